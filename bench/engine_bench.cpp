@@ -1,0 +1,73 @@
+// Engine speed. Run: build/release/bench/engine_bench
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+// The floor: drawing and summing the faces of N open-ended D6 dice from the
+// program's own source, with nothing else. EvaluateRoll is judged against it.
+void BM_FloorDrawAndSum(benchmark::State& state) {
+    engine::ClockSeededSource source(1);
+    const auto n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        int sum = 0;
+        for (int die = 0; die < n; ++die) {
+            int face = 0;
+            do {
+                face = engine::RollD6(source);
+                sum += face;
+            } while (face == 6);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_FloorDrawAndSum)->Arg(10)->Arg(32767);
+
+void EvaluateRollIn(benchmark::State& state, engine::DieMode mode, bool bonus) {
+    engine::ClockSeededSource source(1);
+    engine::RollRequest request;
+    request.DiceCount = static_cast<std::int16_t>(state.range(0));
+    request.TargetNumber = 4;
+    request.Mode = mode;
+    request.AllowSuccess = bonus;
+    request.OverNum = 6;
+    for (auto _ : state) {
+        auto outcome = engine::EvaluateRoll(request, source);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+// With the settings a new installation has: bonus successes off.
+void BM_EvaluateRoll_D6(benchmark::State& state) {
+    EvaluateRollIn(state, engine::DieMode::D6, false);
+}
+void BM_EvaluateRoll_D8(benchmark::State& state) {
+    EvaluateRollIn(state, engine::DieMode::D8, false);
+}
+BENCHMARK(BM_EvaluateRoll_D6)->Arg(10)->Arg(32767);
+BENCHMARK(BM_EvaluateRoll_D8)->Arg(10)->Arg(32767);
+
+// Bonus successes on add a division per die (six-sided dice).
+void BM_RollWithBonusSuccesses(benchmark::State& state) {
+    EvaluateRollIn(state, engine::DieMode::D6, true);
+}
+BENCHMARK(BM_RollWithBonusSuccesses)->Arg(10)->Arg(32767);
+
+void BM_BuildResultText(benchmark::State& state) {
+    engine::ClockSeededSource source(1);
+    engine::RollRequest request;
+    request.DiceCount = static_cast<std::int16_t>(state.range(0));
+    request.TargetNumber = 4;
+    auto outcome = engine::EvaluateRoll(request, source);
+    for (auto _ : state) {
+        auto text = engine::BuildResultText(outcome.result, "32767", "4", true, false);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_BuildResultText)->Arg(32767);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,154 @@
+#include "engine/conversions.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A rough decimal magnitude of the matched number, used only to tell
+// overflow from underflow when from_chars reports out of range.
+long long DecimalMagnitude(std::string_view intDigits, std::string_view fracDigits,
+                           long long exponent) {
+    std::size_t firstNonZero = intDigits.find_first_not_of('0');
+    if (firstNonZero != std::string_view::npos) {
+        return static_cast<long long>(intDigits.size() - firstNonZero) + exponent;
+    }
+    std::size_t fracNonZero = fracDigits.find_first_not_of('0');
+    if (fracNonZero == std::string_view::npos) return std::numeric_limits<long long>::min();
+    return -static_cast<long long>(fracNonZero) + exponent;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t numberStart = i;
+
+    const std::size_t intStart = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    std::string_view intDigits = text.substr(intStart, i - intStart);
+
+    std::string_view fracDigits;
+    if (i < text.size() && text[i] == '.') {
+        std::size_t fracStart = i + 1;
+        std::size_t j = fracStart;
+        while (j < text.size() && IsDigit(text[j])) ++j;
+        fracDigits = text.substr(fracStart, j - fracStart);
+        // A lone "." after digits is simply not part of the number; with no
+        // digit on either side there is no number at all.
+        if (!fracDigits.empty() || !intDigits.empty()) i = j;
+    }
+    if (intDigits.empty() && fracDigits.empty()) return 0.0;
+
+    // Saturating exponent: a silly exponent must not overflow our arithmetic.
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            expNegative = text[j] == '-';
+            ++j;
+        }
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j])) {
+                if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[j] - '0');
+                ++j;
+            }
+            if (expNegative) exponent = -exponent;
+            i = j;
+        }
+    }
+
+    // from_chars is locale-independent, unlike strtod, which matters because
+    // Qt sets the C locale from the user's environment.
+    double value = 0.0;
+    const char* first = text.data() + numberStart;
+    const char* last = text.data() + i;
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        value = DecimalMagnitude(intDigits, fracDigits, exponent) > 0 ? DBL_MAX : 0.0;
+    } else if (ec != std::errc() || !std::isfinite(value)) {
+        value = 0.0;
+    }
+    (void)ptr;
+    if (value == 0.0) return 0.0;  // no negative zero
+    return negative ? -value : value;
+}
+
+std::optional<std::int16_t> ToInt16(double value) {
+    if (std::isnan(value)) return std::nullopt;
+    // nearbyint honours the default rounding mode, round-half-to-even.
+    double rounded = std::nearbyint(value);
+    if (rounded < kInt16Min || rounded > kInt16Max) return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::int16_t ToInt16Clamped(double value) {
+    if (auto v = ToInt16(value)) return *v;
+    return value > 0 ? kInt16Max : kInt16Min;
+}
+
+std::string NumberText(double value, std::string_view decimalSeparator) {
+    if (!std::isfinite(value)) value = std::isnan(value) ? 0.0 : std::copysign(DBL_MAX, value);
+    if (value == 0.0) return "0";
+
+    char buffer[64];
+    double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && std::trunc(value) == value) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        return buffer;
+    }
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    std::string text = buffer;
+
+    // printf follows LC_NUMERIC, which Qt sets from the environment; bring
+    // whatever it wrote back to our own separator.
+    std::size_t sep = text.find_first_not_of("+-0123456789eE");
+    if (sep != std::string::npos) {
+        std::size_t sepEnd = text.find_first_of("0123456789eE", sep);
+        text.replace(sep, sepEnd - sep, decimalSeparator);
+    }
+    // Shorten the exponent: "1e-07" reads better as "1e-7".
+    std::size_t e = text.find('e');
+    if (e != std::string::npos) {
+        std::size_t digits = e + 2;
+        while (digits + 1 < text.size() && text[digits] == '0') text.erase(digits, 1);
+    }
+    return text;
+}
+
+std::string NormaliseEntryText(std::string_view text) {
+    return NumberText(ToInt16Clamped(LeadingNumber(text)));
+}
+
+std::string NormaliseOverNumText(std::string_view text, std::string_view decimalSeparator) {
+    // The box rewrites its text after every change, and each rewrite that
+    // changes the text runs the rule again; follow that to its fixed point.
+    // Four rounds are more than enough (a rewrite is in normal form after
+    // one round when the separator is "." and after two otherwise); the cap
+    // only guards against a separator that never settles.
+    std::string current(text);
+    for (int round = 0; round < 4; ++round) {
+        std::string next = NumberText(LeadingNumber(current), decimalSeparator);
+        if (next == current) break;
+        current = std::move(next);
+    }
+    if (LeadingNumber(current) == 0.0) return "6";
+    return current;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/roll.h"
+
+#include <algorithm>
+
+#include "engine/conversions.h"
+
+namespace engine {
+
+namespace {
+
+void SortHighToLow(std::vector<std::int16_t>& totals, std::int16_t highest) {
+    if (totals.size() < 2) return;
+    std::vector<std::int32_t> counts(static_cast<std::size_t>(highest) + 1, 0);
+    for (std::int16_t t : totals) ++counts[static_cast<std::size_t>(t)];
+    std::size_t out = 0;
+    for (int value = highest; value >= 0; --value) {
+        for (std::int32_t c = counts[static_cast<std::size_t>(value)]; c > 0; --c) {
+            totals[out++] = static_cast<std::int16_t>(value);
+        }
+    }
+}
+
+RollOutcome Fail(RollError error) {
+    RollOutcome outcome;
+    outcome.error = error;
+    return outcome;
+}
+
+// The per-die loop, specialised per mode so that the face rules are
+// constants. It runs once per die of pools of up to 32,767 dice, so the
+// bookkeeping avoids unpredictable branches where a plain expression does
+// (the success test, the all-lowest flag); the range checks stay branches,
+// in the order the rules give them, because they almost never fire.
+template <DieMode kMode>
+RollOutcome EvaluateDice(const RollRequest& request, UniformSource& source) {
+    constexpr bool kD8 = kMode == DieMode::D8;
+    constexpr int kExploding = kD8 ? 7 : 6;
+    constexpr int kLowest = kD8 ? 0 : 1;
+
+    const int count = request.DiceCount;
+    const double target = request.TargetNumber;
+    const bool allowSuccess = request.AllowSuccess;
+    const int overNum = request.OverNum;
+
+    RollOutcome outcome;
+    RollResult& result = outcome.result;
+    result.Totals.resize(static_cast<std::size_t>(count));
+    std::int16_t* totals = result.Totals.data();
+
+    // Totals almost always stay small: count them as they come, so the
+    // sort needs no second pass over the list unless a large one turns up.
+    constexpr int kSmall = 64;
+    std::int32_t smallCounts[kSmall] = {};
+    bool anyLarge = false;
+
+    int successes = 0;
+    int highest = 0;
+    bool allLowest = true;
+    for (int die = 0; die < count; ++die) {
+        int total = 0;
+        int face = 0;
+        do {
+            face = kD8 ? RollD8(source) : RollD6(source);
+            if constexpr (kD8) face = face == 8 ? 0 : face;
+            allLowest &= face == kLowest;
+            total += face;
+            if (total > kInt16Max) return Fail(RollError::DieTotalOverflow);
+        } while (face == kExploding);
+
+        successes += static_cast<double>(total) >= target;
+        if (successes > kInt16Max) return Fail(RollError::SuccessesOverflow);
+
+        if (allowSuccess) {
+            if (overNum == 0) return Fail(RollError::OverNumZero);
+            double quotient = (static_cast<double>(total) - target) / overNum;
+            // floor(quotient) fits 16 bits exactly when quotient lies in
+            // [-32768, 32768); truncate-and-adjust avoids a library call.
+            if (!(quotient >= -32768.0 && quotient < 32768.0)) {
+                return Fail(RollError::BonusOutOfRange);
+            }
+            int bonus = static_cast<int>(quotient);
+            bonus -= bonus > quotient;
+            successes += bonus > 0 ? bonus : 0;
+            if (successes > kInt16Max) return Fail(RollError::SuccessesOverflow);
+        }
+
+        highest = total > highest ? total : highest;
+        totals[die] = static_cast<std::int16_t>(total);
+        if (total < kSmall) {
+            ++smallCounts[total];
+        } else {
+            anyLarge = true;
+        }
+    }
+
+    result.Successes = static_cast<std::int16_t>(successes);
+    result.Highest = static_cast<std::int16_t>(highest);
+    result.AllLowest = allLowest;
+    if (anyLarge) {
+        SortHighToLow(result.Totals, result.Highest);
+    } else {
+        std::int16_t* out = totals;
+        for (int value = highest; value >= 0; --value) {
+            out = std::fill_n(out, smallCounts[value], static_cast<std::int16_t>(value));
+        }
+    }
+    return outcome;
+}
+
+}  // namespace
+
+RollOutcome EvaluateRoll(const RollRequest& request, UniformSource& source) {
+    if (request.DiceCount < 0) return Fail(RollError::NegativeDiceCount);
+    return request.Mode == DieMode::D8 ? EvaluateDice<DieMode::D8>(request, source)
+                                       : EvaluateDice<DieMode::D6>(request, source);
+}
+
+std::string RollErrorMessage(RollError error) {
+    switch (error) {
+        case RollError::None:
+            return {};
+        case RollError::NegativeDiceCount:
+            return "The number of dice cannot be negative. Enter 0 or more dice and roll again.";
+        case RollError::DieTotalOverflow:
+            return "A die exploded past 32767, the largest total that can be counted. "
+                   "Roll again.";
+        case RollError::SuccessesOverflow:
+            return "The roll earned more than 32767 successes, the most that can be counted. "
+                   "Roll fewer dice, raise the target number, or raise the points per bonus "
+                   "success in About and Options.";
+        case RollError::BonusOutOfRange:
+            return "A bonus success count came out beyond -32768 to 32767, the range that can "
+                   "be counted. Change the target number or the points per bonus success in "
+                   "About and Options.";
+        case RollError::OverNumZero:
+            return "Bonus successes are allowed, but the points per bonus success are 0. Set "
+                   "them to another number in About and Options, or turn bonus successes off.";
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "main_window/entry_box.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+void EntryBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    const bool first = !focusedBefore_;
+    focusedBefore_ = true;
+    switch (event->reason()) {
+        case Qt::MouseFocusReason:
+            // The press that gave the focus would place the caret and undo a
+            // selection made now: select after it.
+            selectOnPress_ = true;
+            break;
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
+            // The focus only comes back from a menu it never really left.
+            break;
+        case Qt::ActiveWindowFocusReason:
+            // The window's first focus at start-up counts; coming back from
+            // another window keeps the caret where the user left it.
+            if (first) selectAll();
+            break;
+        default:
+            selectAll();
+            break;
+    }
+}
+
+void EntryBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (selectOnPress_) {
+        selectOnPress_ = false;
+        selectAll();
+    }
+}

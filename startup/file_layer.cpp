@@ -1,0 +1,210 @@
+#include "startup/file_layer.h"
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace statup {
+
+namespace {
+
+#ifdef _WIN32
+
+std::string LastErrorText() {
+    DWORD code = GetLastError();
+    char* message = nullptr;
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, code, 0, reinterpret_cast<LPSTR>(&message), 0, nullptr);
+    std::string text = n ? std::string(message, n) : "Windows error " + std::to_string(code);
+    if (message) LocalFree(message);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
+        text.pop_back();
+    return text;
+}
+
+class WindowsFileLayer final : public FileLayer {
+public:
+    std::string CheckReplaceable(const std::string& path) override {
+        DWORD attributes = GetFileAttributesA(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) return {};
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "it is a folder";
+        if (attributes & FILE_ATTRIBUTE_READONLY) return "the file is read-only";
+        return {};
+    }
+    std::string MakeFolders(const std::string& folder) override {
+        if (folder.empty()) return {};
+        std::string::size_type pos = 0;
+        while ((pos = folder.find('\\', pos + 1)) != std::string::npos) {
+            CreateDirectoryA(folder.substr(0, pos).c_str(), nullptr);
+        }
+        if (!CreateDirectoryA(folder.c_str(), nullptr) &&
+            GetLastError() != ERROR_ALREADY_EXISTS) {
+            return LastErrorText();
+        }
+        return {};
+    }
+    std::string CreateTemp(const std::string& finalPath, std::string& tempPath,
+                           Handle& handle) override {
+        for (unsigned attempt = 0; attempt < 100; ++attempt) {
+            tempPath = finalPath + ".tmp" + std::to_string(GetCurrentProcessId()) + "_" +
+                       std::to_string(attempt);
+            HANDLE h = CreateFileA(tempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (h != INVALID_HANDLE_VALUE) {
+                handle = reinterpret_cast<Handle>(h);
+                return {};
+            }
+            if (GetLastError() != ERROR_FILE_EXISTS) return LastErrorText();
+        }
+        return "no temporary file could be created";
+    }
+    std::string Write(Handle handle, std::string_view bytes) override {
+        DWORD written = 0;
+        if (!WriteFile(reinterpret_cast<HANDLE>(handle), bytes.data(),
+                       static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+            written != bytes.size()) {
+            return LastErrorText();
+        }
+        return {};
+    }
+    std::string Sync(Handle handle) override {
+        if (!FlushFileBuffers(reinterpret_cast<HANDLE>(handle))) return LastErrorText();
+        return {};
+    }
+    std::string Close(Handle handle) override {
+        if (!CloseHandle(reinterpret_cast<HANDLE>(handle))) return LastErrorText();
+        return {};
+    }
+    std::string Rename(const std::string& from, const std::string& to) override {
+        if (!MoveFileExA(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return LastErrorText();
+        }
+        return {};
+    }
+    void Remove(const std::string& path) override { DeleteFileA(path.c_str()); }
+};
+
+#else
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+std::string FolderOf(const std::string& path) {
+    std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+class PosixFileLayer final : public FileLayer {
+public:
+    std::string CheckReplaceable(const std::string& path) override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return {};
+        if (S_ISDIR(info.st_mode)) return "it is a folder";
+        if (::access(path.c_str(), W_OK) != 0) return ErrnoText(errno);
+        return {};
+    }
+    std::string MakeFolders(const std::string& folder) override {
+        for (std::string::size_type pos = 1; pos <= folder.size(); ++pos) {
+            if (pos != folder.size() && folder[pos] != '/') continue;
+            std::string part = folder.substr(0, pos);
+            if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return ErrnoText(errno);
+        }
+        return {};
+    }
+    std::string CreateTemp(const std::string& finalPath, std::string& tempPath,
+                           Handle& handle) override {
+        std::string folder = FolderOf(finalPath);
+        std::string pattern = folder + "/.velk.ini.XXXXXX";
+        int fd = ::mkstemp(pattern.data());
+        if (fd < 0) return ErrnoText(errno);
+        tempPath = pattern;
+        // mkstemp makes the file private; keep the old file's permissions, or
+        // the usual ones for a new file.
+        struct stat info {};
+        mode_t mode = 0;
+        if (::stat(finalPath.c_str(), &info) == 0) {
+            mode = info.st_mode & 07777;
+        } else {
+            mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        (void)::fchmod(fd, mode);
+        handle = fd;
+        return {};
+    }
+    std::string Write(Handle handle, std::string_view bytes) override {
+        while (!bytes.empty()) {
+            ssize_t n = ::write(static_cast<int>(handle), bytes.data(), bytes.size());
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return ErrnoText(errno);
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return {};
+    }
+    std::string Sync(Handle handle) override {
+        if (::fsync(static_cast<int>(handle)) != 0) return ErrnoText(errno);
+        return {};
+    }
+    std::string Close(Handle handle) override {
+        if (::close(static_cast<int>(handle)) != 0) return ErrnoText(errno);
+        return {};
+    }
+    std::string Rename(const std::string& from, const std::string& to) override {
+        if (::rename(from.c_str(), to.c_str()) != 0) return ErrnoText(errno);
+        // Make the rename itself durable; a failure here changes nothing
+        // about the file's contents, so it is not reported.
+        int dir = ::open(FolderOf(to).c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return {};
+    }
+    void Remove(const std::string& path) override { ::unlink(path.c_str()); }
+};
+
+#endif
+
+}  // namespace
+
+FileLayer& PlatformFileLayer() {
+#ifdef _WIN32
+    static WindowsFileLayer layer;
+#else
+    static PosixFileLayer layer;
+#endif
+    return layer;
+}
+
+std::string ReplaceFileContents(FileLayer& files, const std::string& path,
+                                std::string_view bytes) {
+    if (std::string error = files.CheckReplaceable(path); !error.empty()) return error;
+
+    std::string tempPath;
+    FileLayer::Handle handle = 0;
+    if (std::string error = files.CreateTemp(path, tempPath, handle); !error.empty()) {
+        return error;
+    }
+    std::string error = files.Write(handle, bytes);
+    if (error.empty()) error = files.Sync(handle);
+    std::string closeError = files.Close(handle);
+    if (error.empty()) error = closeError;
+    if (error.empty()) error = files.Rename(tempPath, path);
+    if (!error.empty()) files.Remove(tempPath);
+    return error;
+}
+
+}  // namespace statup

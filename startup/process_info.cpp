@@ -1,0 +1,98 @@
+#include "startup/process_info.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace statup {
+
+std::string CommandLineText(int argc, const char* const* argv) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    // The raw text, so that quotation marks stay part of the path exactly as
+    // the user typed them.
+    const char* p = GetCommandLineA();
+    if (*p == '"') {
+        ++p;
+        while (*p && *p != '"') ++p;
+        if (*p == '"') ++p;
+    } else {
+        while (*p && *p != ' ' && *p != '\t') ++p;
+    }
+    while (*p == ' ' || *p == '\t') ++p;
+    return p;
+#else
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        text += argv[i];
+    }
+    return text;
+#endif
+}
+
+std::string ProgramFolder() {
+#ifdef _WIN32
+    char path[MAX_PATH * 4];
+    DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (n == 0 || n >= sizeof path) return {};
+    std::string full(path, n);
+    std::string::size_type slash = full.rfind('\\');
+    if (slash == std::string::npos) return {};
+    // A drive's root keeps its backslash ("C:\"), as the system writes it.
+    return slash == 2 ? full.substr(0, 3) : full.substr(0, slash);
+#else
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) return {};
+    return exe.parent_path().string();
+#endif
+}
+
+std::string ChooseSettingsFolder(const std::string& programFolder, bool programFolderWritable,
+                                 const std::string& xdgConfigHome, const std::string& home) {
+#ifdef _WIN32
+    (void)programFolderWritable;
+    (void)xdgConfigHome;
+    (void)home;
+    return programFolder;
+#else
+    if (programFolderWritable) return programFolder;
+    if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') {
+        return xdgConfigHome + "/korvessan-dice";
+    }
+    if (!home.empty()) return home + "/.config/korvessan-dice";
+    return programFolder;
+#endif
+}
+
+bool FolderIsWritable(const std::string& folder) {
+#ifdef _WIN32
+    (void)folder;
+    return true;
+#else
+    return ::access(folder.c_str(), W_OK) == 0;
+#endif
+}
+
+StartupContext MakeStartupContext(int argc, const char* const* argv) {
+    StartupContext context;
+    context.commandLine = CommandLineText(argc, argv);
+    context.programFolder = ProgramFolder();
+    auto env = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    context.settingsFolder =
+        ChooseSettingsFolder(context.programFolder, FolderIsWritable(context.programFolder),
+                             env("XDG_CONFIG_HOME"), env("HOME"));
+    return context;
+}
+
+}  // namespace statup

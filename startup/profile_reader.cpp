@@ -1,0 +1,149 @@
+#include "startup/profile_reader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace statup {
+
+namespace {
+
+// Longest line kept; the rest of a longer line is skipped unread into
+// memory. Values are cut to 4095 characters anyway.
+constexpr std::size_t kMaxLineKept = 64 * 1024;
+
+std::string_view Trim(std::string_view s) {
+    std::size_t b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    std::size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+std::size_t CopyOut(std::string_view text, char* buffer, std::size_t size) {
+    if (buffer == nullptr || size == 0) return 0;
+    std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return n;
+}
+
+// Reads a file line by line in blocks, so that a file of any size or
+// content costs only what is read before the answer is known.
+class LineReader {
+public:
+    explicit LineReader(std::FILE* file) : file_(file) {}
+
+    // The next line without its end, cut at a NUL and at kMaxLineKept.
+    bool Next(std::string& line) {
+        line.clear();
+        bool any = false;
+        bool cut = false;
+        for (;;) {
+            if (pos_ == len_ && !Fill()) return any;
+            any = true;
+            char c = block_[pos_++];
+            if (c == '\n') return true;
+            if (c == '\r') {
+                if (pos_ == len_) Fill();
+                if (pos_ < len_ && block_[pos_] == '\n') ++pos_;
+                return true;
+            }
+            if (c == '\0') cut = true;
+            if (!cut && line.size() < kMaxLineKept) line.push_back(c);
+        }
+    }
+
+private:
+    bool Fill() {
+        if (eof_) return false;
+        len_ = std::fread(block_, 1, sizeof block_, file_);
+        pos_ = 0;
+        if (len_ == 0) eof_ = true;
+        return len_ > 0;
+    }
+
+    std::FILE* file_;
+    char block_[16 * 1024];
+    std::size_t pos_ = 0;
+    std::size_t len_ = 0;
+    bool eof_ = false;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+std::size_t PortableProfileString(const std::string& section, const std::string& key,
+                                  const std::string& defaultText, char* buffer, std::size_t size,
+                                  const std::string& path) {
+    const std::string_view wantedSection = Trim(section);
+    const std::string_view wantedKey = Trim(key);
+
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return CopyOut(defaultText, buffer, size);
+
+    auto reader = std::make_unique<LineReader>(file.get());
+    std::string line;
+    bool first = true;
+    bool inSection = false;
+    while (reader->Next(line)) {
+        std::string_view text = line;
+        if (first && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+        first = false;
+        text = Trim(text);
+        if (text.empty()) continue;
+
+        if (text.front() == '[') {
+            // Only the first section of that name counts.
+            if (inSection) break;
+            std::string_view name = text.substr(1);
+            std::size_t close = name.rfind(']');
+            if (close != std::string_view::npos) name = name.substr(0, close);
+            inSection = EqualsIgnoringCase(Trim(name), wantedSection);
+            continue;
+        }
+        if (!inSection) continue;
+
+        std::size_t eq = text.find('=');
+        std::string_view name = Trim(text.substr(0, eq));
+        if (!EqualsIgnoringCase(name, wantedKey)) continue;
+
+        std::string_view value = eq == std::string_view::npos ? std::string_view{}
+                                                              : Trim(text.substr(eq + 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front()) {
+            value = value.substr(1, value.size() - 2);
+        }
+        return CopyOut(value, buffer, size);
+    }
+    return CopyOut(defaultText, buffer, size);
+}
+
+std::size_t PlatformProfileString(const std::string& section, const std::string& key,
+                                  const std::string& defaultText, char* buffer, std::size_t size,
+                                  const std::string& path) {
+#ifdef _WIN32
+    return GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultText.c_str(), buffer,
+                                    static_cast<DWORD>(size), path.c_str());
+#else
+    return PortableProfileString(section, key, defaultText, buffer, size, path);
+#endif
+}
+
+}  // namespace statup

@@ -1,0 +1,244 @@
+#include "about_dialog/launcher/sysinfo.h"
+
+#include <gtest/gtest.h>
+
+#include "support/row_name.h"
+
+#include <cstring>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace sysinfo;
+
+struct FakeValue {
+    std::uint32_t type;
+    std::vector<unsigned char> data;
+};
+
+FakeValue Text(const std::string& s, bool zeroByte = true) {
+    FakeValue v{kRegSz, {s.begin(), s.end()}};
+    if (zeroByte) v.data.push_back(0);
+    return v;
+}
+
+// A registry of (key path, value name) -> value that records every call and
+// checks that each opened key is closed.
+class FakeRegistry final : public Registry {
+public:
+    std::map<std::pair<std::string, std::string>, FakeValue> values;
+    std::set<std::string> unopenable;
+    std::vector<std::string> calls;
+    std::uint32_t lastAccess = 0;
+    int openKeys = 0;
+
+    long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
+              KeyHandle* key) override {
+        calls.push_back("open " + subKey);
+        lastAccess = access;
+        if (root != kHKeyLocalMachine || unopenable.count(subKey)) return 5;
+        bool any = false;
+        for (const auto& [k, v] : values) any = any || k.first == subKey;
+        if (!any) return kErrorFileNotFound;
+        keys_[next_] = subKey;
+        *key = next_++;
+        ++openKeys;
+        return kErrorSuccess;
+    }
+    long Query(KeyHandle key, const std::string& name, std::uint32_t* type, unsigned char* data,
+               std::uint32_t* size) override {
+        EXPECT_EQ(*size, 1024u);
+        for (std::uint32_t i = 0; i < *size; ++i) EXPECT_EQ(data[i], 0) << "buffer not zeroed";
+        auto found = values.find({keys_.at(key), name});
+        if (found == values.end()) return kErrorFileNotFound;
+        *type = found->second.type;
+        auto needed = static_cast<std::uint32_t>(found->second.data.size());
+        if (needed > *size) {
+            *size = needed;
+            return kErrorMoreData;
+        }
+        std::memcpy(data, found->second.data.data(), needed);
+        *size = needed;
+        return kErrorSuccess;
+    }
+    long Close(KeyHandle key) override {
+        keys_.erase(key);
+        --openKeys;
+        return kErrorSuccess;
+    }
+
+private:
+    std::map<KeyHandle, std::string> keys_;
+    KeyHandle next_ = 100;
+};
+
+class FakeStarter final : public ProgramStarter {
+public:
+    std::set<std::string> files;
+    std::set<std::string> startable;
+    std::string fallback;
+    std::vector<std::string> started;
+
+    bool FileExists(const std::string& path) override { return files.count(path) > 0; }
+    bool Start(const std::string& path) override {
+        if (!startable.count(path)) return false;
+        started.push_back(path);
+        return true;
+    }
+    std::string FallbackTool() override { return fallback; }
+};
+
+class FakeMessages final : public MessageBox {
+public:
+    std::vector<std::pair<std::string, std::string>> shown;
+    void Show(const std::string& caption, const std::string& text) override {
+        shown.emplace_back(caption, text);
+    }
+};
+
+#ifdef _WIN32
+const std::string kSep = "\\";
+#else
+const std::string kSep = "/";
+#endif
+
+struct LaunchCase {
+    const char* name;
+    friend void PrintTo(const LaunchCase& row, std::ostream* os) { *os << row.name; }
+    std::optional<FakeValue> entry1;
+    std::optional<FakeValue> entry2;
+    std::set<std::string> files;
+    std::set<std::string> startable;
+    std::string fallback;
+    std::optional<std::string> expectStarted;  // empty: the message
+};
+
+class StartSysInfoTest : public testing::TestWithParam<LaunchCase> {};
+
+TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessage) {
+    const LaunchCase& c = GetParam();
+    FakeRegistry registry;
+    if (c.entry1) registry.values[{kEntry1Key, kEntry1Value}] = *c.entry1;
+    if (c.entry2) registry.values[{kEntry2Key, kEntry2Value}] = *c.entry2;
+    FakeStarter starter;
+    starter.files = c.files;
+    starter.startable = c.startable;
+    starter.fallback = c.fallback;
+    FakeMessages messages;
+
+    StartSysInfo(registry, starter, messages);
+
+    EXPECT_EQ(registry.openKeys, 0) << "a key was left open";
+    if (c.expectStarted) {
+        EXPECT_EQ(starter.started, std::vector<std::string>{*c.expectStarted});
+        EXPECT_TRUE(messages.shown.empty());
+    } else {
+        EXPECT_TRUE(starter.started.empty());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].first, "Korvessan Dice Roller");
+        EXPECT_EQ(messages.shown[0].second, "System Information Is Unavailable At This Time");
+    }
+}
+
+const std::string kTool = "/opt/tools/msinfo32";
+const std::string kFolder = "/opt/Shared Tools";
+const std::string kFolderTool = kFolder + kSep + "MSINFO32.EXE";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartSysInfoTest,
+    testing::Values(
+        LaunchCase{"Entry1StartsWhateverEntry2Holds", Text(kTool), Text(kFolder), {kFolderTool},
+                   {kTool, kFolderTool}, "", kTool},
+        LaunchCase{"Entry2FolderWithTool", std::nullopt, Text(kFolder), {kFolderTool},
+                   {kFolderTool}, "", kFolderTool},
+        LaunchCase{"Entry2FolderWithoutTool", std::nullopt, Text(kFolder), {}, {kFolderTool}, "",
+                   std::nullopt},
+        LaunchCase{"BothAbsent", std::nullopt, std::nullopt, {}, {}, "", std::nullopt},
+        LaunchCase{"Entry1MissingFileIsNotTestedAndEntry2NotTried", Text("/nowhere/tool"),
+                   Text(kFolder), {kFolderTool}, {kFolderTool}, "", std::nullopt},
+        LaunchCase{"Entry1WithoutZeroByteTakenWhole", Text(kTool, false), std::nullopt, {},
+                   {kTool}, "", kTool},
+        LaunchCase{"Entry1SizeZeroIsTheMessage", FakeValue{kRegSz, {}}, Text(kFolder),
+                   {kFolderTool}, {kFolderTool}, "", std::nullopt},
+        LaunchCase{"Entry1OverLongIsNotFound",
+                   Text(std::string(1024, 'x')), Text(kFolder), {kFolderTool}, {kFolderTool}, "",
+                   kFolderTool},
+        LaunchCase{"Entry1OfOtherTypeStartsEmptyText", FakeValue{3, {1, 2, 3}}, Text(kFolder),
+                   {kFolderTool}, {kFolderTool}, "", std::nullopt},
+        LaunchCase{"Entry2ToolCannotStart", std::nullopt, Text(kFolder), {kFolderTool}, {}, "",
+                   std::nullopt},
+        LaunchCase{"FallbackWhenBothFail", std::nullopt, std::nullopt, {}, {"/usr/bin/hardinfo"},
+                   "/usr/bin/hardinfo", "/usr/bin/hardinfo"},
+        LaunchCase{"FallbackNotTriedAfterEntry1", Text("/nowhere/tool"), std::nullopt, {},
+                   {"/usr/bin/hardinfo"}, "/usr/bin/hardinfo", std::nullopt}),
+    testing_support::RowName());
+
+TEST(StartSysInfo, TriesEntry1ThenEntry2WithReadRights) {
+    FakeRegistry registry;
+    FakeStarter starter;
+    FakeMessages messages;
+    StartSysInfo(registry, starter, messages);
+    EXPECT_EQ(registry.calls, (std::vector<std::string>{"open " + std::string(kEntry1Key),
+                                                        "open " + std::string(kEntry2Key)}));
+    EXPECT_EQ(registry.lastAccess, 0x20019u);
+}
+
+struct KeyValueCase {
+    const char* name;
+    friend void PrintTo(const KeyValueCase& row, std::ostream* os) { *os << row.name; }
+    FakeValue value;
+    bool found;
+    std::string expected;
+};
+
+class GetKeyValueTest : public testing::TestWithParam<KeyValueCase> {};
+
+TEST_P(GetKeyValueTest, ReadsTheValueByItsType) {
+    FakeRegistry registry;
+    registry.values[{"K", "V"}] = GetParam().value;
+    std::string keyVal = "before";
+    EXPECT_EQ(GetKeyValue(registry, kHKeyLocalMachine, "K", "V", keyVal), GetParam().found);
+    EXPECT_EQ(keyVal, GetParam().expected);
+    EXPECT_EQ(registry.openKeys, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GetKeyValueTest,
+    testing::Values(
+        KeyValueCase{"TextLosesItsZeroByte", Text("abc"), true, "abc"},
+        KeyValueCase{"TextWithoutZeroByteTakenWhole", Text("abc", false), true, "abc"},
+        KeyValueCase{"TextLosesOnlyOneZeroByte", FakeValue{kRegSz, {'a', 0, 0}}, true,
+                     std::string("a\0", 2)},
+        KeyValueCase{"DwordDecimal", FakeValue{kRegDword, {0x2A, 0, 0, 0}}, true, "42"},
+        KeyValueCase{"DwordUnsigned", FakeValue{kRegDword, {0xFF, 0xFF, 0xFF, 0xFF}}, true,
+                     "4294967295"},
+        KeyValueCase{"OtherTypeKeepsTheText", FakeValue{7, {'x', 0, 0}}, true, "before"},
+        KeyValueCase{"FullBufferFits", Text(std::string(1023, 'y')), true,
+                     std::string(1023, 'y')},
+        KeyValueCase{"OverLongFails", Text(std::string(1024, 'y')), false, ""}),
+    testing_support::RowName());
+
+TEST(GetKeyValue, MissingKeyOrValueEmptiesTheText) {
+    FakeRegistry registry;
+    registry.values[{"K", "V"}] = Text("abc");
+    std::string keyVal = "before";
+    EXPECT_FALSE(GetKeyValue(registry, kHKeyLocalMachine, "Other", "V", keyVal));
+    EXPECT_EQ(keyVal, "");
+    keyVal = "before";
+    EXPECT_FALSE(GetKeyValue(registry, kHKeyLocalMachine, "K", "Missing", keyVal));
+    EXPECT_EQ(keyVal, "");
+    EXPECT_EQ(registry.openKeys, 0);
+}
+
+TEST(GetKeyValue, SizeZeroThrowsAfterClosingTheKey) {
+    FakeRegistry registry;
+    registry.values[{"K", "V"}] = FakeValue{kRegSz, {}};
+    std::string keyVal;
+    EXPECT_THROW(GetKeyValue(registry, kHKeyLocalMachine, "K", "V", keyVal), LauncherError);
+    EXPECT_EQ(registry.openKeys, 0);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "startup/process_info.h"
+
+#include <gtest/gtest.h>
+
+#include "support/row_name.h"
+
+#include <filesystem>
+
+namespace {
+
+TEST(CommandLineText, JoinsTheArgumentsWithSingleBlanks) {
+    const char* none[] = {"korvessan-dice"};
+    EXPECT_EQ(statup::CommandLineText(1, none), "");
+    const char* several[] = {"korvessan-dice", "/tmp/my", "settings.ini"};
+    EXPECT_EQ(statup::CommandLineText(3, several), "/tmp/my settings.ini");
+    const char* quoted[] = {"korvessan-dice", "\"a b\""};
+    EXPECT_EQ(statup::CommandLineText(2, quoted), "\"a b\"");
+}
+
+TEST(ProgramFolder, IsTheFolderOfThisExecutable) {
+    std::string folder = statup::ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "startup_tests"));
+}
+
+struct FolderCase {
+    const char* name;
+    friend void PrintTo(const FolderCase& row, std::ostream* os) { *os << row.name; }
+    bool writable;
+    const char* xdg;
+    const char* home;
+    const char* expected;
+};
+
+class ChooseSettingsFolderTest : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(ChooseSettingsFolderTest, RedirectsOnlyInstalledCopies) {
+    const auto& c = GetParam();
+    EXPECT_EQ(statup::ChooseSettingsFolder("/usr/bin", c.writable, c.xdg, c.home), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChooseSettingsFolderTest,
+    testing::Values(
+        FolderCase{"WritableKeepsProgramFolder", true, "/x", "/home/u", "/usr/bin"},
+        FolderCase{"XdgConfigHome", false, "/x/conf", "/home/u", "/x/conf/korvessan-dice"},
+        FolderCase{"HomeConfig", false, "", "/home/u", "/home/u/.config/korvessan-dice"},
+        FolderCase{"RelativeXdgIgnored", false, "conf", "/home/u", "/home/u/.config/korvessan-dice"},
+        FolderCase{"NothingKnown", false, "", "", "/usr/bin"}),
+    testing_support::RowName());
+
+}  // namespace
