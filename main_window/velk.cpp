@@ -140,6 +140,7 @@ void velk::BuildControls() {
         option->setProperty("index", index);
         option->setGeometry(Units(modeLeft[index], 840, 615, 195));
         option->setAccessibleName(index == 0 ? tr("Six-sided dice") : tr("Eight-sided dice"));
+        option->setFocusPolicy(Qt::ClickFocus);
         optD6mode_[index] = option;
         connect(option, &QRadioButton::toggled, this, [this, index](bool on) {
             // The group is one tab stop, on its selected button.

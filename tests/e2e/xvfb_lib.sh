@@ -1,0 +1,67 @@
+# Helpers for tests that run the real program on an X server of their own.
+# shellcheck shell=bash
+
+# Exit code that CTest reports as "skipped".
+E2E_SKIP=77
+
+e2e_require_tools() {
+  local tool
+  for tool in Xvfb xdotool xclip xwininfo; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is not installed (apt-get install xvfb xdotool xclip x11-utils)"
+      exit "$E2E_SKIP"
+    fi
+  done
+}
+
+# Starts Xvfb on a free display of its own choosing; sets DISPLAY.
+e2e_start_xvfb() {
+  E2E_TMP=$(mktemp -d)
+  local fifo="$E2E_TMP/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  E2E_XVFB_PID=$!
+  local number
+  read -r -t 20 number <"$fifo" || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=":$number"
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM
+  trap e2e_stop EXIT
+}
+
+e2e_stop() {
+  [ -n "${E2E_APP_PID:-}" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+  [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+
+# Copies the program into a folder of the test's own (its settings file
+# lives beside it) and starts it; waits for its main window.
+e2e_start_program() {
+  local program=$1
+  shift
+  mkdir -p "$E2E_TMP/app"
+  cp "$program" "$E2E_TMP/app/korvessan-dice"
+  "$E2E_TMP/app/korvessan-dice" "$@" >"$E2E_TMP/app.log" 2>&1 &
+  E2E_APP_PID=$!
+  E2E_WINDOW=$(xdotool search --sync --onlyvisible --name '^Korvessan Dice Roller$' | head -n1)
+  xdotool windowfocus --sync "$E2E_WINDOW"
+  # The window's client origin: the menu bar sits above the 367-pixel client.
+  eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
+  E2E_LEFT=$X
+  E2E_CLIENT_TOP=$((Y + HEIGHT - 367))
+}
+
+# Clicks at a point given in layout units of the client area.
+e2e_click_units() {
+  xdotool mousemove --sync $((E2E_LEFT + $1 / 15)) $((E2E_CLIENT_TOP + $2 / 15)) click 1
+}
+
+e2e_fail() {
+  echo "FAILED: $*"
+  echo "--- program output:"
+  cat "$E2E_TMP/app.log" 2>/dev/null || true
+  exit 1
+}

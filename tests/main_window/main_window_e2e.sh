@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The real program on its own Xvfb: type a pool, roll with Ctrl+R, press the
+# copy button at its place, and read the clipboard.
+set -euo pipefail
+source "$(dirname "$0")/../e2e/xvfb_lib.sh"
+
+e2e_require_tools
+e2e_start_xvfb
+e2e_start_program "$1"
+
+# The focus starts in the dice box with its text selected: typing replaces.
+xdotool type --delay 20 "5"
+xdotool key ctrl+r
+# The copy button: left 240, top 5040, 495 x 375 units.
+e2e_click_units $((240 + 495 / 2)) $((5040 + 375 / 2))
+
+expected="^([0-9]{2,} ){5}"$'\r\n'"#D:5 TN:4 H#:[0-9]+ S:[0-9]+\$"
+for _ in $(seq 1 50); do
+  text=$(xclip -o -selection clipboard 2>/dev/null || true)
+  if [[ $text =~ $expected ]]; then
+    echo "clipboard: $(printf '%q' "$text")"
+    exit 0
+  fi
+  xdotool sleep 0.1
+done
+e2e_fail "clipboard held $(printf '%q' "${text:-}")"

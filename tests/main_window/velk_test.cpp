@@ -1,0 +1,514 @@
+// The main window driven through real widgets: a fresh window per test,
+// controls found by name, real key and mouse events.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "main_window/velk.h"
+#include "startup/statup.h"
+#include "support/gui_fakes.h"
+#include "support/scripted_source.h"
+
+using testing_support::ScriptedSource;
+
+class VelkTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<velk> window;
+    ScriptedSource source;
+    testing_support::CountingBeeper beeper;
+    testing_support::RecordingWarnings warnings;
+
+    template <class T = QWidget>
+    T* Find(const char* name) {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no widget named %s", name);
+        return w;
+    }
+    QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
+    QWidget* Focused() { return QApplication::focusWidget(); }
+    QString FocusedName() { return Focused() ? Focused()->objectName() : QString("(none)"); }
+    void Type(const QString& text) { QTest::keyClicks(Focused(), text); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Focused(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+    void Paste(QLineEdit* box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QString Result() { return window->ResultText(); }
+
+private slots:
+    void init() {
+        statup::AllowSuccess = false;
+        statup::OverNum = 6;
+        source = ScriptedSource();
+        beeper.beeps = 0;
+        warnings = testing_support::RecordingWarnings();
+        VelkServices services;
+        services.source = &source;
+        services.beeper = &beeper;
+        services.warnings = &warnings;
+        window = std::make_unique<velk>(services);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void controlsStandWhereTheLayoutSays_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("units");
+        auto row = [](const char* name, const char* container, int l, int t, int w, int h) {
+            QTest::newRow(name) << name << container << QRect(l, t, w, h);
+        };
+        row("Frame1", "client", 120, 120, 4215, 1215);
+        row("Frame2", "client", 120, 1440, 4215, 1215);
+        row("txtNumDice", "Frame1", 2520, 240, 1095, 375);
+        row("optD6mode_0", "Frame1", 2280, 840, 615, 195);
+        row("optD6mode_1", "Frame1", 3240, 840, 615, 195);
+        row("txtTargetNum", "Frame2", 2520, 240, 1095, 375);
+        row("chkOpenTest", "Frame2", 2400, 840, 1335, 195);
+        const int lefts[] = {120, 480, 840, 1200, 1560};
+        for (int i = 0; i < 10; ++i) {
+            for (const char* array : {"cmdNumDie", "cmdTarNum"}) {
+                QByteArray name = QByteArray(array) + "_" + QByteArray::number(i);
+                QTest::newRow(name) << QString(name)
+                                    << (array[3] == 'N' ? "Frame1" : "Frame2")
+                                    << QRect(lefts[i % 5], i < 5 ? 240 : 480, 375, 255);
+            }
+        }
+        row("cmdNumDie_10", "Frame1", 360, 840, 615, 255);
+        row("cmdTarNum_10", "Frame2", 360, 840, 615, 255);
+        row("txtResult", "client", 120, 2760, 2295, 2175);
+        row("cmdRoll", "client", 2640, 2760, 1695, 495);
+        row("Label2", "client", 2640, 3360, 1695, 255);
+        row("txtHighest", "client", 2640, 3720, 1695, 375);
+        row("Label1", "client", 2640, 4200, 1695, 255);
+        row("txtSuccess", "client", 2640, 4560, 1695, 375);
+        row("cmdCopy", "client", 240, 5040, 495, 375);
+        row("chkSynopsis", "client", 960, 5040, 1215, 255);
+        row("lblRuleOfOne", "client", 2040, 5040, 2295, 255);
+    }
+    void controlsStandWhereTheLayoutSays() {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QRect, units);
+        QWidget* w = Find(name.toLatin1().constData());
+        QCOMPARE(w->parentWidget()->objectName(), container);
+        QCOMPARE(w->geometry(), QRect(units.x() / 15, units.y() / 15, units.width() / 15,
+                                      units.height() / 15));
+        QVERIFY2(!w->accessibleName().isEmpty() || qobject_cast<QLabel*>(w) ||
+                     qobject_cast<QGroupBox*>(w) || !w->property("text").toString().isEmpty(),
+                 "a control has nothing a screen reader can speak");
+    }
+
+    void windowHasItsSettings() {
+        QCOMPARE(window->windowTitle(), QString("Korvessan Dice Roller"));
+        QCOMPARE(window->centralWidget()->size(), QSize(304, 367));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+
+        QList<QAction*> menus = window->menuBar()->actions();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus[0]->text(), QString("Shortcuts"));
+        QList<QAction*> items = menus[0]->menu()->actions();
+        QCOMPARE(items.size(), 4);
+        const char* names[] = {"NumDice", "TargNum", "Roll", "About"};
+        const char* captions[] = {"&Number of Dice", "&Target Number", "&Roll", "About and Options"};
+        const char* keys[] = {"Ctrl+N", "Ctrl+T", "Ctrl+R", ""};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(items[i]->objectName(), QString(names[i]));
+            QCOMPARE(items[i]->text(), QString(captions[i]));
+            QCOMPARE(items[i]->shortcut().toString(), QString(keys[i]));
+        }
+    }
+
+    void controlsStartAsTheTablesSay() {
+        QCOMPARE(Find<QGroupBox>("Frame1")->title(), QString("&Number of Dice"));
+        QCOMPARE(Find<QGroupBox>("Frame2")->title(), QString("&Target Number"));
+        QCOMPARE(Box("txtNumDice")->text(), QString("1"));
+        QCOMPARE(Box("txtTargetNum")->text(), QString("4"));
+        QVERIFY(Find<QRadioButton>("optD6mode_0")->isChecked());
+        QVERIFY(!Find<QRadioButton>("optD6mode_1")->isChecked());
+        QVERIFY(!Find<QCheckBox>("chkOpenTest")->isChecked());
+        QVERIFY(Find<QCheckBox>("chkSynopsis")->isChecked());
+        QCOMPARE(Find<QCheckBox>("chkSynopsis")->toolTip(), QString("include a summary of results"));
+        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString());
+        QVERIFY(Find<QPlainTextEdit>("txtResult")->isReadOnly());
+        QCOMPARE(Find<QPlainTextEdit>("txtResult")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(Box("txtHighest")->text(), QString("0"));
+        QCOMPARE(Box("txtSuccess")->text(), QString("0"));
+        QVERIFY(!Box("txtHighest")->isReadOnly());
+        QCOMPARE(Box("txtHighest")->palette().color(QPalette::Text), QColor(192, 192, 0));
+        QCOMPARE(Box("txtSuccess")->palette().color(QPalette::Text), QColor(0, 255, 0));
+        QCOMPARE(Box("txtSuccess")->palette().color(QPalette::Base), QColor(Qt::black));
+        QLabel* rule = Find<QLabel>("lblRuleOfOne");
+        QVERIFY(!rule->isVisible());
+        QCOMPARE(rule->text(), QString("Rule of One!"));
+        QCOMPARE(rule->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(Find<QPushButton>("cmdCopy")->toolTip(), QString("Copy to clipboard"));
+        QCOMPARE(Find<QPushButton>("cmdCopy")->accessibleName(), QString("Copy to clipboard"));
+        QCOMPARE(Find<QPushButton>("cmdCopy")->icon().availableSizes().value(0), QSize(16, 15));
+        QCOMPARE(Find<QPushButton>("cmdNumDie_10")->text(), QString("+10"));
+        QCOMPARE(Find<QPushButton>("cmdTarNum_7")->text(), QString("7"));
+        QCOMPARE(Find<QPushButton>("cmdRoll")->text(), QString("&Roll"));
+        QCOMPARE(Find<QLabel>("Label2")->text(), QString("Highest Roll"));
+        QCOMPARE(Find<QLabel>("Label1")->text(), QString("Successes"));
+    }
+
+    void fontsAreTheSpecifiedOnes() {
+        struct {
+            const char* name;
+            double points;
+            bool bold;
+        } fonts[] = {{"txtNumDice", 12, false}, {"txtTargetNum", 12, false},
+                     {"txtResult", 9, false},   {"cmdRoll", 9.75, true},
+                     {"Label2", 9, false},      {"txtHighest", 12, true},
+                     {"Label1", 9, false},      {"txtSuccess", 12, true},
+                     {"lblRuleOfOne", 9.75, true}};
+        for (const auto& f : fonts) {
+            QFont font = Find(f.name)->font();
+            QCOMPARE(font.family(), QString("Tahoma"));
+            QCOMPARE(font.pointSizeF(), f.points);
+            QCOMPARE(font.bold(), f.bold);
+        }
+    }
+
+    void focusStartsOnTheDiceCountSelected() {
+        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
+        QCOMPARE(Box("txtNumDice")->selectedText(), QString("1"));
+        Type("3");
+        QCOMPARE(Box("txtNumDice")->text(), QString("3"));
+    }
+
+    void tabVisitsTheStopsInOrder_data() {
+        QTest::addColumn<bool>("d8");
+        QTest::addColumn<QStringList>("stops");
+        QStringList common = {"txtTargetNum", "cmdRoll",  "txtResult",   "txtSuccess",
+                              "txtHighest",   "cmdCopy",  "chkSynopsis"};
+        QTest::newRow("D6 selected") << false
+                                     << (common + QStringList{"optD6mode_0", "chkOpenTest", "txtNumDice"});
+        QTest::newRow("D8 selected") << true
+                                     << (common + QStringList{"optD6mode_1", "chkOpenTest", "txtNumDice"});
+    }
+    void tabVisitsTheStopsInOrder() {
+        QFETCH(bool, d8);
+        QFETCH(QStringList, stops);
+        if (d8) Click("optD6mode_1");
+        Box("txtNumDice")->setFocus(Qt::OtherFocusReason);
+        QStringList visited;
+        for (int i = 0; i < stops.size(); ++i) {
+            Key(Qt::Key_Tab);
+            visited << FocusedName();
+        }
+        QCOMPARE(visited, stops);
+    }
+
+    void focusFromElsewhereSelectsTheText_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("Shift+Tab") << "backtab";
+        QTest::newRow("mouse click") << "mouse";
+        QTest::newRow("Ctrl+T") << "menu";
+        QTest::newRow("Alt+T frame access key") << "mnemonic";
+    }
+    void focusFromElsewhereSelectsTheText() {
+        QFETCH(QString, route);
+        QLineEdit* target = Box("txtTargetNum");
+        if (route == "backtab") {
+            Find("cmdRoll")->setFocus(Qt::OtherFocusReason);
+        } else {
+            Box("txtNumDice")->setFocus(Qt::OtherFocusReason);
+        }
+        target->setCursorPosition(0);
+        if (route == "tab") Key(Qt::Key_Tab);
+        if (route == "backtab") Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        if (route == "mouse") QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+        if (route == "menu") Key(Qt::Key_T, Qt::ControlModifier);
+        if (route == "mnemonic") Key(Qt::Key_T, Qt::AltModifier);
+        QTRY_COMPARE(FocusedName(), QString("txtTargetNum"));
+        QCOMPARE(target->selectedText(), QString("4"));
+        Type("9");
+        QCOMPARE(target->text(), QString("9"));
+    }
+
+    void menuCommandOnTheFocusedBoxSelectsNothing() {
+        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
+        Type("12");
+        Key(Qt::Key_N, Qt::ControlModifier);
+        Type("3");
+        QCOMPARE(Box("txtNumDice")->text(), QString("123"));
+    }
+
+    void typedTextIsRewrittenAtOnce_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digit replaces selection") << "7" << "7";
+        QTest::newRow("lone minus") << "-" << "0";
+        QTest::newRow("leading zero") << "05" << "5";
+        QTest::newRow("decimal point vanishes") << "4." << "4";
+        QTest::newRow("point then digit") << "2.5" << "25";
+        QTest::newRow("letters") << "x" << "0";
+        QTest::newRow("past the top") << "40000" << "32767";
+    }
+    void typedTextIsRewrittenAtOnce() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
+        QCOMPARE(Box("txtNumDice")->selectedText(), QString("1"));
+        Type(typed);
+        QCOMPARE(Box("txtNumDice")->text(), shown);
+    }
+
+    void pastedTextIsRewrittenAtOnce_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        const char* rows[][2] = {{"", "0"},          {"-", "0"},        {"+", "0"},
+                                 {"05", "5"},        {"12abc", "12"},   {"abc12", "0"},
+                                 {" 7", "7"},        {"4.", "4"},       {"1,5", "1"},
+                                 {"2.5", "2"},       {"3.5", "4"},      {"2.51", "3"},
+                                 {"-2.5", "-2"},     {"-0", "0"},       {"32767", "32767"},
+                                 {"-32768.5", "-32768"}, {"32767.5", "32767"},
+                                 {"32768", "32767"}, {"-32769", "-32768"}};
+        for (const auto& r : rows) {
+            QTest::newRow(qPrintable(QString("'%1'").arg(r[0]))) << QString(r[0]) << QString(r[1]);
+        }
+    }
+    void pastedTextIsRewrittenAtOnce() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        for (const char* name : {"txtNumDice", "txtTargetNum"}) {
+            Paste(Box(name), pasted);
+            QCOMPARE(Box(name)->text(), shown);
+        }
+    }
+
+    void normalTextKeepsCaretAndSelection() {
+        QLineEdit* box = Box("txtNumDice");
+        box->setFocus(Qt::OtherFocusReason);
+        Type("345");
+        box->setSelection(1, 1);
+        Type("9");  // "395": already normal, so the caret stays after the 9
+        QCOMPARE(box->text(), QString("395"));
+        QCOMPARE(box->cursorPosition(), 2);
+        QVERIFY(box->isUndoAvailable());
+    }
+
+    void shortcutButtonsSetOrRaiseTheValue_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("digit replaces") << "txtNumDice" << "12" << "cmdNumDie_3" << "3";
+        QTest::newRow("same digit") << "txtNumDice" << "3" << "cmdNumDie_3" << "3";
+        QTest::newRow("zero") << "txtTargetNum" << "8" << "cmdTarNum_0" << "0";
+        QTest::newRow("+10 on 0") << "txtNumDice" << "0" << "cmdNumDie_10" << "10";
+        QTest::newRow("+10 on 7") << "txtTargetNum" << "7" << "cmdTarNum_10" << "17";
+        QTest::newRow("+10 on -15") << "txtNumDice" << "-15" << "cmdNumDie_10" << "-5";
+        QTest::newRow("+10 on 32757") << "txtNumDice" << "32757" << "cmdNumDie_10" << "32767";
+        QTest::newRow("+10 on 32758") << "txtTargetNum" << "32758" << "cmdTarNum_10" << "32767";
+    }
+    void shortcutButtonsSetOrRaiseTheValue() {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        Box(box.toLatin1())->setText(before);
+        Box("txtSuccess")->setText("5");
+        Box("txtHighest")->setText("9");
+        QWidget* focusBefore = Focused();
+        Click(button.toLatin1());
+        QCOMPARE(Box(box.toLatin1())->text(), after);
+        QCOMPARE(Box("txtSuccess")->text(), QString("0"));
+        QCOMPARE(Box("txtHighest")->text(), QString("9"));
+        QCOMPARE(Focused(), focusBefore);
+        QCOMPARE(beeper.beeps, 0);
+    }
+
+    void shortcutButtonsWriteIntoTheDisabledTarget() {
+        Click("chkOpenTest");
+        QVERIFY(!Box("txtTargetNum")->isEnabled());
+        Click("cmdTarNum_7");
+        QCOMPARE(Box("txtTargetNum")->text(), QString("7"));
+        Click("chkOpenTest");
+        QVERIFY(Box("txtTargetNum")->isEnabled());
+    }
+
+    void targetCommandDoesNothingWhileDisabled() {
+        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
+        Click("chkOpenTest");
+        Box("txtNumDice")->setFocus(Qt::OtherFocusReason);
+        Key(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(FocusedName(), QString("txtNumDice"));
+    }
+
+    void rollShowsTheResult_data() {
+        QTest::addColumn<bool>("synopsis");
+        QTest::addColumn<bool>("openTest");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("successes");
+        QTest::newRow("synopsis off") << false << false << "14 05 01 " << "2";
+        QTest::newRow("synopsis on") << true << false << "14 05 01 \r\n#D:3 TN:4 H#:14 S:2" << "2";
+        QTest::newRow("open test, synopsis off") << false << true << "14 05 01 " << "0";
+        QTest::newRow("open test, synopsis on") << true << true << " H#:14" << "0";
+    }
+    void rollShowsTheResult() {
+        QFETCH(bool, synopsis);
+        QFETCH(bool, openTest);
+        QFETCH(QString, text);
+        QFETCH(QString, successes);
+        Box("txtNumDice")->setText("3");
+        if (!synopsis) Click("chkSynopsis");
+        if (openTest) Click("chkOpenTest");
+        source.Push({6, 6, 2, 5, 1});
+        Click("cmdRoll");
+        QCOMPARE(Result(), text);
+        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString(text).replace("\r\n", "\n"));
+        QCOMPARE(Box("txtSuccess")->text(), successes);
+        QCOMPARE(Box("txtHighest")->text(), QString("14"));
+        QVERIFY(!Find<QLabel>("lblRuleOfOne")->isVisible());
+        QCOMPARE(beeper.beeps, 1);
+        QCOMPARE(source.Remaining(), 0u);
+    }
+
+    void ruleOfOneAndRuleOfZero() {
+        Box("txtNumDice")->setText("2");
+        source.Push({1, 1});
+        Click("cmdRoll");
+        QLabel* rule = Find<QLabel>("lblRuleOfOne");
+        QVERIFY(rule->isVisible());
+        QCOMPARE(rule->text(), QString("Rule of One!"));
+
+        Click("optD6mode_1");
+        QCOMPARE(rule->text(), QString("Rule of Zero!"));
+        QVERIFY(rule->isVisible());  // shown until the next roll decides
+        source.Push({8, 8});
+        Click("cmdRoll");
+        QVERIFY(rule->isVisible());
+        QCOMPARE(Result(), QString("00 00 \r\n#D:2 TN:4 H#:0 S:0"));
+        source.Push({7, 8, 1});
+        Click("cmdRoll");
+        QVERIFY(!rule->isVisible());
+        QCOMPARE(Result(), QString("07 01 \r\n#D:2 TN:4 H#:7 S:1"));
+
+        Click("optD6mode_0");
+        QCOMPARE(rule->text(), QString("Rule of One!"));
+        source.Push({6, 1, 2});
+        Click("cmdRoll");
+        QCOMPARE(Result(), QString("07 02 \r\n#D:2 TN:4 H#:7 S:1"));
+    }
+
+    void zeroDiceShowsOnlyTheSummary() {
+        Box("txtNumDice")->setText("0");
+        Click("cmdRoll");
+        QCOMPARE(Result(), QString("\r\n#D:0 TN:4 H#:0 S:0"));
+        QCOMPARE(Box("txtSuccess")->text(), QString("0"));
+        QVERIFY(Find<QLabel>("lblRuleOfOne")->isVisible());
+        QCOMPARE(beeper.beeps, 1);
+    }
+
+    void bonusSuccessesFollowTheSettings() {
+        statup::AllowSuccess = true;
+        statup::OverNum = 6;
+        Box("txtNumDice")->setText("2");
+        source.Push({6, 6, 4, 3});
+        Click("cmdRoll");
+        QCOMPARE(Box("txtSuccess")->text(), QString("3"));
+    }
+
+    void keysRollOrDoNothing() {
+        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Enter);
+        Key(Qt::Key_Escape);
+        QCOMPARE(beeper.beeps, 0);
+        QVERIFY(window->isVisible());
+
+        source.Push({5});
+        Key(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(beeper.beeps, 1);
+        QCOMPARE(FocusedName(), QString("txtNumDice"));
+
+        source.Push({3});
+        Key(Qt::Key_R, Qt::AltModifier);  // animates the click: wait for it
+        QTRY_COMPARE(beeper.beeps, 2);
+        QCOMPARE(Result(), QString("03 \r\n#D:1 TN:4 H#:3 S:0"));
+    }
+
+    void failedRollChangesNothing_data() {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<int>("overNum");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("negative dice count") << "-3" << 6 << "negative";
+        QTest::newRow("OverNum 0 with bonus successes") << "1" << 0 << "About and Options";
+    }
+    void failedRollChangesNothing() {
+        QFETCH(QString, dice);
+        QFETCH(int, overNum);
+        QFETCH(QString, mentions);
+        source.Push({5});
+        Click("cmdRoll");
+        const QString before = Result();
+        beeper.beeps = 0;
+
+        statup::AllowSuccess = true;
+        statup::OverNum = static_cast<std::int16_t>(overNum);
+        Box("txtNumDice")->setText(dice);
+        source.Push({5});
+        Click("cmdRoll");
+
+        QCOMPARE(Result(), before);
+        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString(before).replace("\r\n", "\n"));
+        QCOMPARE(Box("txtSuccess")->text(), QString("1"));
+        QCOMPARE(Box("txtHighest")->text(), QString("5"));
+        QCOMPARE(beeper.beeps, 0);
+        QCOMPARE(warnings.captions, QStringList{"Korvessan Dice Roller"});
+        QVERIFY2(warnings.texts.value(0).contains(mentions), qPrintable(warnings.texts.value(0)));
+    }
+
+    void copyPutsTheExactResultText() {
+        QApplication::clipboard()->setText("old");
+        Click("cmdCopy");
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+
+        Box("txtNumDice")->setText("2");
+        source.Push({6, 1, 4});
+        Click("cmdRoll");
+        Click("cmdCopy");
+        QCOMPARE(QApplication::clipboard()->text(), QString("07 04 \r\n#D:2 TN:4 H#:7 S:2"));
+    }
+
+    void largestPoolRollsInFull() {
+        Box("txtNumDice")->setText("32767");
+        source.PushRepeated(2, 32767);
+        Click("cmdRoll");
+        QCOMPARE(Result().size(), 32767 * 3 + QString("\r\n#D:32767 TN:4 H#:2 S:0").size());
+        QCOMPARE(Box("txtHighest")->text(), QString("2"));
+    }
+
+    void resizingMovesNothing() {
+        const QRect before = Find("cmdRoll")->geometry();
+        window->resize(window->width() + 200, window->height() + 150);
+        QCOMPARE(Find("cmdRoll")->geometry(), before);
+        QCOMPARE(Find("txtResult")->geometry().size(), QSize(153, 145));
+    }
+};
+
+QTEST_MAIN(VelkTest)
+#include "velk_test.moc"
