@@ -187,6 +187,10 @@ private slots:
             QCOMPARE(font.family(), QString("Tahoma"));
             QCOMPARE(font.pointSizeF(), f.points);
             QCOMPARE(font.bold(), f.bold);
+            // With Debian's free Tahoma installed, the text really is drawn in it.
+            if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+                QCOMPARE(QFontInfo(font).family(), QString("Tahoma"));
+            }
         }
     }
 
