@@ -68,6 +68,27 @@ void BM_BuildResultText(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildResultText)->Arg(32767);
 
+// Exact odds of the largest pool, bonus successes off (the binomial case)
+// and on (points per bonus success 1 and 6: a wide and a narrow per-die
+// distribution).
+void OddsFor(benchmark::State& state, bool bonus, int overNum) {
+    engine::RollRequest request;
+    request.DiceCount = static_cast<std::int16_t>(state.range(0));
+    request.TargetNumber = 4;
+    request.AllowSuccess = bonus;
+    request.OverNum = static_cast<std::int16_t>(overNum);
+    for (auto _ : state) {
+        auto odds = engine::ComputeOdds(request);
+        benchmark::DoNotOptimize(odds);
+    }
+}
+void BM_OddsBonusOff(benchmark::State& state) { OddsFor(state, false, 6); }
+void BM_OddsBonusOn(benchmark::State& state) { OddsFor(state, true, 6); }
+void BM_OddsBonusOnOverOne(benchmark::State& state) { OddsFor(state, true, 1); }
+BENCHMARK(BM_OddsBonusOff)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OddsBonusOn)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OddsBonusOnOverOne)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -4,11 +4,13 @@
 // (conversions.h) into a RollRequest; EvaluateRoll (roll.h) draws faces from
 // an injected UniformSource through RollD6/RollD8 (dice.h) and returns a
 // RollOutcome; BuildResultText (result_text.h) turns its RollResult into the
-// text shown in the result box and put on the clipboard. The window program,
+// text shown in the result box and put on the clipboard. ComputeOdds
+// (odds.h) gives the exact distribution of a roll's successes. The window program,
 // the command-line roller and the tests all link this library.
 #pragma once
 
 #include "engine/conversions.h"
 #include "engine/dice.h"
+#include "engine/odds.h"
 #include "engine/result_text.h"
 #include "engine/roll.h"

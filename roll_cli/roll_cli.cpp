@@ -1,0 +1,320 @@
+#include "roll_cli/roll_cli.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "engine/engine.h"
+#include "korvessan/build_info.h"
+#include "startup/statup.h"
+
+namespace roll_cli {
+
+namespace {
+
+const char* const kUsage =
+    "Usage: korvessan-roll [options] DICE TARGET\n"
+    "Rolls DICE open-ended dice against TARGET, as Korvessan Dice Roller does.\n"
+    "\n"
+    "  --d8                 eight-sided dice (an 8 counts 0, a 7 explodes)\n"
+    "  --open-test          show only the highest total\n"
+    "  --no-synopsis        leave out the summary line\n"
+    "  --settings FILE      read AllowSuccess and OverNum from FILE\n"
+    "  --allow-success      bonus successes on, whatever the settings say\n"
+    "  --no-allow-success   bonus successes off\n"
+    "  --over N             points over the target number per bonus success\n"
+    "  --repeat K           K independent rolls\n"
+    "  --json               one JSON object per roll\n"
+    "  --odds               the exact odds of each number of successes\n"
+    "  --help, --version\n";
+
+struct Options {
+    bool d8 = false;
+    bool openTest = false;
+    bool synopsis = true;
+    bool json = false;
+    bool odds = false;
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> settingsFile;
+    std::optional<bool> allowSuccess;
+    std::optional<std::int16_t> overNum;
+    long repeat = 1;
+    bool repeatGiven = false;
+    std::int16_t dice = 0;
+    double target = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A whole number in -32768..32767, written plainly.
+std::optional<std::int16_t> StrictInt16(const std::string& text) {
+    std::size_t start = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    if (start == text.size()) return std::nullopt;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (!IsDigit(text[i])) return std::nullopt;
+    }
+    return engine::ToInt16(engine::LeadingNumber(text));
+}
+
+// A decimal number: sign, digits, optionally a point and more digits.
+std::optional<double> StrictNumber(const std::string& text) {
+    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0 || i != text.size()) return std::nullopt;
+    double value = engine::LeadingNumber(text);
+    if (!std::isfinite(value) || std::fabs(value) >= 1e300) return std::nullopt;
+    return value;
+}
+
+bool LooksLikeNumber(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && (IsDigit(arg[1]) || arg[1] == '.');
+}
+
+// Returns an error sentence, or empty.
+std::string Parse(const std::vector<std::string>& args, Options& o) {
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-" || LooksLikeNumber(arg)) {
+            positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::optional<std::string> inlineValue;
+        if (std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        auto value = [&](std::string& out) -> bool {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        auto flag = [&](bool& target, bool setting) {
+            target = setting;
+            return inlineValue ? "option " + arg + " takes no value" : std::string();
+        };
+        std::string error;
+        std::string text;
+        if (arg == "--d8") {
+            error = flag(o.d8, true);
+        } else if (arg == "--open-test") {
+            error = flag(o.openTest, true);
+        } else if (arg == "--no-synopsis") {
+            error = flag(o.synopsis, false);
+        } else if (arg == "--json") {
+            error = flag(o.json, true);
+        } else if (arg == "--odds") {
+            error = flag(o.odds, true);
+        } else if (arg == "--help" || arg == "-h") {
+            error = flag(o.help, true);
+        } else if (arg == "--version") {
+            error = flag(o.version, true);
+        } else if (arg == "--allow-success" || arg == "--no-allow-success") {
+            bool on = arg == "--allow-success";
+            o.allowSuccess = on;
+            if (inlineValue) error = "option " + arg + " takes no value";
+        } else if (arg == "--settings") {
+            if (!value(text) || text.empty()) return "option --settings needs a FILE";
+            o.settingsFile = text;
+        } else if (arg == "--over") {
+            if (!value(text)) return "option --over needs a number N";
+            o.overNum = StrictInt16(text);
+            if (!o.overNum) {
+                return "--over must be a whole number from -32768 to 32767, not '" + text + "'";
+            }
+        } else if (arg == "--repeat") {
+            if (!value(text)) return "option --repeat needs a count K";
+            long k = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), k);
+            if (ec != std::errc() || end != text.data() + text.size() || k < 1 || k > 1'000'000) {
+                return "--repeat must be a whole number from 1 to 1000000, not '" + text + "'";
+            }
+            o.repeat = k;
+            o.repeatGiven = true;
+        } else {
+            return "unknown option '" + arg + "'; see --help";
+        }
+        if (!error.empty()) return error;
+    }
+    if (o.help || o.version) return {};
+    if (o.odds && o.repeatGiven) return "--repeat cannot be used with --odds";
+    if (positional.empty()) return "missing DICE and TARGET; see --help";
+    if (positional.size() == 1) return "missing TARGET; see --help";
+    if (positional.size() > 2) return "unexpected argument '" + positional[2] + "'";
+    auto dice = StrictInt16(positional[0]);
+    if (!dice) {
+        return "DICE must be a whole number from -32768 to 32767, not '" + positional[0] + "'";
+    }
+    auto target = StrictNumber(positional[1]);
+    if (!target) return "TARGET must be a number such as 4 or 4.5, not '" + positional[1] + "'";
+    o.dice = *dice;
+    o.target = *target;
+    return {};
+}
+
+// Probabilities as plain decimals with 15 significant digits: 12 would
+// round a value near 1 by up to 5e-12, more than the odds' own error.
+std::string Decimal(double value) {
+    if (value == 0.0) return "0";
+    int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    int decimals = std::max(0, 14 - exponent);
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    // printf follows LC_NUMERIC; our separator is always the period.
+    for (char& c : text) {
+        if (c == ',') c = '.';
+    }
+    return text;
+}
+
+std::string JsonBool(bool b) { return b ? "true" : "false"; }
+
+std::string RequestJson(const engine::RollRequest& r) {
+    return "\"dice\":" + engine::NumberText(r.DiceCount) +
+           ",\"target\":" + engine::NumberText(r.TargetNumber) + ",\"mode\":\"" +
+           (r.Mode == engine::DieMode::D8 ? "D8" : "D6") + "\"";
+}
+
+std::string ReplaceLineBreaks(const std::string& text, const std::string& lineEnd) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out += lineEnd;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string AbsolutePath(const std::string& file, const std::string& workingFolder) {
+    std::filesystem::path path(file);
+    if (path.is_absolute() || workingFolder.empty()) return path.string();
+    return (std::filesystem::path(workingFolder) / path).string();
+}
+
+}  // namespace
+
+Output Run(const std::vector<std::string>& args, const Environment& env) {
+    Output result;
+    const std::string& eol = env.lineEnd;
+    Options o;
+    if (std::string error = Parse(args, o); !error.empty()) {
+        result.status = 2;
+        result.err = "korvessan-roll: " + error + eol;
+        return result;
+    }
+    if (o.help) {
+        result.out = ReplaceLineBreaks(
+            [] {
+                std::string usage = kUsage;
+                std::string crlf;
+                for (char c : usage) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                return crlf;
+            }(),
+            eol);
+        return result;
+    }
+    if (o.version) {
+        result.out = "Version " + std::to_string(korvessan::kVersionMajor) + "." +
+                     std::to_string(korvessan::kVersionMinor) + "." +
+                     std::to_string(korvessan::kVersionRevision) + eol;
+        return result;
+    }
+
+    statup::StartupContext context;
+    context.commandLine = o.settingsFile ? AbsolutePath(*o.settingsFile, env.workingFolder) : "";
+    context.programFolder = env.programFolder;
+    context.settingsFolder = env.settingsFolder.empty() ? env.programFolder : env.settingsFolder;
+    statup::SetStartupContext(context);
+    statup::LoadSettings();
+
+    engine::RollRequest request;
+    request.DiceCount = o.dice;
+    request.TargetNumber = o.target;
+    request.Mode = o.d8 ? engine::DieMode::D8 : engine::DieMode::D6;
+    request.AllowSuccess = o.allowSuccess.value_or(statup::AllowSuccess);
+    request.OverNum = o.overNum.value_or(statup::OverNum);
+
+    auto fail = [&](engine::RollError error) {
+        result.status = 1;
+        result.out.clear();
+        result.err = "korvessan-roll: " + engine::RollErrorMessage(error) + eol;
+        return result;
+    };
+
+    if (o.odds) {
+        engine::OddsOutcome outcome = engine::ComputeOdds(request);
+        if (!outcome.ok()) return fail(outcome.error);
+        const engine::Odds& odds = outcome.odds;
+        std::string& out = result.out;
+        if (o.json) {
+            out = "{" + RequestJson(request) + ",\"allow_success\":" +
+                  JsonBool(request.AllowSuccess) +
+                  ",\"over\":" + engine::NumberText(request.OverNum) + ",\"exactly\":[";
+            for (std::size_t k = 0; k < odds.exactly.size(); ++k) {
+                out += (k ? "," : "") + Decimal(odds.exactly[k]);
+            }
+            out += "],\"at_least\":[";
+            for (std::size_t k = 0; k < odds.atLeast.size(); ++k) {
+                out += (k ? "," : "") + Decimal(odds.atLeast[k]);
+            }
+            out += "],\"fail\":" + Decimal(odds.fail) +
+                   ",\"mean\":" + (odds.mean ? Decimal(*odds.mean) : "null") + "}" + eol;
+        } else {
+            for (std::size_t k = 0; k < odds.exactly.size(); ++k) {
+                out += std::to_string(k) + "\t" + Decimal(odds.exactly[k]) + "\t" +
+                       Decimal(odds.atLeast[k]) + eol;
+            }
+            out += "fail\t" + Decimal(odds.fail) + eol;
+            out += "mean\t" + (odds.mean ? Decimal(*odds.mean) : std::string("none")) + eol;
+        }
+        return result;
+    }
+
+    const std::string diceText = engine::NumberText(o.dice);
+    const std::string targetText = engine::NumberText(o.target);
+    for (long roll = 0; roll < o.repeat; ++roll) {
+        engine::RollOutcome outcome = engine::EvaluateRoll(request, *env.source);
+        if (!outcome.ok()) return fail(outcome.error);
+        const engine::RollResult& r = outcome.result;
+        if (o.json) {
+            std::string& out = result.out;
+            out += "{" + RequestJson(request) + ",\"totals\":[";
+            for (std::size_t i = 0; i < r.Totals.size(); ++i) {
+                out += (i ? "," : "") + std::to_string(r.Totals[i]);
+            }
+            out += "],\"successes\":" + std::to_string(r.Successes) +
+                   ",\"highest\":" + std::to_string(r.Highest) +
+                   ",\"all_lowest\":" + JsonBool(r.AllLowest) + "}" + eol;
+        } else {
+            // Blocks of a repeated roll are set apart by an empty line.
+            if (roll > 0) result.out += eol;
+            result.out += ReplaceLineBreaks(
+                engine::BuildResultText(r, diceText, targetText, o.synopsis, o.openTest), eol);
+            result.out += eol;
+        }
+    }
+    return result;
+}
+
+}  // namespace roll_cli

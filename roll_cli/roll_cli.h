@@ -1,0 +1,34 @@
+// korvessan-roll: rolls a pool from the command line exactly as the window's
+// Roll command does, or prints its exact odds.
+//
+// Arguments are parsed strictly; settings come from the settings file the
+// window program would read (or --settings FILE) and may be overridden; the
+// whole output is built before anything is printed, so a failure never
+// leaves half an answer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/dice.h"
+
+namespace roll_cli {
+
+struct Environment {
+    engine::UniformSource* source = nullptr;  // the dice
+    std::string programFolder;                // where the window's velk.ini would be
+    std::string settingsFolder;               // the same, or the per-user folder
+    std::string workingFolder;                // makes --settings paths absolute
+    std::string lineEnd = "\n";               // "\r\n" on Windows
+};
+
+struct Output {
+    int status = 0;  // 0 done, 1 the roll failed, 2 bad arguments
+    std::string out;
+    std::string err;
+};
+
+// `args` excludes the program's name.
+Output Run(const std::vector<std::string>& args, const Environment& environment);
+
+}  // namespace roll_cli

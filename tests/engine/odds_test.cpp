@@ -1,0 +1,179 @@
+#include "engine/odds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "support/row_name.h"
+
+namespace {
+
+using engine::DieMode;
+using engine::RollRequest;
+
+RollRequest Pool(int dice, double target, DieMode mode = DieMode::D6, bool allow = false,
+                 int overNum = 6) {
+    return RollRequest{static_cast<std::int16_t>(dice), target, mode, allow,
+                       static_cast<std::int16_t>(overNum)};
+}
+
+struct OddsCase {
+    const char* name;
+    RollRequest request;
+    std::vector<double> exactly;
+};
+
+class HandComputedOddsTest : public testing::TestWithParam<OddsCase> {};
+
+TEST_P(HandComputedOddsTest, MatchesTheHandCount) {
+    auto outcome = engine::ComputeOdds(GetParam().request);
+    ASSERT_TRUE(outcome.ok());
+    const auto& odds = outcome.odds;
+    const auto& expected = GetParam().exactly;
+    // The listing runs on while a probability is 1e-12 or more; the table
+    // gives the leading terms by hand.
+    ASSERT_GE(odds.exactly.size(), expected.size());
+    for (std::size_t k = 0; k < odds.exactly.size(); ++k) {
+        EXPECT_NEAR(odds.exactly[k], k < expected.size() ? expected[k] : 0.0,
+                    k < expected.size() ? 1e-13 : 1e-5)
+            << "k = " << k;
+        if (k + 1 < odds.atLeast.size()) {
+            EXPECT_NEAR(odds.atLeast[k], odds.exactly[k] + odds.atLeast[k + 1], 1e-13);
+        } else {
+            EXPECT_GE(odds.atLeast[k], odds.exactly[k]);  // with the unlisted tail
+        }
+    }
+    EXPECT_NEAR(odds.atLeast[0], 1.0, 1e-13);
+    EXPECT_NEAR(odds.fail, 0.0, 1e-13);
+}
+
+constexpr double kSixth = 1.0 / 6, kEighth = 1.0 / 8;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandComputedOddsTest,
+    testing::Values(
+        // One D6: 4 or 5 at once, or any exploded die (6 + something).
+        OddsCase{"OneD6Target4", Pool(1, 4), {0.5, 0.5}},
+        OddsCase{"OneD6Target6OnlyExplosions", Pool(1, 6), {5 * kSixth, kSixth}},
+        OddsCase{"OneD6Target7", Pool(1, 7), {5 * kSixth, kSixth}},
+        OddsCase{"OneD6Target11", Pool(1, 11), {1 - 2.0 / 36, 2.0 / 36}},
+        OddsCase{"OneD6Target12TwoExplosions", Pool(1, 12), {1 - 1.0 / 36, 1.0 / 36}},
+        OddsCase{"OneD6Target13", Pool(1, 13), {1 - 1.0 / 36, 1.0 / 36}},
+        OddsCase{"OneD8Target7", Pool(1, 7, DieMode::D8), {7 * kEighth, kEighth}},
+        // 7 + 1..6 at one explosion, or two explosions.
+        OddsCase{"OneD8Target8", Pool(1, 8, DieMode::D8), {57.0 / 64, 7.0 / 64}},
+        OddsCase{"OneD8Target14", Pool(1, 14, DieMode::D8), {1 - 1.0 / 64, 1.0 / 64}},
+        OddsCase{"OneD8Target1ZeroFails", Pool(1, 1, DieMode::D8), {kEighth, 7 * kEighth}},
+        OddsCase{"OneD8Target0AllSucceed", Pool(1, 0, DieMode::D8), {0, 1}},
+        OddsCase{"TwoD6Target4Binomial", Pool(2, 4), {0.25, 0.5, 0.25}},
+        OddsCase{"TwoD8Target7", Pool(2, 7, DieMode::D8),
+                 {49.0 / 64, 14.0 / 64, 1.0 / 64}},
+        // Bonus: totals 1-3 none; 4, 5 one; 7-9 one; 10, 11 two; 13-15 two...
+        OddsCase{"OneD6BonusOver6",
+                 Pool(1, 4, DieMode::D6, true, 6),
+                 {0.5, 2 * kSixth + 3.0 / 36, 2.0 / 36 + 3.0 / 216, 2.0 / 216 + 3.0 / 1296,
+                  2.0 / 1296 + 3.0 / 7776, 2.0 / 7776 + 3.0 / 46656, 2.0 / 46656 + 3.0 / 279936,
+                  2.0 / 279936 + 3.0 / 1679616}},
+        // OverNum -2 at target 5: total 1 earns 2 bonus successes, 2 and 3
+        // earn 1, 4 none (floor(-1/-2) = 0); 5 and every exploded die are
+        // one success with no bonus.
+        OddsCase{"OneD6NegativeOverNum", Pool(1, 5, DieMode::D6, true, -2),
+                 {kSixth, 4 * kSixth, kSixth}}),
+    testing_support::RowName());
+
+TEST(ComputeOdds, NoDiceIsCertainlyZero) {
+    auto odds = engine::ComputeOdds(Pool(0, 4)).odds;
+    EXPECT_EQ(odds.exactly, std::vector<double>{1.0});
+    EXPECT_EQ(odds.fail, 0.0);
+    EXPECT_EQ(odds.mean, 0.0);
+}
+
+TEST(ComputeOdds, NegativeCountIsRefused) {
+    EXPECT_EQ(engine::ComputeOdds(Pool(-1, 4)).error, engine::RollError::NegativeDiceCount);
+}
+
+TEST(ComputeOdds, FailuresOfTheEngineAreFailures) {
+    auto zero = engine::ComputeOdds(Pool(3, 4, DieMode::D6, true, 0)).odds;
+    EXPECT_EQ(zero.fail, 1.0);
+    EXPECT_FALSE(zero.mean.has_value());
+    // Every die earns about 32,770 bonus successes: the quotient overflows.
+    EXPECT_EQ(engine::ComputeOdds(Pool(1, -32768, DieMode::D6, true, 1)).odds.fail, 1.0);
+    // Each die earns at least 30,001 successes: two dice pass 32767.
+    auto two = engine::ComputeOdds(Pool(2, -30000, DieMode::D6, true, 1)).odds;
+    EXPECT_NEAR(two.fail, 1.0, 1e-15);
+    auto one = engine::ComputeOdds(Pool(1, -30000, DieMode::D6, true, 1)).odds;
+    EXPECT_NEAR(one.fail, 0.0, 1e-12);
+}
+
+TEST(ComputeOdds, LargestPoolIsTheBinomial) {
+    auto odds = engine::ComputeOdds(Pool(32767, 4)).odds;
+    EXPECT_NEAR(odds.atLeast[0], 1.0, 1e-12);
+    EXPECT_NEAR(odds.fail, 0.0, 1e-12);
+    EXPECT_NEAR(*odds.mean, 32767 / 2.0, 1e-8);
+    // The central term of Binomial(32767, 1/2), from the log-gamma form.
+    const double centre = std::exp(std::lgamma(32768.0) - std::lgamma(16384.0) -
+                                   std::lgamma(16385.0) - 32767 * std::log(2.0));
+    EXPECT_NEAR(odds.exactly[16383], centre, 1e-12);
+    EXPECT_NEAR(odds.atLeast[16384], 0.5, 1e-12);
+}
+
+TEST(ComputeOdds, LargestPoolWithBonusMostlyOverflows) {
+    // The expected pool total (about 1.7 per die) passes 32767 successes.
+    auto odds = engine::ComputeOdds(Pool(32767, 4, DieMode::D6, true, 1)).odds;
+    EXPECT_NEAR(odds.fail, 1.0, 1e-12);
+}
+
+// The computed odds must describe the real engine: roll it many times with
+// a fixed seed and compare the frequencies (chi-square, bins merged until
+// each expects at least 5 rolls).
+struct AgreementCase {
+    const char* name;
+    RollRequest request;
+    friend void PrintTo(const AgreementCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class EngineAgreementTest : public testing::TestWithParam<AgreementCase> {};
+
+TEST_P(EngineAgreementTest, FrequenciesFitTheOdds) {
+    const RollRequest& request = GetParam().request;
+    auto odds = engine::ComputeOdds(request).odds;
+    constexpr int kRolls = 40'000;
+    engine::ClockSeededSource source(20261216);
+    std::map<int, int> observed;
+    for (int i = 0; i < kRolls; ++i) {
+        auto outcome = engine::EvaluateRoll(request, source);
+        ASSERT_TRUE(outcome.ok());
+        ++observed[std::min<int>(outcome.result.Successes, static_cast<int>(odds.exactly.size()))];
+    }
+    double chi = 0;
+    int bins = 0;
+    double expectedBin = 0, observedBin = 0;
+    for (std::size_t k = 0; k <= odds.exactly.size(); ++k) {
+        expectedBin += k < odds.exactly.size() ? odds.exactly[k] * kRolls : 0;
+        observedBin += observed[static_cast<int>(k)];
+        bool last = k == odds.exactly.size();
+        if (expectedBin >= 5 || last) {
+            if (expectedBin > 0) {
+                chi += (observedBin - expectedBin) * (observedBin - expectedBin) / expectedBin;
+                ++bins;
+            }
+            expectedBin = observedBin = 0;
+        }
+    }
+    const double df = bins - 1;
+    ASSERT_GE(df, 2);
+    // About the 1e-5 upper tail of chi-square with df degrees of freedom.
+    EXPECT_LT(chi, df + 6 * std::sqrt(2 * df)) << bins << " bins";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EngineAgreementTest,
+    testing::Values(AgreementCase{"D6BonusOff", Pool(6, 5)},
+                    AgreementCase{"D8BonusOff", Pool(8, 7, DieMode::D8)},
+                    AgreementCase{"D6BonusOn", Pool(5, 4, DieMode::D6, true, 3)},
+                    AgreementCase{"D8BonusOn", Pool(4, 6, DieMode::D8, true, 2)},
+                    AgreementCase{"D6NegativeOverNum", Pool(4, 5, DieMode::D6, true, -2)}),
+    testing_support::RowName());
+
+}  // namespace
