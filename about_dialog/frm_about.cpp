@@ -18,11 +18,6 @@
 
 namespace {
 
-// Layout units are 1/1440 inch: 15 to a pixel at 96 dots per inch.
-QRect Units(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 // The message of the launcher: OK only, no icon.
 class QtMessageBox final : public sysinfo::MessageBox {
 public:
@@ -51,7 +46,7 @@ frmAbout::frmAbout(AboutServices services) : QDialog(nullptr), services_(service
 
     picIcon_ = new QLabel(this);
     picIcon_->setObjectName("picIcon");
-    picIcon_->setGeometry(Units(240, 240, 540, 540));
+    picIcon_->setGeometry(ui_common::Units(240, 240, 540, 540));
     picIcon_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon_->setAlignment(Qt::AlignCenter);
     picIcon_->setPixmap(ui_common::DieIconPixmap());
@@ -62,25 +57,25 @@ frmAbout::frmAbout(AboutServices services) : QDialog(nullptr), services_(service
 
     lblTitle_ = new QLabel(this);
     lblTitle_->setObjectName("lblTitle");
-    lblTitle_->setGeometry(Units(1050, 240, 3885, 480));
+    lblTitle_->setGeometry(ui_common::Units(1050, 240, 3885, 480));
     lblTitle_->setPalette(blackText);
 
     lblVersion_ = new QLabel(this);
     lblVersion_->setObjectName("lblVersion");
-    lblVersion_->setGeometry(Units(1050, 780, 3885, 225));
+    lblVersion_->setGeometry(ui_common::Units(1050, 780, 3885, 225));
 
     lblDescription_ = new QLabel(
         tr("Rolls open-ended dice pools and counts the successes against your target number."),
         this);
     lblDescription_->setObjectName("lblDescription");
-    lblDescription_->setGeometry(Units(210, 1125, 5325, 570));
+    lblDescription_->setGeometry(ui_common::Units(210, 1125, 5325, 570));
     lblDescription_->setWordWrap(true);
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription_->setPalette(blackText);
 
     txtOverNum_ = new QLineEdit("6", this);
     txtOverNum_->setObjectName("txtOverNum");
-    txtOverNum_->setGeometry(Units(120, 2040, 495, 285));
+    txtOverNum_->setGeometry(ui_common::Units(120, 2040, 495, 285));
     txtOverNum_->setAlignment(Qt::AlignCenter);
     txtOverNum_->setAccessibleName(tr("Points over the target number per bonus success"));
     ui_common::RewriteOnChange(txtOverNum_, [](std::string_view text) {
@@ -89,7 +84,7 @@ frmAbout::frmAbout(AboutServices services) : QDialog(nullptr), services_(service
 
     chkOverSuccess_ = new QCheckBox(tr("Allow Success Over XX TN"), this);
     chkOverSuccess_->setObjectName("chkOverSuccess");
-    chkOverSuccess_->setGeometry(Units(720, 2040, 2775, 375));
+    chkOverSuccess_->setGeometry(ui_common::Units(720, 2040, 2775, 375));
     chkOverSuccess_->setAccessibleName(tr("Allow bonus successes over the target number"));
 
     // The etched separator: grey over white, one pixel apart.
@@ -107,17 +102,17 @@ frmAbout::frmAbout(AboutServices services) : QDialog(nullptr), services_(service
 
     cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setGeometry(Units(4260, 2520, 1260, 345));
+    cmdOK_->setGeometry(ui_common::Units(4260, 2520, 1260, 345));
     cmdOK_->setDefault(true);
 
     lblDisclaimer_ = new QLabel(this);
     lblDisclaimer_->setObjectName("lblDisclaimer");
-    lblDisclaimer_->setGeometry(Units(255, 2625, 3870, 825));
+    lblDisclaimer_->setGeometry(ui_common::Units(255, 2625, 3870, 825));
     lblDisclaimer_->setPalette(blackText);
 
     cmdSysInfo_ = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo_->setObjectName("cmdSysInfo");
-    cmdSysInfo_->setGeometry(Units(4260, 3075, 1245, 345));
+    cmdSysInfo_->setGeometry(ui_common::Units(4260, 3075, 1245, 345));
     cmdSysInfo_->setAccessibleName(tr("System Info"));
 
     setTabOrder(cmdOK_, cmdSysInfo_);

@@ -18,11 +18,6 @@
 
 namespace {
 
-// Layout units are 1/1440 inch: 15 to a pixel at 96 dots per inch.
-QRect Units(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 QFont Tahoma(double points, bool bold = false) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(points);
@@ -90,16 +85,16 @@ void velk::BuildControls() {
 
     Frame1_ = new QGroupBox(tr("&Number of Dice"), client);
     Frame1_->setObjectName("Frame1");
-    Frame1_->setGeometry(Units(120, 120, 4215, 1215));
+    Frame1_->setGeometry(ui_common::Units(120, 120, 4215, 1215));
     Frame2_ = new QGroupBox(tr("&Target Number"), client);
     Frame2_->setObjectName("Frame2");
-    Frame2_->setGeometry(Units(120, 1440, 4215, 1215));
+    Frame2_->setGeometry(ui_common::Units(120, 1440, 4215, 1215));
 
     auto makeEntry = [this](QGroupBox* frame, const char* name, const QString& text,
                             const QString& accessible) {
         auto* box = new EntryBox(text, frame);
         box->setObjectName(name);
-        box->setGeometry(Units(2520, 240, 1095, 375));
+        box->setGeometry(ui_common::Units(2520, 240, 1095, 375));
         box->setFont(Tahoma(12));
         box->setAlignment(Qt::AlignCenter);
         box->setAccessibleName(accessible);
@@ -119,8 +114,8 @@ void velk::BuildControls() {
             auto* button = new QPushButton(plusTen ? "+10" : QString::number(index), frame);
             button->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(index));
             button->setProperty("index", index);
-            button->setGeometry(plusTen ? Units(360, 840, 615, 255)
-                                        : Units(120 + 360 * (index % 5), index < 5 ? 240 : 480,
+            button->setGeometry(plusTen ? ui_common::Units(360, 840, 615, 255)
+                                        : ui_common::Units(120 + 360 * (index % 5), index < 5 ? 240 : 480,
                                                 375, 255));
             button->setFocusPolicy(Qt::NoFocus);
             button->setAccessibleName(plusTen ? tr("Add 10 to the %1").arg(what)
@@ -138,7 +133,7 @@ void velk::BuildControls() {
         auto* option = new QRadioButton(modeCaptions[index], Frame1_);
         option->setObjectName(QStringLiteral("optD6mode_%1").arg(index));
         option->setProperty("index", index);
-        option->setGeometry(Units(modeLeft[index], 840, 615, 195));
+        option->setGeometry(ui_common::Units(modeLeft[index], 840, 615, 195));
         option->setAccessibleName(index == 0 ? tr("Six-sided dice") : tr("Eight-sided dice"));
         option->setFocusPolicy(Qt::ClickFocus);
         optD6mode_[index] = option;
@@ -150,12 +145,12 @@ void velk::BuildControls() {
     }
     chkOpenTest_ = new QCheckBox(tr("Open Test"), Frame2_);
     chkOpenTest_->setObjectName("chkOpenTest");
-    chkOpenTest_->setGeometry(Units(2400, 840, 1335, 195));
+    chkOpenTest_->setGeometry(ui_common::Units(2400, 840, 1335, 195));
     connect(chkOpenTest_, &QCheckBox::toggled, this, &velk::chkOpenTest_Click);
 
     txtResult_ = new QPlainTextEdit(client);
     txtResult_->setObjectName("txtResult");
-    txtResult_->setGeometry(Units(120, 2760, 2295, 2175));
+    txtResult_->setGeometry(ui_common::Units(120, 2760, 2295, 2175));
     txtResult_->setFont(Tahoma(9));
     txtResult_->setReadOnly(true);
     txtResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -168,7 +163,7 @@ void velk::BuildControls() {
 
     cmdRoll_ = new QPushButton(tr("&Roll"), client);
     cmdRoll_->setObjectName("cmdRoll");
-    cmdRoll_->setGeometry(Units(2640, 2760, 1695, 495));
+    cmdRoll_->setGeometry(ui_common::Units(2640, 2760, 1695, 495));
     cmdRoll_->setFont(Tahoma(9.75, true));
     cmdRoll_->setAutoDefault(false);
     cmdRoll_->setAccessibleName(tr("Roll"));
@@ -183,8 +178,8 @@ void velk::BuildControls() {
         return label;
     };
     QLabel* label2 =
-        makeLabel("Label2", tr("Highest Roll"), Units(2640, 3360, 1695, 255), Tahoma(9));
-    QLabel* label1 = makeLabel("Label1", tr("Successes"), Units(2640, 4200, 1695, 255), Tahoma(9));
+        makeLabel("Label2", tr("Highest Roll"), ui_common::Units(2640, 3360, 1695, 255), Tahoma(9));
+    QLabel* label1 = makeLabel("Label1", tr("Successes"), ui_common::Units(2640, 4200, 1695, 255), Tahoma(9));
 
     auto makeDisplay = [client](const char* name, QRect rect, QColor colour,
                                 const QString& accessible) {
@@ -197,16 +192,16 @@ void velk::BuildControls() {
         box->setAccessibleName(accessible);
         return box;
     };
-    txtHighest_ = makeDisplay("txtHighest", Units(2640, 3720, 1695, 375), QColor(192, 192, 0),
+    txtHighest_ = makeDisplay("txtHighest", ui_common::Units(2640, 3720, 1695, 375), QColor(192, 192, 0),
                               tr("Highest roll"));
-    txtSuccess_ = makeDisplay("txtSuccess", Units(2640, 4560, 1695, 375), QColor(0, 255, 0),
+    txtSuccess_ = makeDisplay("txtSuccess", ui_common::Units(2640, 4560, 1695, 375), QColor(0, 255, 0),
                               tr("Successes"));
     label2->setBuddy(txtHighest_);
     label1->setBuddy(txtSuccess_);
 
     cmdCopy_ = new QPushButton(client);
     cmdCopy_->setObjectName("cmdCopy");
-    cmdCopy_->setGeometry(Units(240, 5040, 495, 375));
+    cmdCopy_->setGeometry(ui_common::Units(240, 5040, 495, 375));
     cmdCopy_->setIcon(QIcon(ui_common::CopyGlyphPixmap()));
     cmdCopy_->setIconSize(QSize(16, 15));
     cmdCopy_->setAutoDefault(false);
@@ -221,12 +216,12 @@ void velk::BuildControls() {
 
     chkSynopsis_ = new QCheckBox(tr("Synopsis"), client);
     chkSynopsis_->setObjectName("chkSynopsis");
-    chkSynopsis_->setGeometry(Units(960, 5040, 1215, 255));
+    chkSynopsis_->setGeometry(ui_common::Units(960, 5040, 1215, 255));
     chkSynopsis_->setChecked(true);
     chkSynopsis_->setToolTip(tr("include a summary of results"));
 
     lblRuleOfOne_ =
-        makeLabel("lblRuleOfOne", tr("Rule of One!"), Units(2040, 5040, 2295, 255), Tahoma(9.75, true));
+        makeLabel("lblRuleOfOne", tr("Rule of One!"), ui_common::Units(2040, 5040, 2295, 255), Tahoma(9.75, true));
     {
         QPalette p = lblRuleOfOne_->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));

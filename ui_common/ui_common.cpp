@@ -68,6 +68,10 @@ void RewriteOnChange(QLineEdit* box, std::function<std::string(std::string_view)
     });
 }
 
+QRect Units(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
 QString AppTitle() { return QString::fromUtf8(korvessan::kAppTitle); }
 
 }  // namespace ui_common

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <string>
@@ -48,6 +49,10 @@ Warnings& SystemWarnings();
 // only when that differs, so that a text already in normal form keeps its
 // caret, selection and undo history.
 void RewriteOnChange(QLineEdit* box, std::function<std::string(std::string_view)> rule);
+
+// A place and size given in layout units of 1/1440 inch, as pixels at 96
+// dots per inch (15 units to a pixel); Qt scales them for other densities.
+QRect Units(int left, int top, int width, int height);
 
 // The application title.
 QString AppTitle();
