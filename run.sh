@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/common.sh
 
-install_missing_packages
+install_missing_packages "${KORVESSAN_PACKAGES[@]}"
 build_release
 
 program="build/release/korvessan-dice"

@@ -1,15 +1,60 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Exits non-zero on
-# any failure.
+# Installs what is missing, builds, and runs every test: the release build's
+# tests (widgets offscreen, real windows on an Xvfb of their own), static
+# analysis, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/common.sh
 
-install_missing_packages
-build_release
+stage_start=$SECONDS
+stage() {
+  echo "=== $1 (previous stage took $((SECONDS - stage_start)) s)"
+  stage_start=$SECONDS
+}
 
-# Widget tests need no display; tests that want a real X server start
-# their own Xvfb.
+stage "packages"
+install_missing_packages "${KORVESSAN_PACKAGES[@]}" "${KORVESSAN_TEST_PACKAGES[@]}"
+
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+stage "release build"
+build_release
+
+stage "release tests"
 ctest --preset release -j "$(nproc)"
+
+stage "clang-tidy"
+tools/clang_tidy.sh build/release
+
+stage "sanitizer build"
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$(nproc)"
+
+stage "sanitizer tests"
+ASAN_OPTIONS=detect_leaks=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
+  ctest --preset sanitize -j "$(nproc)"
+
+stage "fuzzing"
+fuzz_seconds=${KORVESSAN_FUZZ_SECONDS:-10}
+for target in conversions profile_reader registry_file roll roll_cli; do
+  work=$(mktemp -d)
+  # New inputs go to the scratch folder; the committed seeds stay as they are.
+  if ! build/sanitize/fuzz/${target}_fuzz -max_total_time="$fuzz_seconds" -timeout=10 \
+       -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" "fuzz/corpus/$target" \
+       >"$work/log" 2>&1; then
+    tail -n 40 "$work/log"
+    echo "fuzz target $target failed; the input is in $work" >&2
+    exit 1
+  fi
+  echo "$target: $(grep -E '^Done' "$work/log")"
+  rm -rf "$work"
+done
+
+stage "done"
+echo "All stages passed."

@@ -47,7 +47,7 @@ DieDistribution OneDie(const RollRequest& request) {
 
     std::vector<double> bySuccesses;
     double probability = perExplosion;  // of m explosions, then one face
-    for (int m = 0; probability >= kNegligible; ++m, probability *= perExplosion) {
+    for (int m = 0; probability >= kNegligible; ++m) {
         for (int face = firstFace; face <= lastFace; ++face) {
             int total = step * m + face;
             if (total > kInt16Max) continue;  // a total past 32767 fails
@@ -56,6 +56,7 @@ DieDistribution OneDie(const RollRequest& request) {
             if (static_cast<std::size_t>(s) >= bySuccesses.size()) bySuccesses.resize(s + 1, 0.0);
             bySuccesses[static_cast<std::size_t>(s)] += probability;
         }
+        probability *= perExplosion;
     }
     DieDistribution die;
     auto first = std::find_if(bySuccesses.begin(), bySuccesses.end(), [](double v) { return v > 0; });

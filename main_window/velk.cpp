@@ -90,7 +90,7 @@ void velk::BuildControls() {
     Frame2_->setObjectName("Frame2");
     Frame2_->setGeometry(ui_common::Units(120, 1440, 4215, 1215));
 
-    auto makeEntry = [this](QGroupBox* frame, const char* name, const QString& text,
+    auto makeEntry = [](QGroupBox* frame, const char* name, const QString& text,
                             const QString& accessible) {
         auto* box = new EntryBox(text, frame);
         box->setObjectName(name);
@@ -237,7 +237,7 @@ void velk::BuildControls() {
 void velk::BuildMenu() {
     QMenu* menu = menuBar()->addMenu(tr("Shortcuts"));
     menu->setObjectName("Shortcuts");
-    auto add = [this, menu](const char* name, const QString& caption, QKeySequence key) {
+    auto add = [menu](const char* name, const QString& caption, QKeySequence key) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         action->setShortcut(key);

@@ -48,6 +48,25 @@ struct Options {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// An argument as a refusal shows it: quoted, control characters escaped (a
+// line break or a terminal escape must not reach the terminal), and cut
+// when long.
+std::string Quoted(const std::string& arg) {
+    std::string out = "'";
+    for (std::size_t i = 0; i < arg.size() && i < 60; ++i) {
+        unsigned char c = static_cast<unsigned char>(arg[i]);
+        if (c < 0x20 || c == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (arg.size() > 60) out += "...";
+    return out + "'";
+}
+
 // A whole number in -32768..32767, written plainly.
 std::optional<std::int16_t> StrictInt16(const std::string& text) {
     std::size_t start = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
@@ -107,7 +126,7 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
         };
         auto flag = [&](bool& target, bool setting) {
             target = setting;
-            return inlineValue ? "option " + arg + " takes no value" : std::string();
+            return inlineValue ? "option " + Quoted(arg) + " takes no value" : std::string();
         };
         std::string error;
         std::string text;
@@ -128,7 +147,7 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
         } else if (arg == "--allow-success" || arg == "--no-allow-success") {
             bool on = arg == "--allow-success";
             o.allowSuccess = on;
-            if (inlineValue) error = "option " + arg + " takes no value";
+            if (inlineValue) error = "option " + Quoted(arg) + " takes no value";
         } else if (arg == "--settings") {
             if (!value(text) || text.empty()) return "option --settings needs a FILE";
             o.settingsFile = text;
@@ -136,19 +155,19 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
             if (!value(text)) return "option --over needs a number N";
             o.overNum = StrictInt16(text);
             if (!o.overNum) {
-                return "--over must be a whole number from -32768 to 32767, not '" + text + "'";
+                return "--over must be a whole number from -32768 to 32767, not " + Quoted(text);
             }
         } else if (arg == "--repeat") {
             if (!value(text)) return "option --repeat needs a count K";
             long k = 0;
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), k);
             if (ec != std::errc() || end != text.data() + text.size() || k < 1 || k > 1'000'000) {
-                return "--repeat must be a whole number from 1 to 1000000, not '" + text + "'";
+                return "--repeat must be a whole number from 1 to 1000000, not " + Quoted(text);
             }
             o.repeat = k;
             o.repeatGiven = true;
         } else {
-            return "unknown option '" + arg + "'; see --help";
+            return "unknown option " + Quoted(arg) + "; see --help";
         }
         if (!error.empty()) return error;
     }
@@ -156,13 +175,13 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
     if (o.odds && o.repeatGiven) return "--repeat cannot be used with --odds";
     if (positional.empty()) return "missing DICE and TARGET; see --help";
     if (positional.size() == 1) return "missing TARGET; see --help";
-    if (positional.size() > 2) return "unexpected argument '" + positional[2] + "'";
+    if (positional.size() > 2) return "unexpected argument " + Quoted(positional[2]);
     auto dice = StrictInt16(positional[0]);
     if (!dice) {
-        return "DICE must be a whole number from -32768 to 32767, not '" + positional[0] + "'";
+        return "DICE must be a whole number from -32768 to 32767, not " + Quoted(positional[0]);
     }
     auto target = StrictNumber(positional[1]);
-    if (!target) return "TARGET must be a number such as 4 or 4.5, not '" + positional[1] + "'";
+    if (!target) return "TARGET must be a number such as 4 or 4.5, not " + Quoted(positional[1]);
     o.dice = *dice;
     o.target = *target;
     return {};

@@ -1,7 +1,7 @@
 #include "startup/file_layer.h"
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -95,7 +95,8 @@ public:
 
 #else
 
-std::string ErrnoText(int error) { return std::strerror(error); }
+// The system's words for an errno value (std::strerror is not thread-safe).
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
 std::string FolderOf(const std::string& path) {
     std::string::size_type slash = path.rfind('/');

@@ -86,7 +86,8 @@ StartupContext MakeStartupContext(int argc, const char* const* argv) {
     context.commandLine = CommandLineText(argc, argv);
     context.programFolder = ProgramFolder();
     auto env = [](const char* name) {
-        const char* value = std::getenv(name);
+        // Read once, at start-up, before anything else runs.
+        const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
         return std::string(value ? value : "");
     };
     context.settingsFolder =

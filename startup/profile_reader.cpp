@@ -1,5 +1,7 @@
 #include "startup/profile_reader.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -15,7 +17,7 @@ namespace {
 
 // Longest line kept; the rest of a longer line is skipped unread into
 // memory. Values are cut to 4095 characters anyway.
-constexpr std::size_t kMaxLineKept = 64 * 1024;
+constexpr std::size_t kMaxLineKept = std::size_t{64} * 1024;
 
 std::string_view Trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t");
@@ -36,7 +38,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::size_t CopyOut(std::string_view text, char* buffer, std::size_t size) {
     if (buffer == nullptr || size == 0) return 0;
     std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
-    std::memcpy(buffer, text.data(), n);
+    // An empty view may have no storage at all; memcpy must not see it.
+    if (n > 0) std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
     return n;
 }
@@ -95,6 +98,13 @@ std::size_t PortableProfileString(const std::string& section, const std::string&
     const std::string_view wantedSection = Trim(section);
     const std::string_view wantedKey = Trim(key);
 
+    // Only a plain file has an end: a device such as /dev/zero, or a pipe,
+    // named on the command line would keep the reader waiting forever (a
+    // pipe already on opening).
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return CopyOut(defaultText, buffer, size);
+    }
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return CopyOut(defaultText, buffer, size);
 

@@ -6,10 +6,16 @@ KORVESSAN_PACKAGES=(
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
 )
 
+# Only ./test.sh needs these: fuzzing and sanitizers (clang), static analysis.
+KORVESSAN_TEST_PACKAGES=(
+  clang libclang-rt-14-dev clang-tidy
+)
+
+# Installs the packages named as arguments that are missing.
 install_missing_packages() {
   local missing=()
   local package
-  for package in "${KORVESSAN_PACKAGES[@]}"; do
+  for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$package")
     fi

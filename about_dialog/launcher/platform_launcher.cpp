@@ -89,7 +89,8 @@ std::unique_ptr<ProgramStarter> MakePlatformStarter() {
 namespace {
 
 std::string Env(const char* name) {
-    const char* value = std::getenv(name);
+    // The environment is read on the user-interface thread only.
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
     return value ? value : "";
 }
 
@@ -160,7 +161,8 @@ public:
                 if (end == std::string::npos) end = pathList.size();
                 std::string folder = pathList.substr(start, end - start);
                 if (!folder.empty()) {
-                    std::string candidate = folder + "/" + name;
+                    std::string candidate = folder;
+                    candidate.append("/").append(name);
                     if (IsExecutableFile(candidate)) return candidate;
                 }
                 start = end + 1;

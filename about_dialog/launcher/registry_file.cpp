@@ -9,8 +9,8 @@ namespace {
 
 // Files larger than this are not registry exports we wrote; refusing them
 // keeps a stray large file from stalling the dialog.
-constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
-constexpr std::size_t kMaxValueSize = 64 * 1024;
+constexpr std::size_t kMaxFileSize = std::size_t{4} * 1024 * 1024;
+constexpr std::size_t kMaxValueSize = std::size_t{64} * 1024;
 
 std::string Upper(std::string_view s) {
     std::string out(s);
@@ -214,11 +214,12 @@ long RegistryFile::Open(KeyHandle root, const std::string& subKey, std::uint32_t
 
     std::ifstream file(path_, std::ios::binary);
     if (!file) return kErrorFileNotFound;
-    std::string content(kMaxFileSize + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    std::size_t got = static_cast<std::size_t>(file.gcount());
-    if (got > kMaxFileSize) return kErrorFileNotFound;
-    content.resize(got);
+    std::string content;
+    char block[16 * 1024];
+    while (file.read(block, sizeof block) || file.gcount() > 0) {
+        content.append(block, static_cast<std::size_t>(file.gcount()));
+        if (content.size() > kMaxFileSize) return kErrorFileNotFound;
+    }
 
     RegistryTree tree = ParseRegistryText(content);
     auto found = tree.find(CanonicalKeyPath(rootName + "\\" + subKey));

@@ -29,7 +29,7 @@ struct RegistryValue {
 using RegistryTree = std::map<std::string, std::map<std::string, RegistryValue>>;
 
 // Parses export text. Never fails: lines it does not understand are skipped.
-RegistryTree ParseRegistryText(std::string_view text);
+RegistryTree ParseRegistryText(std::string_view raw);
 
 // A Registry over one export file, re-read at every Open so that each
 // look-up sees the file as it is now.

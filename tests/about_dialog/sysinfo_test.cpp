@@ -60,7 +60,7 @@ public:
             *size = needed;
             return kErrorMoreData;
         }
-        std::memcpy(data, found->second.data.data(), needed);
+        if (needed > 0) std::memcpy(data, found->second.data.data(), needed);
         *size = needed;
         return kErrorSuccess;
     }

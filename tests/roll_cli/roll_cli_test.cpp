@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgsCase{"OverMissing", {"3", "4", "--over"}, "--over"},
                     BadArgsCase{"RepeatZero", {"--repeat", "0", "3", "4"}, "--repeat"},
                     BadArgsCase{"FlagWithValue", {"--d8=yes", "3", "4"}, "--d8"},
+                    BadArgsCase{"LineBreakInArgument", {"3\n\x1b[2J", "4"}, "'3\\x0a\\x1b[2J'"},
                     BadArgsCase{"RepeatWithOdds", {"--odds", "--repeat", "2", "3", "4"},
                                 "--repeat"}),
     testing_support::RowName());

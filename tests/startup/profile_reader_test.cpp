@@ -1,5 +1,7 @@
 #include "startup/profile_reader.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "support/row_name.h"
@@ -92,6 +94,15 @@ TEST(PortableReader, MissingFileAndFolderGiveTheDefault) {
               4u);
     EXPECT_STREQ(buffer, "dflt");
     EXPECT_EQ(Read(folder.Path(), "Settings", "OverNum"), "");
+}
+
+TEST(PortableReader, EndlessDevicesAreNotRead) {
+    // /dev/zero has no end and no line break: reading it would never finish.
+    EXPECT_EQ(Read("/dev/zero", "Settings", "OverNum"), "");
+    EXPECT_EQ(Read("/dev/null", "Settings", "OverNum"), "");
+    testing_support::TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Read(folder.File("pipe"), "Settings", "OverNum"), "");  // opening it would block
 }
 
 TEST(PortableReader, CutsToOneLessThanTheBuffer) {

@@ -1,0 +1,52 @@
+// Any command line for korvessan-roll (arguments split at NUL bytes): a
+// defined status, and a whole answer or a one-line refusal.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "roll_cli/roll_cli.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    // Many rolls of a large pool are correct but slow; they teach nothing.
+    if (input.find("rep") != std::string_view::npos) return 0;
+    std::vector<std::string> args;
+    std::string current;
+    for (char c : input) {
+        if (c == '\0') {
+            args.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) args.push_back(current);
+    if (args.size() > 12) return 0;
+
+    engine::ClockSeededSource source(1);
+    roll_cli::Environment env;
+    env.source = &source;
+    env.programFolder = "/nonexistent";
+    env.settingsFolder = "/nonexistent";
+    env.workingFolder = "/nonexistent";
+    roll_cli::Output output = roll_cli::Run(args, env);
+
+    switch (output.status) {
+        case 0:
+            if (output.out.empty() || output.out.back() != '\n' || !output.err.empty()) {
+                fuzz::Fail("a success must print a whole answer and no error", input);
+            }
+            break;
+        case 1:
+        case 2:
+            if (!output.out.empty()) fuzz::Fail("a refusal printed an answer", input);
+            if (output.err.empty() || output.err.find('\n') != output.err.size() - 1) {
+                fuzz::Fail("a refusal must be one line", input);
+            }
+            break;
+        default:
+            fuzz::Fail("undefined exit status", input);
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (checks in .clang-tidy) over the libraries without Qt and
+# fails on any warning. A clean run is remembered by a hash of the sources,
+# so an unchanged tree costs nothing the next time.
+# Usage: tools/clang_tidy.sh BUILD_DIR   (a build with compile_commands.json)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+
+mapfile -t sources < <(ls engine/*.cpp startup/statup.cpp startup/profile_reader.cpp \
+  startup/file_layer.cpp startup/process_info.cpp about_dialog/launcher/*.cpp roll_cli/*.cpp)
+mapfile -t headers < <(ls engine/*.h startup/*.h about_dialog/launcher/*.h roll_cli/*.h)
+
+hash=$( { clang-tidy --version; cat .clang-tidy "${sources[@]}" "${headers[@]}"; } | sha256sum | cut -d' ' -f1)
+stamp="$build/clang-tidy.stamp"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$hash" ]; then
+  echo "clang-tidy: no change since the last clean run"
+  exit 0
+fi
+
+log="$build/clang-tidy.log"
+if printf '%s\n' "${sources[@]}" |
+   xargs -P "$(nproc)" -n 3 clang-tidy -p "$build" --quiet >"$log" 2>&1 &&
+   ! grep -qE "(warning|error):" "$log"; then
+  echo "$hash" >"$stamp"
+  echo "clang-tidy: ${#sources[@]} files clean"
+else
+  grep -E "(warning|error):" -A3 "$log" || cat "$log"
+  echo "clang-tidy: warnings in the project's code" >&2
+  exit 1
+fi
