@@ -56,5 +56,26 @@ for target in conversions profile_reader registry_file roll roll_cli; do
   rm -rf "$work"
 done
 
+# The Windows code paths, cross-built with mingw-w64 and run under Wine.
+# KORVESSAN_SKIP_WINDOWS=1 skips this locally; CI never skips it.
+if [ "${KORVESSAN_SKIP_WINDOWS:-0}" = 1 ] && [ -z "${CI:-}" ]; then
+  stage "windows (skipped: KORVESSAN_SKIP_WINDOWS=1)"
+else
+  stage "windows build"
+  cmake --preset windows
+  cmake --build --preset windows -j "$(nproc)"
+
+  stage "windows tests under Wine"
+  WINEPREFIX=$(mktemp -d)
+  export WINEPREFIX
+  WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
+  ctest --preset windows -j "$(nproc)"
+  tests/windows/roll_settings_parity.sh build/release/korvessan-roll \
+    build/windows/korvessan-roll.exe build/release/tests/windows/write_profile_cases
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  unset WINEPREFIX
+fi
+
 stage "done"
 echo "All stages passed."

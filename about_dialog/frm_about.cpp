@@ -19,7 +19,7 @@
 namespace {
 
 // The message of the launcher: OK only, no icon.
-class QtMessageBox final : public sysinfo::MessageBox {
+class QtMessageBox final : public sysinfo::MessageSink {
 public:
     explicit QtMessageBox(QWidget* parent) : parent_(parent) {}
     void Show(const std::string& caption, const std::string& text) override {
@@ -185,6 +185,6 @@ void frmAbout::StartSysInfo() {
     if (!registry) registry = (ownRegistry = sysinfo::MakePlatformRegistry()).get();
     if (!starter) starter = (ownStarter = sysinfo::MakePlatformStarter()).get();
     QtMessageBox qtMessages(this);
-    sysinfo::MessageBox& messages = services_.messages ? *services_.messages : qtMessages;
+    sysinfo::MessageSink& messages = services_.messages ? *services_.messages : qtMessages;
     sysinfo::StartSysInfo(*registry, *starter, messages);
 }

@@ -22,7 +22,7 @@ class FileLayer;
 namespace sysinfo {
 class Registry;
 class ProgramStarter;
-class MessageBox;
+class MessageSink;
 }  // namespace sysinfo
 
 // What the dialog reaches outside itself. Null members mean the real thing.
@@ -30,7 +30,7 @@ struct AboutServices {
     statup::FileLayer* files = nullptr;
     sysinfo::Registry* registry = nullptr;
     sysinfo::ProgramStarter* starter = nullptr;
-    sysinfo::MessageBox* messages = nullptr;
+    sysinfo::MessageSink* messages = nullptr;
     ui_common::Warnings* warnings = nullptr;
 };
 

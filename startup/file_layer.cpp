@@ -41,8 +41,9 @@ public:
     }
     std::string MakeFolders(const std::string& folder) override {
         if (folder.empty()) return {};
+        // Windows takes both separators; create each missing parent first.
         std::string::size_type pos = 0;
-        while ((pos = folder.find('\\', pos + 1)) != std::string::npos) {
+        while ((pos = folder.find_first_of("\\/", pos + 1)) != std::string::npos) {
             CreateDirectoryA(folder.substr(0, pos).c_str(), nullptr);
         }
         if (!CreateDirectoryA(folder.c_str(), nullptr) &&

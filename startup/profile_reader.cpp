@@ -121,11 +121,13 @@ std::size_t PortableProfileString(const std::string& section, const std::string&
 
         if (text.front() == '[') {
             // Only the first section of that name counts.
-            if (inSection) break;
             std::string_view name = text.substr(1);
             std::size_t close = name.rfind(']');
-            if (close != std::string_view::npos) name = name.substr(0, close);
-            inSection = EqualsIgnoringCase(Trim(name), wantedSection);
+            // The system reader ignores a "[" line without "]": it neither
+            // starts a section nor ends the current one.
+            if (close == std::string_view::npos) continue;
+            if (inSection) break;
+            inSection = EqualsIgnoringCase(Trim(name.substr(0, close)), wantedSection);
             continue;
         }
         if (!inSection) continue;

@@ -15,7 +15,8 @@ namespace statup {
 // hand-edit the file: names match regardless of letter case and are
 // trimmed; blanks and tabs around names, "=" and values are removed; a line
 // whose first non-blank character is "[" starts a section named by the text
-// up to the last "]"; only the first section of a name is searched and the
+// up to the last "]" (a "[" line without "]" is ignored, as the system
+// reader ignores it); only the first section of a name is searched and the
 // first line of the key in it wins (a line without "=" is the key with an
 // empty value); ";" and "#" start no comment; one matching pair of double
 // or single quotes around a value is removed; CR LF, LF and CR all end a

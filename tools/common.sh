@@ -6,9 +6,11 @@ KORVESSAN_PACKAGES=(
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
 )
 
-# Only ./test.sh needs these: fuzzing and sanitizers (clang), static analysis.
+# Only ./test.sh needs these: fuzzing and sanitizers (clang), static analysis,
+# and the Windows build run under Wine.
 KORVESSAN_TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-tidy
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 # Installs the packages named as arguments that are missing.

@@ -25,12 +25,23 @@ std::vector<std::string> FallbackToolNames() {
 
 namespace {
 
+// The predefined root keys are 32-bit values that Windows sign-extends to
+// pointer width (HKEY_LOCAL_MACHINE is 0xFFFFFFFF80000002 on 64-bit); any
+// other handle is passed on unchanged.
+HKEY AsHkey(KeyHandle handle) {
+    if (handle >= 0x80000000u && handle <= 0x80000006u) {
+        return reinterpret_cast<HKEY>(
+            static_cast<LONG_PTR>(static_cast<LONG>(static_cast<ULONG>(handle))));
+    }
+    return reinterpret_cast<HKEY>(handle);
+}
+
 class WindowsRegistry final : public Registry {
 public:
     long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
               KeyHandle* key) override {
         HKEY opened = nullptr;
-        LONG status = RegOpenKeyExA(reinterpret_cast<HKEY>(root), subKey.c_str(), 0,
+        LONG status = RegOpenKeyExA(AsHkey(root), subKey.c_str(), 0,
                                     static_cast<REGSAM>(access), &opened);
         if (status == ERROR_SUCCESS) *key = reinterpret_cast<KeyHandle>(opened);
         return status;
@@ -39,13 +50,13 @@ public:
                unsigned char* data, std::uint32_t* size) override {
         DWORD t = 0;
         DWORD s = size ? *size : 0;
-        LONG status = RegQueryValueExA(reinterpret_cast<HKEY>(key), valueName.c_str(), nullptr,
+        LONG status = RegQueryValueExA(AsHkey(key), valueName.c_str(), nullptr,
                                        &t, data, size ? &s : nullptr);
         if (type) *type = t;
         if (size) *size = s;
         return status;
     }
-    long Close(KeyHandle key) override { return RegCloseKey(reinterpret_cast<HKEY>(key)); }
+    long Close(KeyHandle key) override { return RegCloseKey(AsHkey(key)); }
 };
 
 class WindowsStarter final : public ProgramStarter {

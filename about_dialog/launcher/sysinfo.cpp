@@ -60,7 +60,7 @@ bool GetKeyValue(Registry& registry, KeyHandle root, const std::string& keyName,
     return true;
 }
 
-void StartSysInfo(Registry& registry, ProgramStarter& starter, MessageBox& messages) {
+void StartSysInfo(Registry& registry, ProgramStarter& starter, MessageSink& messages) {
     try {
         std::string path;
         if (GetKeyValue(registry, kHKeyLocalMachine, kEntry1Key, kEntry1Value, path)) {

@@ -59,9 +59,9 @@ public:
     virtual std::string FallbackTool() = 0;
 };
 
-class MessageBox {
+class MessageSink {
 public:
-    virtual ~MessageBox() = default;
+    virtual ~MessageSink() = default;
     // Modal, OK only, no icon; returns when closed.
     virtual void Show(const std::string& caption, const std::string& text) = 0;
 };
@@ -82,6 +82,6 @@ bool GetKeyValue(Registry& registry, KeyHandle root, const std::string& keyName,
 // Tries entry 1 (the tool's path), then entry 2 (its folder, if that holds
 // MSINFO32.EXE), then the platform's fallback tool, and starts the first
 // found. Any failure shows kUnavailableMessage. Never throws.
-void StartSysInfo(Registry& registry, ProgramStarter& starter, MessageBox& messages);
+void StartSysInfo(Registry& registry, ProgramStarter& starter, MessageSink& messages);
 
 }  // namespace sysinfo

@@ -70,7 +70,7 @@ public:
     std::string FallbackTool() override { return {}; }
 };
 
-class RecordingMessages final : public sysinfo::MessageBox {
+class RecordingMessages final : public sysinfo::MessageSink {
 public:
     QStringList shown;
     void Show(const std::string& caption, const std::string& text) override {

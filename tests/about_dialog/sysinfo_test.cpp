@@ -91,7 +91,7 @@ public:
     std::string FallbackTool() override { return fallback; }
 };
 
-class FakeMessages final : public MessageBox {
+class FakeMessages final : public MessageSink {
 public:
     std::vector<std::pair<std::string, std::string>> shown;
     void Show(const std::string& caption, const std::string& text) override {

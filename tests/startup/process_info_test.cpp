@@ -8,6 +8,7 @@
 
 namespace {
 
+#ifndef _WIN32
 TEST(CommandLineText, JoinsTheArgumentsWithSingleBlanks) {
     const char* none[] = {"korvessan-dice"};
     EXPECT_EQ(statup::CommandLineText(1, none), "");
@@ -16,11 +17,16 @@ TEST(CommandLineText, JoinsTheArgumentsWithSingleBlanks) {
     const char* quoted[] = {"korvessan-dice", "\"a b\""};
     EXPECT_EQ(statup::CommandLineText(2, quoted), "\"a b\"");
 }
+#endif
 
 TEST(ProgramFolder, IsTheFolderOfThisExecutable) {
     std::string folder = statup::ProgramFolder();
     ASSERT_FALSE(folder.empty());
+#ifdef _WIN32
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "startup_tests.exe"));
+#else
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "startup_tests"));
+#endif
 }
 
 struct FolderCase {
@@ -32,6 +38,7 @@ struct FolderCase {
     const char* expected;
 };
 
+#ifndef _WIN32
 class ChooseSettingsFolderTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ChooseSettingsFolderTest, RedirectsOnlyInstalledCopies) {
@@ -48,5 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"RelativeXdgIgnored", false, "conf", "/home/u", "/home/u/.config/korvessan-dice"},
         FolderCase{"NothingKnown", false, "", "", "/usr/bin"}),
     testing_support::RowName());
+#endif
 
 }  // namespace

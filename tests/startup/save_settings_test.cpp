@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -200,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"Rename", FaultyFiles::Step::Rename, "busy"}),
     testing_support::RowName());
 
+#ifndef _WIN32
 TEST_F(SettingsTest, RealReadOnlyFileIsNotReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits; covered by FailedSaveTest";
     const std::string old = "[Settings]\r\nOverNum=9\r\n";
@@ -216,5 +219,6 @@ TEST_F(SettingsTest, SavedFileKeepsItsPermissions) {
     EXPECT_EQ(std::filesystem::status(folder.File("velk.ini")).permissions(),
               std::filesystem::perms(0640));
 }
+#endif
 
 }  // namespace

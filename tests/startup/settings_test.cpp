@@ -93,10 +93,15 @@ TEST_F(SettingsTest, QuotedCommandLineIsPartOfThePath) {
 }
 
 TEST_F(SettingsTest, IniFilePathJoinsTheFolderOnce) {
-    statup::SetStartupContext({"", "/", "/"});
-    EXPECT_EQ(statup::IniFilePath("velk.ini"), "/velk.ini");
-    statup::SetStartupContext({"", "/opt/dice", "/opt/dice"});
-    EXPECT_EQ(statup::IniFilePath("velk.ini"), "/opt/dice/velk.ini");
+#ifdef _WIN32
+    const std::string root = "C:\\", dice = "C:\\Dice", joined = "C:\\Dice\\velk.ini";
+#else
+    const std::string root = "/", dice = "/opt/dice", joined = "/opt/dice/velk.ini";
+#endif
+    statup::SetStartupContext({"", root, root});
+    EXPECT_EQ(statup::IniFilePath("velk.ini"), root + "velk.ini");
+    statup::SetStartupContext({"", dice, dice});
+    EXPECT_EQ(statup::IniFilePath("velk.ini"), joined);
     statup::SetStartupContext({"my file.ini  x", "/opt/dice", "/opt/dice"});
     EXPECT_EQ(statup::IniFilePath("velk.ini"), "my file.ini  x");
 }
