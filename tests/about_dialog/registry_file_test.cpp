@@ -107,15 +107,6 @@ void WriteScript(const std::string& path, const std::string& marker) {
     ::chmod(path.c_str(), 0755);
 }
 
-bool WaitForFile(const std::string& path) {
-    // Bounded wait for a detached child; no fixed sleep.
-    for (int i = 0; i < 500; ++i) {
-        if (std::filesystem::exists(path)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 TEST(PlatformStarter, StartsAPathWithBlanksDirectlyAndDetached) {
     testing_support::TempFolder folder;
     std::filesystem::create_directories(folder.File("with blanks; and $(semi)"));
@@ -123,7 +114,7 @@ TEST(PlatformStarter, StartsAPathWithBlanksDirectlyAndDetached) {
     WriteScript(script, folder.File("marker"));
     auto starter = MakePlatformStarter();
     ASSERT_TRUE(starter->Start(script));
-    EXPECT_TRUE(WaitForFile(folder.File("marker")));
+    EXPECT_TRUE(testing_support::WaitForFile(folder.File("marker")));
 }
 
 TEST(PlatformStarter, ReportsWhatCannotStart) {

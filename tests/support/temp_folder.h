@@ -1,11 +1,13 @@
 // A fresh temporary folder per test, removed afterwards.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace testing_support {
 
@@ -43,5 +45,14 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Waits, for ten seconds at most, until a detached program has left `path`.
+inline bool WaitForFile(const std::string& path) {
+    for (int i = 0; i < 200; ++i) {
+        if (std::filesystem::exists(path)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
 
 }  // namespace testing_support

@@ -160,14 +160,6 @@ std::string OwnFolder() {
     return std::filesystem::path(std::string(path, n)).parent_path().string();
 }
 
-bool WaitForFile(const std::string& path) {
-    for (int i = 0; i < 200; ++i) {
-        if (std::filesystem::exists(path)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 TEST_F(RegistryTest, StarterStartsThePathTheRegistryNames) {
     TempFolder folder;
     const std::string tool = OwnFolder() + "\\marker_tool.exe";
@@ -184,7 +176,7 @@ TEST_F(RegistryTest, StarterStartsThePathTheRegistryNames) {
     EXPECT_TRUE(starter->FileExists(target));
     EXPECT_FALSE(starter->FileExists(folder.Path()));
     ASSERT_TRUE(starter->Start(path));
-    EXPECT_TRUE(WaitForFile(target + ".started"));
+    EXPECT_TRUE(testing_support::WaitForFile(target + ".started"));
     EXPECT_FALSE(std::filesystem::exists(decoy + ".started"));
     EXPECT_FALSE(starter->Start(folder.File("missing.exe")));
     EXPECT_EQ(starter->FallbackTool(), "");
@@ -218,7 +210,7 @@ TEST(StartSysInfo, StartsTheToolNamedUnderTheLocalMachine) {
     RegDeleteKeyA(HKEY_LOCAL_MACHINE, sysinfo::kEntry1Key);
 
     EXPECT_EQ(messages.shown, 0);
-    EXPECT_TRUE(WaitForFile(target + ".started"));
+    EXPECT_TRUE(testing_support::WaitForFile(target + ".started"));
 
     sysinfo::StartSysInfo(*registry, *starter, messages);  // the entry is gone now
     EXPECT_EQ(messages.shown, 1);
