@@ -17,9 +17,12 @@ namespace fuzz {
     std::abort();
 }
 
-// A file of this process's own that each run rewrites.
+// A file of this process's own that each run rewrites, in memory where the
+// machine offers it (every run writes it, so the disk would set the pace).
 inline std::string WriteScratchFile(std::string_view bytes) {
-    static const std::string path = "/tmp/korvessan-fuzz-" + std::to_string(::getpid());
+    static const std::string path =
+        std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/korvessan-fuzz-" +
+        std::to_string(::getpid());
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f) {
         std::fwrite(bytes.data(), 1, bytes.size(), f);
