@@ -20,7 +20,7 @@ namespace {
 
 // The message of the launcher: OK only, no icon.
 class QtMessageBox final : public sysinfo::MessageSink {
-public:
+  public:
     explicit QtMessageBox(QWidget* parent) : parent_(parent) {}
     void Show(const std::string& caption, const std::string& text) override {
         QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
@@ -28,7 +28,7 @@ public:
         box.exec();
     }
 
-private:
+  private:
     QWidget* parent_;
 };
 

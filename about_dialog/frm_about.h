@@ -37,18 +37,18 @@ struct AboutServices {
 class frmAbout : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit frmAbout(AboutServices services = {});
     ~frmAbout() override;
 
     // The launcher, as the System Info button runs it.
     void StartSysInfo();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void LoadRoutine();
     void OkProcedure();
 

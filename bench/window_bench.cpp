@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
-#include <memory>
 #include <QtTest>
+#include <memory>
 
 #include "engine/dice.h"
 #include "main_window/velk.h"
@@ -15,7 +15,7 @@
 namespace {
 
 class SilentBeeper final : public ui_common::Beeper {
-public:
+  public:
     void Beep() override {}
 };
 
@@ -24,7 +24,7 @@ public:
 class WindowBench : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() {
         statup::AllowSuccess = false;
         statup::OverNum = 6;
@@ -56,7 +56,7 @@ private slots:
     // ... against a process that shows a bare main window the same way.
     void startupBareMainWindow() { MeasureProbe("bare"); }
 
-private:
+  private:
     static void MeasureProbe(const char* kind) {
         const QString self = QCoreApplication::applicationFilePath();
         QBENCHMARK {

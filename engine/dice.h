@@ -10,7 +10,7 @@ namespace engine {
 // uses ClockSeededSource; tests inject sources that return scripted values
 // to fix exact faces.
 class UniformSource {
-public:
+  public:
     virtual ~UniformSource() = default;
     virtual double Next() = 0;
 };
@@ -18,12 +18,12 @@ public:
 // The program's generator: a 64-bit Mersenne Twister turned into 53-bit
 // doubles, seeded once from the clock, so every run draws a new sequence.
 class ClockSeededSource final : public UniformSource {
-public:
+  public:
     ClockSeededSource();
     explicit ClockSeededSource(std::uint64_t seed);
     double Next() override;
 
-private:
+  private:
     std::mt19937_64 generator_;
 };
 

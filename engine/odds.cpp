@@ -59,7 +59,8 @@ DieDistribution OneDie(const RollRequest& request) {
         probability *= perExplosion;
     }
     DieDistribution die;
-    auto first = std::find_if(bySuccesses.begin(), bySuccesses.end(), [](double v) { return v > 0; });
+    auto first =
+        std::find_if(bySuccesses.begin(), bySuccesses.end(), [](double v) { return v > 0; });
     if (first == bySuccesses.end()) return die;
     die.offset = static_cast<int>(first - bySuccesses.begin());
     die.p.assign(first, bySuccesses.end());
@@ -87,8 +88,8 @@ void Fft(std::vector<Complex>& a, bool inverse) {
     std::vector<Complex> roots(n / 2);
     const double sign = inverse ? 1.0 : -1.0;
     for (std::size_t k = 0; k < n / 2; ++k) {
-        roots[k] = std::polar(1.0, sign * 2.0 * std::numbers::pi * static_cast<double>(k) /
-                                       static_cast<double>(n));
+        roots[k] = std::polar(
+            1.0, sign * 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
     }
     for (std::size_t len = 2; len <= n; len <<= 1) {
         const std::size_t stride = n / len;

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string::size_type slash = keyPath.find('\\');
             if (slash == std::string::npos) continue;
             std::string root = keyPath.substr(0, slash);
-            sysinfo::KeyHandle handle = root == "HKEY_LOCAL_MACHINE" ? sysinfo::kHKeyLocalMachine
+            sysinfo::KeyHandle handle = root == "HKEY_LOCAL_MACHINE"  ? sysinfo::kHKeyLocalMachine
                                         : root == "HKEY_CURRENT_USER" ? sysinfo::kHKeyCurrentUser
                                                                       : 0;
             if (!handle) continue;

@@ -13,7 +13,7 @@ namespace {
 
 // Plays the input's bytes as generator values, then 0 (face 1) for ever.
 class BytesSource final : public engine::UniformSource {
-public:
+  public:
     BytesSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     double Next() override {
         if (pos_ + 2 > size_) return 0.0;
@@ -22,7 +22,7 @@ public:
         return value / 65536.0;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
@@ -64,15 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (total < 0) fuzz::Fail("negative total", input);
         successes += total >= request.TargetNumber;
         if (request.AllowSuccess) {
-            long bonus = static_cast<long>(
-                std::floor((total - request.TargetNumber) / request.OverNum));
+            long bonus =
+                static_cast<long>(std::floor((total - request.TargetNumber) / request.OverNum));
             successes += std::max(0L, bonus);
         }
     }
     if (successes != r.Successes) fuzz::Fail("successes do not recount", input);
     const int lowest = request.Mode == engine::DieMode::D8 ? 0 : 1;
-    if (r.AllLowest && std::any_of(r.Totals.begin(), r.Totals.end(),
-                                   [lowest](int t) { return t != lowest; })) {
+    if (r.AllLowest &&
+        std::any_of(r.Totals.begin(), r.Totals.end(), [lowest](int t) { return t != lowest; })) {
         fuzz::Fail("all-lowest with a total that is not the lowest face", input);
     }
     return 0;

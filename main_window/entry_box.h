@@ -7,14 +7,14 @@
 class EntryBox : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     using QLineEdit::QLineEdit;
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool focusedBefore_ = false;
     bool selectOnPress_ = false;
 };

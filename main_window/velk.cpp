@@ -91,7 +91,7 @@ void velk::BuildControls() {
     Frame2_->setGeometry(ui_common::Units(120, 1440, 4215, 1215));
 
     auto makeEntry = [](QGroupBox* frame, const char* name, const QString& text,
-                            const QString& accessible) {
+                        const QString& accessible) {
         auto* box = new EntryBox(text, frame);
         box->setObjectName(name);
         box->setGeometry(ui_common::Units(2520, 240, 1095, 375));
@@ -115,8 +115,8 @@ void velk::BuildControls() {
             button->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(index));
             button->setProperty("index", index);
             button->setGeometry(plusTen ? ui_common::Units(360, 840, 615, 255)
-                                        : ui_common::Units(120 + 360 * (index % 5), index < 5 ? 240 : 480,
-                                                375, 255));
+                                        : ui_common::Units(120 + 360 * (index % 5),
+                                                           index < 5 ? 240 : 480, 375, 255));
             button->setFocusPolicy(Qt::NoFocus);
             button->setAccessibleName(plusTen ? tr("Add 10 to the %1").arg(what)
                                               : tr("Set the %1 to %2").arg(what).arg(index));
@@ -179,7 +179,8 @@ void velk::BuildControls() {
     };
     QLabel* label2 =
         makeLabel("Label2", tr("Highest Roll"), ui_common::Units(2640, 3360, 1695, 255), Tahoma(9));
-    QLabel* label1 = makeLabel("Label1", tr("Successes"), ui_common::Units(2640, 4200, 1695, 255), Tahoma(9));
+    QLabel* label1 =
+        makeLabel("Label1", tr("Successes"), ui_common::Units(2640, 4200, 1695, 255), Tahoma(9));
 
     auto makeDisplay = [client](const char* name, QRect rect, QColor colour,
                                 const QString& accessible) {
@@ -192,10 +193,10 @@ void velk::BuildControls() {
         box->setAccessibleName(accessible);
         return box;
     };
-    txtHighest_ = makeDisplay("txtHighest", ui_common::Units(2640, 3720, 1695, 375), QColor(192, 192, 0),
-                              tr("Highest roll"));
-    txtSuccess_ = makeDisplay("txtSuccess", ui_common::Units(2640, 4560, 1695, 375), QColor(0, 255, 0),
-                              tr("Successes"));
+    txtHighest_ = makeDisplay("txtHighest", ui_common::Units(2640, 3720, 1695, 375),
+                              QColor(192, 192, 0), tr("Highest roll"));
+    txtSuccess_ = makeDisplay("txtSuccess", ui_common::Units(2640, 4560, 1695, 375),
+                              QColor(0, 255, 0), tr("Successes"));
     label2->setBuddy(txtHighest_);
     label1->setBuddy(txtSuccess_);
 
@@ -220,8 +221,8 @@ void velk::BuildControls() {
     chkSynopsis_->setChecked(true);
     chkSynopsis_->setToolTip(tr("include a summary of results"));
 
-    lblRuleOfOne_ =
-        makeLabel("lblRuleOfOne", tr("Rule of One!"), ui_common::Units(2040, 5040, 2295, 255), Tahoma(9.75, true));
+    lblRuleOfOne_ = makeLabel("lblRuleOfOne", tr("Rule of One!"),
+                              ui_common::Units(2040, 5040, 2295, 255), Tahoma(9.75, true));
     {
         QPalette p = lblRuleOfOne_->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -247,15 +248,15 @@ void velk::BuildMenu() {
             &QAction::triggered, this, [this] { FocusEntry(txtNumDice_); });
     connect(add("TargNum", tr("&Target Number"), QKeySequence(Qt::CTRL | Qt::Key_T)),
             &QAction::triggered, this, [this] { FocusEntry(txtTargetNum_); });
-    connect(add("Roll", tr("&Roll"), QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered,
-            this, &velk::cmdRoll_Click);
+    connect(add("Roll", tr("&Roll"), QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered, this,
+            &velk::cmdRoll_Click);
     connect(add("About", tr("About and Options"), QKeySequence()), &QAction::triggered, this,
             &velk::About_Click);
 }
 
 void velk::SetTabOrder() {
-    QWidget* order[] = {txtNumDice_, txtTargetNum_, cmdRoll_,       txtResult_,
-                        txtSuccess_, txtHighest_,   cmdCopy_,       chkSynopsis_,
+    QWidget* order[] = {txtNumDice_,   txtTargetNum_, cmdRoll_,    txtResult_,
+                        txtSuccess_,   txtHighest_,   cmdCopy_,    chkSynopsis_,
                         optD6mode_[1], optD6mode_[0], chkOpenTest_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
@@ -295,12 +296,13 @@ void velk::cmdRoll_Click() {
     }
     const engine::RollResult& result = outcome.result;
     const bool openTest = chkOpenTest_->isChecked();
-    const QString text = FromStd(
-        engine::BuildResultText(result, dice, target, chkSynopsis_->isChecked(), openTest));
+    const QString text =
+        FromStd(engine::BuildResultText(result, dice, target, chkSynopsis_->isChecked(), openTest));
 
     resultText_ = text;
     txtResult_->setPlainText(text);
-    WriteText(txtSuccess_, openTest ? QStringLiteral("0") : FromStd(engine::NumberText(result.Successes)));
+    WriteText(txtSuccess_,
+              openTest ? QStringLiteral("0") : FromStd(engine::NumberText(result.Successes)));
     WriteText(txtHighest_, FromStd(engine::NumberText(result.Highest)));
     lblRuleOfOne_->setVisible(result.AllLowest);
 

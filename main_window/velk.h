@@ -39,7 +39,7 @@ struct VelkServices {
 class velk : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit velk(VelkServices services = {});
     ~velk() override;
 
@@ -49,7 +49,7 @@ public:
     // The text the result box holds, line breaks as CR LF.
     QString ResultText() const;
 
-private:
+  private:
     void LoadRoutine();
     void BuildControls();
     void BuildMenu();

@@ -287,8 +287,8 @@ Output Run(const std::vector<std::string>& args, const Environment& env) {
         const engine::Odds& odds = outcome.odds;
         std::string& out = result.out;
         if (o.json) {
-            out = "{" + RequestJson(request) + ",\"allow_success\":" +
-                  JsonBool(request.AllowSuccess) +
+            out = "{" + RequestJson(request) +
+                  ",\"allow_success\":" + JsonBool(request.AllowSuccess) +
                   ",\"over\":" + engine::NumberText(request.OverNum) + ",\"exactly\":[";
             for (std::size_t k = 0; k < odds.exactly.size(); ++k) {
                 out += (k ? "," : "") + Decimal(odds.exactly[k]);

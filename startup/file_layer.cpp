@@ -20,9 +20,9 @@ namespace {
 std::string LastErrorText() {
     DWORD code = GetLastError();
     char* message = nullptr;
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                 FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<LPSTR>(&message), 0, nullptr);
+    DWORD n = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<LPSTR>(&message), 0, nullptr);
     std::string text = n ? std::string(message, n) : "Windows error " + std::to_string(code);
     if (message) LocalFree(message);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
@@ -31,7 +31,7 @@ std::string LastErrorText() {
 }
 
 class WindowsFileLayer final : public FileLayer {
-public:
+  public:
     std::string CheckReplaceable(const std::string& path) override {
         DWORD attributes = GetFileAttributesA(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) return {};
@@ -46,8 +46,7 @@ public:
         while ((pos = folder.find_first_of("\\/", pos + 1)) != std::string::npos) {
             CreateDirectoryA(folder.substr(0, pos).c_str(), nullptr);
         }
-        if (!CreateDirectoryA(folder.c_str(), nullptr) &&
-            GetLastError() != ERROR_ALREADY_EXISTS) {
+        if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
             return LastErrorText();
         }
         return {};
@@ -107,7 +106,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 class PosixFileLayer final : public FileLayer {
-public:
+  public:
     std::string CheckReplaceable(const std::string& path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) return {};
@@ -191,8 +190,7 @@ FileLayer& PlatformFileLayer() {
     return layer;
 }
 
-std::string ReplaceFileContents(FileLayer& files, const std::string& path,
-                                std::string_view bytes) {
+std::string ReplaceFileContents(FileLayer& files, const std::string& path, std::string_view bytes) {
     if (std::string error = files.CheckReplaceable(path); !error.empty()) return error;
 
     std::string tempPath;

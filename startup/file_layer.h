@@ -11,7 +11,7 @@
 namespace statup {
 
 class FileLayer {
-public:
+  public:
     using Handle = std::intptr_t;
     virtual ~FileLayer() = default;
 
@@ -37,7 +37,6 @@ FileLayer& PlatformFileLayer();
 // Writes `bytes` to a temporary file beside `path`, syncs it and renames it
 // over `path`. On any failure the old file is untouched and the temporary
 // file is gone. Returns the reason on failure, else empty.
-std::string ReplaceFileContents(FileLayer& files, const std::string& path,
-                                std::string_view bytes);
+std::string ReplaceFileContents(FileLayer& files, const std::string& path, std::string_view bytes);
 
 }  // namespace statup

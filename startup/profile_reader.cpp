@@ -47,7 +47,7 @@ std::size_t CopyOut(std::string_view text, char* buffer, std::size_t size) {
 // Reads a file line by line in blocks, so that a file of any size or
 // content costs only what is read before the answer is known.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::FILE* file) : file_(file) {}
 
     // The next line without its end, cut at a NUL and at kMaxLineKept.
@@ -70,7 +70,7 @@ public:
         }
     }
 
-private:
+  private:
     bool Fill() {
         if (eof_) return false;
         len_ = std::fread(block_, 1, sizeof block_, file_);
@@ -136,8 +136,8 @@ std::size_t PortableProfileString(const std::string& section, const std::string&
         std::string_view name = Trim(text.substr(0, eq));
         if (!EqualsIgnoringCase(name, wantedKey)) continue;
 
-        std::string_view value = eq == std::string_view::npos ? std::string_view{}
-                                                              : Trim(text.substr(eq + 1));
+        std::string_view value =
+            eq == std::string_view::npos ? std::string_view{} : Trim(text.substr(eq + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
             value.back() == value.front()) {
             value = value.substr(1, value.size() - 2);

@@ -35,8 +35,7 @@ std::string ReadIniValue(const std::string& file, const std::string& section,
         std::string buffer(kBufferSize, '\0');
         std::string path =
             file.find(kFolderSeparator) != std::string::npos ? file : IniFilePath(file);
-        std::size_t n =
-            PlatformProfileString(section, key, "", buffer.data(), kBufferSize, path);
+        std::size_t n = PlatformProfileString(section, key, "", buffer.data(), kBufferSize, path);
         if (n >= kBufferSize) n = kBufferSize - 1;
         buffer.resize(n);
         return buffer;

@@ -24,8 +24,8 @@ void LoadBundledFonts() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf",
-                             "/usr/share/wine/fonts/tahomabd.ttf"}) {
+    for (const char* file :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
     }
 }
@@ -33,12 +33,12 @@ void LoadBundledFonts() {
 namespace {
 
 class QtBeeper final : public Beeper {
-public:
+  public:
     void Beep() override { QApplication::beep(); }
 };
 
 class QtWarnings final : public Warnings {
-public:
+  public:
     void Warn(QWidget* parent, const QString& caption, const QString& text) override {
         QMessageBox::warning(parent, caption, text);
     }

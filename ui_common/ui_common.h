@@ -29,14 +29,14 @@ void LoadBundledFonts();
 
 // The system's default beep.
 class Beeper {
-public:
+  public:
     virtual ~Beeper() = default;
     virtual void Beep() = 0;
 };
 
 // A modal warning with OK: the caption and a sentence in plain words.
 class Warnings {
-public:
+  public:
     virtual ~Warnings() = default;
     virtual void Warn(QWidget* parent, const QString& caption, const QString& text) = 0;
 };

@@ -37,12 +37,12 @@ HKEY AsHkey(KeyHandle handle) {
 }
 
 class WindowsRegistry final : public Registry {
-public:
+  public:
     long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
               KeyHandle* key) override {
         HKEY opened = nullptr;
-        LONG status = RegOpenKeyExA(AsHkey(root), subKey.c_str(), 0,
-                                    static_cast<REGSAM>(access), &opened);
+        LONG status =
+            RegOpenKeyExA(AsHkey(root), subKey.c_str(), 0, static_cast<REGSAM>(access), &opened);
         if (status == ERROR_SUCCESS) *key = reinterpret_cast<KeyHandle>(opened);
         return status;
     }
@@ -50,8 +50,8 @@ public:
                unsigned char* data, std::uint32_t* size) override {
         DWORD t = 0;
         DWORD s = size ? *size : 0;
-        LONG status = RegQueryValueExA(AsHkey(key), valueName.c_str(), nullptr,
-                                       &t, data, size ? &s : nullptr);
+        LONG status = RegQueryValueExA(AsHkey(key), valueName.c_str(), nullptr, &t, data,
+                                       size ? &s : nullptr);
         if (type) *type = t;
         if (size) *size = s;
         return status;
@@ -60,12 +60,12 @@ public:
 };
 
 class WindowsStarter final : public ProgramStarter {
-public:
+  public:
     bool FileExists(const std::string& path) override {
         DWORD attributes = GetFileAttributesA(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-        return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN |
-                              FILE_ATTRIBUTE_SYSTEM)) == 0;
+        return (attributes &
+                (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
     }
     bool Start(const std::string& path) override {
         if (path.empty()) return false;
@@ -91,9 +91,7 @@ public:
 }  // namespace
 
 std::unique_ptr<Registry> MakePlatformRegistry() { return std::make_unique<WindowsRegistry>(); }
-std::unique_ptr<ProgramStarter> MakePlatformStarter() {
-    return std::make_unique<WindowsStarter>();
-}
+std::unique_ptr<ProgramStarter> MakePlatformStarter() { return std::make_unique<WindowsStarter>(); }
 
 #else
 
@@ -112,7 +110,7 @@ bool IsExecutableFile(const std::string& path) {
 }
 
 class PosixStarter final : public ProgramStarter {
-public:
+  public:
     bool FileExists(const std::string& path) override {
         // A name starting with "." is what this platform calls hidden.
         std::string::size_type slash = path.rfind('/');

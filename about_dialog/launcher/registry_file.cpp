@@ -29,11 +29,16 @@ std::string_view Trim(std::string_view s) {
 
 std::string RootName(KeyHandle root) {
     switch (root) {
-        case 0x80000000: return "HKEY_CLASSES_ROOT";
-        case kHKeyCurrentUser: return "HKEY_CURRENT_USER";
-        case kHKeyLocalMachine: return "HKEY_LOCAL_MACHINE";
-        case 0x80000003: return "HKEY_USERS";
-        default: return {};
+        case 0x80000000:
+            return "HKEY_CLASSES_ROOT";
+        case kHKeyCurrentUser:
+            return "HKEY_CURRENT_USER";
+        case kHKeyLocalMachine:
+            return "HKEY_LOCAL_MACHINE";
+        case 0x80000003:
+            return "HKEY_USERS";
+        default:
+            return {};
     }
 }
 

@@ -34,7 +34,7 @@ RegistryTree ParseRegistryText(std::string_view raw);
 // A Registry over one export file, re-read at every Open so that each
 // look-up sees the file as it is now.
 class RegistryFile final : public Registry {
-public:
+  public:
     explicit RegistryFile(std::string path) : path_(std::move(path)) {}
 
     long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
@@ -43,7 +43,7 @@ public:
                unsigned char* data, std::uint32_t* size) override;
     long Close(KeyHandle key) override;
 
-private:
+  private:
     std::string path_;
     std::map<KeyHandle, std::map<std::string, RegistryValue>> open_;
     KeyHandle next_ = 1;

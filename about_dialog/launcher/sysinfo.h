@@ -35,7 +35,7 @@ inline constexpr const char* kUnavailableMessage = "System Information Is Unavai
 // The registry calls the launcher makes, with the system's meaning: each
 // returns 0 on success or a system error code.
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
     virtual long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
                       KeyHandle* key) = 0;
@@ -47,7 +47,7 @@ public:
 };
 
 class ProgramStarter {
-public:
+  public:
     virtual ~ProgramStarter() = default;
     // True for an existing file that is neither hidden nor a system file; a
     // folder does not count.
@@ -60,7 +60,7 @@ public:
 };
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     // Modal, OK only, no icon; returns when closed.
     virtual void Show(const std::string& caption, const std::string& text) = 0;

@@ -25,7 +25,7 @@ namespace {
 
 // Fails every save at the temporary file, as a read-only folder would.
 class FailingFiles final : public statup::FileLayer {
-public:
+  public:
     std::string CheckReplaceable(const std::string&) override { return {}; }
     std::string MakeFolders(const std::string&) override { return {}; }
     std::string CreateTemp(const std::string&, std::string&, Handle&) override {
@@ -40,7 +40,7 @@ public:
 
 // Entry 1 names a tool, or nothing at all.
 class OneEntryRegistry final : public sysinfo::Registry {
-public:
+  public:
     std::string toolPath;
     long Open(sysinfo::KeyHandle, const std::string& subKey, std::uint32_t,
               sysinfo::KeyHandle* key) override {
@@ -60,7 +60,7 @@ public:
 };
 
 class RecordingStarter final : public sysinfo::ProgramStarter {
-public:
+  public:
     QStringList started;
     bool FileExists(const std::string&) override { return false; }
     bool Start(const std::string& path) override {
@@ -71,7 +71,7 @@ public:
 };
 
 class RecordingMessages final : public sysinfo::MessageSink {
-public:
+  public:
     QStringList shown;
     void Show(const std::string& caption, const std::string& text) override {
         shown << QString::fromStdString(caption + ": " + text);
@@ -83,7 +83,7 @@ public:
 class AboutDialogTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<testing_support::TempFolder> folder;
     std::unique_ptr<frmAbout> dialog;
     OneEntryRegistry registry;
@@ -118,7 +118,7 @@ private:
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
 
-private slots:
+  private slots:
     void init() {
         folder = std::make_unique<testing_support::TempFolder>();
         statup::SetStartupContext({"", folder->Path(), folder->Path()});
@@ -219,16 +219,46 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("delete all") << "delete" << "" << "C" << "6";
-        QTest::newRow("type 0 over selection") << "type" << "0" << "C" << "6";
-        QTest::newRow("lone minus") << "type" << "-" << "C" << "6";
-        QTest::newRow("typed point vanishes") << "type" << "1." << "C" << "1";
-        QTest::newRow("typed digits") << "type" << "12" << "C" << "12";
-        QTest::newRow("paste 12abc") << "paste" << "12abc" << "C" << "12";
-        QTest::newRow("paste abc") << "paste" << "abc" << "C" << "6";
-        QTest::newRow("paste 2.5, period locale") << "paste" << "2.5" << "C" << "2.5";
-        QTest::newRow("paste 2.5, comma locale") << "paste" << "2.5" << "de_DE" << "2";
-        QTest::newRow("paste 0.4") << "paste" << "0.4" << "C" << "0.4";
+        QTest::newRow("delete all") << "delete"
+                                    << ""
+                                    << "C"
+                                    << "6";
+        QTest::newRow("type 0 over selection") << "type"
+                                               << "0"
+                                               << "C"
+                                               << "6";
+        QTest::newRow("lone minus") << "type"
+                                    << "-"
+                                    << "C"
+                                    << "6";
+        QTest::newRow("typed point vanishes") << "type"
+                                              << "1."
+                                              << "C"
+                                              << "1";
+        QTest::newRow("typed digits") << "type"
+                                      << "12"
+                                      << "C"
+                                      << "12";
+        QTest::newRow("paste 12abc") << "paste"
+                                     << "12abc"
+                                     << "C"
+                                     << "12";
+        QTest::newRow("paste abc") << "paste"
+                                   << "abc"
+                                   << "C"
+                                   << "6";
+        QTest::newRow("paste 2.5, period locale") << "paste"
+                                                  << "2.5"
+                                                  << "C"
+                                                  << "2.5";
+        QTest::newRow("paste 2.5, comma locale") << "paste"
+                                                 << "2.5"
+                                                 << "de_DE"
+                                                 << "2";
+        QTest::newRow("paste 0.4") << "paste"
+                                   << "0.4"
+                                   << "C"
+                                   << "0.4";
     }
     void overNumBoxNeverReadsZero() {
         QFETCH(QString, edit);
@@ -264,11 +294,16 @@ private slots:
     void okEnterAndEscSave_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("click OK") << "click" << "cmdOK";
-        QTest::newRow("Enter on OK") << "enter" << "cmdOK";
-        QTest::newRow("Enter in the number box") << "enter" << "txtOverNum";
-        QTest::newRow("Enter on the check box") << "enter" << "chkOverSuccess";
-        QTest::newRow("Esc") << "esc" << "txtOverNum";
+        QTest::newRow("click OK") << "click"
+                                  << "cmdOK";
+        QTest::newRow("Enter on OK") << "enter"
+                                     << "cmdOK";
+        QTest::newRow("Enter in the number box") << "enter"
+                                                 << "txtOverNum";
+        QTest::newRow("Enter on the check box") << "enter"
+                                                << "chkOverSuccess";
+        QTest::newRow("Esc") << "esc"
+                             << "txtOverNum";
     }
     void okEnterAndEscSave() {
         QFETCH(QString, how);
@@ -315,8 +350,10 @@ private slots:
         QTest::addColumn<bool>("failingFiles");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("mentions");
-        QTest::newRow("file cannot be written") << true << "12" << "Permission denied";
-        QTest::newRow("number out of range") << false << "40000" << "32767";
+        QTest::newRow("file cannot be written") << true << "12"
+                                                << "Permission denied";
+        QTest::newRow("number out of range") << false << "40000"
+                                             << "32767";
     }
     void failedSaveKeepsTheDialogOpen() {
         QFETCH(bool, failingFiles);
@@ -341,8 +378,9 @@ private slots:
         Open();
         Find("cmdSysInfo")->setFocus(Qt::TabFocusReason);
         Key(Qt::Key_Return);  // Enter on the focused System Info button starts the tool
-        QCOMPARE(messages.shown,
-                 QStringList{"Korvessan Dice Roller: System Information Is Unavailable At This Time"});
+        QCOMPARE(
+            messages.shown,
+            QStringList{"Korvessan Dice Roller: System Information Is Unavailable At This Time"});
         QVERIFY(dialog->isVisible());
         QVERIFY(!QFile::exists(QString::fromStdString(folder->File("velk.ini"))));
 

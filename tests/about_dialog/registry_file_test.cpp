@@ -80,7 +80,7 @@ TEST(RegistryFile, OpensQueriesAndClosesLikeTheRegistry) {
     EXPECT_EQ(registry.Close(key), kErrorSuccess);
 
     EXPECT_EQ(registry.Open(kHKeyCurrentUser, "SOFTWARE\\Microsoft\\Shared Tools Location",
-                           kKeyRead, &key),
+                            kKeyRead, &key),
               kErrorFileNotFound);
     RegistryFile missing(folder.File("none.reg"));
     EXPECT_EQ(missing.Open(kHKeyLocalMachine, "SOFTWARE", kKeyRead, &key), kErrorFileNotFound);

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/row_name.h"
-
 #include <cstring>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
+
+#include "support/row_name.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ FakeValue Text(const std::string& s, bool zeroByte = true) {
 // A registry of (key path, value name) -> value that records every call and
 // checks that each opened key is closed.
 class FakeRegistry final : public Registry {
-public:
+  public:
     std::map<std::pair<std::string, std::string>, FakeValue> values;
     std::set<std::string> unopenable;
     std::vector<std::string> calls;
@@ -70,13 +70,13 @@ public:
         return kErrorSuccess;
     }
 
-private:
+  private:
     std::map<KeyHandle, std::string> keys_;
     KeyHandle next_ = 100;
 };
 
 class FakeStarter final : public ProgramStarter {
-public:
+  public:
     std::set<std::string> files;
     std::set<std::string> startable;
     std::string fallback;
@@ -92,7 +92,7 @@ public:
 };
 
 class FakeMessages final : public MessageSink {
-public:
+  public:
     std::vector<std::pair<std::string, std::string>> shown;
     void Show(const std::string& caption, const std::string& text) override {
         shown.emplace_back(caption, text);
@@ -149,31 +149,84 @@ const std::string kFolderTool = kFolder + kSep + "MSINFO32.EXE";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartSysInfoTest,
-    testing::Values(
-        LaunchCase{"Entry1StartsWhateverEntry2Holds", Text(kTool), Text(kFolder), {kFolderTool},
-                   {kTool, kFolderTool}, "", kTool},
-        LaunchCase{"Entry2FolderWithTool", std::nullopt, Text(kFolder), {kFolderTool},
-                   {kFolderTool}, "", kFolderTool},
-        LaunchCase{"Entry2FolderWithoutTool", std::nullopt, Text(kFolder), {}, {kFolderTool}, "",
-                   std::nullopt},
-        LaunchCase{"BothAbsent", std::nullopt, std::nullopt, {}, {}, "", std::nullopt},
-        LaunchCase{"Entry1MissingFileIsNotTestedAndEntry2NotTried", Text("/nowhere/tool"),
-                   Text(kFolder), {kFolderTool}, {kFolderTool}, "", std::nullopt},
-        LaunchCase{"Entry1WithoutZeroByteTakenWhole", Text(kTool, false), std::nullopt, {},
-                   {kTool}, "", kTool},
-        LaunchCase{"Entry1SizeZeroIsTheMessage", FakeValue{kRegSz, {}}, Text(kFolder),
-                   {kFolderTool}, {kFolderTool}, "", std::nullopt},
-        LaunchCase{"Entry1OverLongIsNotFound",
-                   Text(std::string(1024, 'x')), Text(kFolder), {kFolderTool}, {kFolderTool}, "",
-                   kFolderTool},
-        LaunchCase{"Entry1OfOtherTypeStartsEmptyText", FakeValue{3, {1, 2, 3}}, Text(kFolder),
-                   {kFolderTool}, {kFolderTool}, "", std::nullopt},
-        LaunchCase{"Entry2ToolCannotStart", std::nullopt, Text(kFolder), {kFolderTool}, {}, "",
-                   std::nullopt},
-        LaunchCase{"FallbackWhenBothFail", std::nullopt, std::nullopt, {}, {"/usr/bin/hardinfo"},
-                   "/usr/bin/hardinfo", "/usr/bin/hardinfo"},
-        LaunchCase{"FallbackNotTriedAfterEntry1", Text("/nowhere/tool"), std::nullopt, {},
-                   {"/usr/bin/hardinfo"}, "/usr/bin/hardinfo", std::nullopt}),
+    testing::Values(LaunchCase{"Entry1StartsWhateverEntry2Holds",
+                               Text(kTool),
+                               Text(kFolder),
+                               {kFolderTool},
+                               {kTool, kFolderTool},
+                               "",
+                               kTool},
+                    LaunchCase{"Entry2FolderWithTool",
+                               std::nullopt,
+                               Text(kFolder),
+                               {kFolderTool},
+                               {kFolderTool},
+                               "",
+                               kFolderTool},
+                    LaunchCase{"Entry2FolderWithoutTool",
+                               std::nullopt,
+                               Text(kFolder),
+                               {},
+                               {kFolderTool},
+                               "",
+                               std::nullopt},
+                    LaunchCase{"BothAbsent", std::nullopt, std::nullopt, {}, {}, "", std::nullopt},
+                    LaunchCase{"Entry1MissingFileIsNotTestedAndEntry2NotTried",
+                               Text("/nowhere/tool"),
+                               Text(kFolder),
+                               {kFolderTool},
+                               {kFolderTool},
+                               "",
+                               std::nullopt},
+                    LaunchCase{"Entry1WithoutZeroByteTakenWhole",
+                               Text(kTool, false),
+                               std::nullopt,
+                               {},
+                               {kTool},
+                               "",
+                               kTool},
+                    LaunchCase{"Entry1SizeZeroIsTheMessage",
+                               FakeValue{kRegSz, {}},
+                               Text(kFolder),
+                               {kFolderTool},
+                               {kFolderTool},
+                               "",
+                               std::nullopt},
+                    LaunchCase{"Entry1OverLongIsNotFound",
+                               Text(std::string(1024, 'x')),
+                               Text(kFolder),
+                               {kFolderTool},
+                               {kFolderTool},
+                               "",
+                               kFolderTool},
+                    LaunchCase{"Entry1OfOtherTypeStartsEmptyText",
+                               FakeValue{3, {1, 2, 3}},
+                               Text(kFolder),
+                               {kFolderTool},
+                               {kFolderTool},
+                               "",
+                               std::nullopt},
+                    LaunchCase{"Entry2ToolCannotStart",
+                               std::nullopt,
+                               Text(kFolder),
+                               {kFolderTool},
+                               {},
+                               "",
+                               std::nullopt},
+                    LaunchCase{"FallbackWhenBothFail",
+                               std::nullopt,
+                               std::nullopt,
+                               {},
+                               {"/usr/bin/hardinfo"},
+                               "/usr/bin/hardinfo",
+                               "/usr/bin/hardinfo"},
+                    LaunchCase{"FallbackNotTriedAfterEntry1",
+                               Text("/nowhere/tool"),
+                               std::nullopt,
+                               {},
+                               {"/usr/bin/hardinfo"},
+                               "/usr/bin/hardinfo",
+                               std::nullopt}),
     testing_support::RowName());
 
 TEST(StartSysInfo, TriesEntry1ThenEntry2WithReadRights) {
@@ -216,8 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyValueCase{"DwordUnsigned", FakeValue{kRegDword, {0xFF, 0xFF, 0xFF, 0xFF}}, true,
                      "4294967295"},
         KeyValueCase{"OtherTypeKeepsTheText", FakeValue{7, {'x', 0, 0}}, true, "before"},
-        KeyValueCase{"FullBufferFits", Text(std::string(1023, 'y')), true,
-                     std::string(1023, 'y')},
+        KeyValueCase{"FullBufferFits", Text(std::string(1023, 'y')), true, std::string(1023, 'y')},
         KeyValueCase{"OverLongFails", Text(std::string(1024, 'y')), false, ""}),
     testing_support::RowName());
 

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/row_name.h"
-
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
+
+#include "support/row_name.h"
 
 namespace {
 
@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         LeadingCase{"HugeExponent", "-1e99999999999999999999", -DBL_MAX},
         LeadingCase{"TinyExponent", "1e-99999", 0},
         LeadingCase{"LongFractionRoundsCorrectly", "0." + std::string(300, '3'), 1.0 / 3.0},
-        LeadingCase{"NulEndsNumber", std::string("5\0" "9", 3), 5}),
+        LeadingCase{"NulEndsNumber",
+                    std::string("5\0"
+                                "9",
+                                3),
+                    5}),
     testing_support::RowName());
 
 struct Int16Case {
@@ -111,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Int16Min", -32768, ".", "-32768"},
                     TextCase{"FractionPeriod", 2.5, ".", "2.5"},
                     TextCase{"FractionComma", 2.5, ",", "2,5"},
-                    TextCase{"FractionMultiByteSeparator", -0.25, "\xD9\xAB", "-0\xD9\xAB" "25"},
+                    TextCase{"FractionMultiByteSeparator", -0.25, "\xD9\xAB",
+                             "-0\xD9\xAB"
+                             "25"},
                     TextCase{"FifteenSignificantDigits", 1.0 / 3.0, ".", "0.333333333333333"},
                     TextCase{"SumRoundsToFifteenDigits", 0.1 + 0.2, ".", "0.3"},
                     TextCase{"LargestPlainInteger", 999999999999999, ".", "999999999999999"},
@@ -126,7 +132,8 @@ TEST(NumberText, RoundTripsEveryValueOfFifteenSignificantDigits) {
     std::uniform_int_distribution<std::int64_t> mantissa(-999'999'999'999'999, 999'999'999'999'999);
     std::uniform_int_distribution<int> exponent(-320, 300);
     for (int i = 0; i < 200'000; ++i) {
-        std::string decimal = std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random));
+        std::string decimal =
+            std::to_string(mantissa(random)) + "e" + std::to_string(exponent(random));
         double v = 0;
         std::from_chars(decimal.data(), decimal.data() + decimal.size(), v);
         if (!std::isnormal(v)) continue;

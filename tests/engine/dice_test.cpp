@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/row_name.h"
-
 #include <array>
 #include <cmath>
 
+#include "support/row_name.h"
 #include "support/scripted_source.h"
 
 namespace {
@@ -30,17 +29,16 @@ TEST_P(FaceMappingTest, IsTheRemainderOfTheScaledRoundedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FaceMappingTest,
-    testing::Values(
-        FaceCase{"Zero", 0.0, 1, 1},
-        // 2.5 rounds to 2 (even), not 3: faces 3 and 3, where rounding up
-        // would give 4 and 4.
-        FaceCase{"HalfRoundsToEvenDown", 2.5 / 2e9, 3, 3},
-        FaceCase{"HalfRoundsToEvenUp", 3.5 / 2e9, 5, 5},
-        FaceCase{"RoundsUpToAMultipleOfSix", 5.6 / 2e9, 1, 7},
-        // 1e9 is 4 mod 6 and 0 mod 8; scaling r by 6 would give face 4.
-        FaceCase{"Half", 0.5, 5, 1},
-        // Just below 1 the product rounds to 2e9 itself: 2 mod 6, 0 mod 8.
-        FaceCase{"LargestBelowOne", std::nextafter(1.0, 0.0), 3, 1}),
+    testing::Values(FaceCase{"Zero", 0.0, 1, 1},
+                    // 2.5 rounds to 2 (even), not 3: faces 3 and 3, where rounding up
+                    // would give 4 and 4.
+                    FaceCase{"HalfRoundsToEvenDown", 2.5 / 2e9, 3, 3},
+                    FaceCase{"HalfRoundsToEvenUp", 3.5 / 2e9, 5, 5},
+                    FaceCase{"RoundsUpToAMultipleOfSix", 5.6 / 2e9, 1, 7},
+                    // 1e9 is 4 mod 6 and 0 mod 8; scaling r by 6 would give face 4.
+                    FaceCase{"Half", 0.5, 5, 1},
+                    // Just below 1 the product rounds to 2e9 itself: 2 mod 6, 0 mod 8.
+                    FaceCase{"LargestBelowOne", std::nextafter(1.0, 0.0), 3, 1}),
     testing_support::RowName());
 
 TEST(FaceMapping, HalfCasesAreExactProducts) {

@@ -67,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddsCase{"OneD8Target1ZeroFails", Pool(1, 1, DieMode::D8), {kEighth, 7 * kEighth}},
         OddsCase{"OneD8Target0AllSucceed", Pool(1, 0, DieMode::D8), {0, 1}},
         OddsCase{"TwoD6Target4Binomial", Pool(2, 4), {0.25, 0.5, 0.25}},
-        OddsCase{"TwoD8Target7", Pool(2, 7, DieMode::D8),
-                 {49.0 / 64, 14.0 / 64, 1.0 / 64}},
+        OddsCase{"TwoD8Target7", Pool(2, 7, DieMode::D8), {49.0 / 64, 14.0 / 64, 1.0 / 64}},
         // Bonus: totals 1-3 none; 4, 5 one; 7-9 one; 10, 11 two; 13-15 two...
         OddsCase{"OneD6BonusOver6",
                  Pool(1, 4, DieMode::D6, true, 6),
@@ -78,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         // OverNum -2 at target 5: total 1 earns 2 bonus successes, 2 and 3
         // earn 1, 4 none (floor(-1/-2) = 0); 5 and every exploded die are
         // one success with no bonus.
-        OddsCase{"OneD6NegativeOverNum", Pool(1, 5, DieMode::D6, true, -2),
+        OddsCase{"OneD6NegativeOverNum",
+                 Pool(1, 5, DieMode::D6, true, -2),
                  {kSixth, 4 * kSixth, kSixth}}),
     testing_support::RowName());
 

@@ -1,5 +1,7 @@
 // The main window driven through real widgets: a fresh window per test,
 // controls found by name, real key and mouse events.
+#include "main_window/velk.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +16,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window/velk.h"
 #include "startup/statup.h"
 #include "support/gui_fakes.h"
 #include "support/scripted_source.h"
@@ -24,7 +25,7 @@ using testing_support::ScriptedSource;
 class VelkTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<velk> window;
     ScriptedSource source;
     testing_support::CountingBeeper beeper;
@@ -52,7 +53,7 @@ private:
     }
     QString Result() { return window->ResultText(); }
 
-private slots:
+  private slots:
     void init() {
         statup::AllowSuccess = false;
         statup::OverNum = 6;
@@ -87,8 +88,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             for (const char* array : {"cmdNumDie", "cmdTarNum"}) {
                 QByteArray name = QByteArray(array) + "_" + QByteArray::number(i);
-                QTest::newRow(name) << QString(name)
-                                    << (array[3] == 'N' ? "Frame1" : "Frame2")
+                QTest::newRow(name) << QString(name) << (array[3] == 'N' ? "Frame1" : "Frame2")
                                     << QRect(lefts[i % 5], i < 5 ? 240 : 480, 375, 255);
             }
         }
@@ -110,8 +110,8 @@ private slots:
         QFETCH(QRect, units);
         QWidget* w = Find(name.toLatin1().constData());
         QCOMPARE(w->parentWidget()->objectName(), container);
-        QCOMPARE(w->geometry(), QRect(units.x() / 15, units.y() / 15, units.width() / 15,
-                                      units.height() / 15));
+        QCOMPARE(w->geometry(),
+                 QRect(units.x() / 15, units.y() / 15, units.width() / 15, units.height() / 15));
         QVERIFY2(!w->accessibleName().isEmpty() || qobject_cast<QLabel*>(w) ||
                      qobject_cast<QGroupBox*>(w) || !w->property("text").toString().isEmpty(),
                  "a control has nothing a screen reader can speak");
@@ -130,7 +130,8 @@ private slots:
         QList<QAction*> items = menus[0]->menu()->actions();
         QCOMPARE(items.size(), 4);
         const char* names[] = {"NumDice", "TargNum", "Roll", "About"};
-        const char* captions[] = {"&Number of Dice", "&Target Number", "&Roll", "About and Options"};
+        const char* captions[] = {"&Number of Dice", "&Target Number", "&Roll",
+                                  "About and Options"};
         const char* keys[] = {"Ctrl+N", "Ctrl+T", "Ctrl+R", ""};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(items[i]->objectName(), QString(names[i]));
@@ -148,10 +149,12 @@ private slots:
         QVERIFY(!Find<QRadioButton>("optD6mode_1")->isChecked());
         QVERIFY(!Find<QCheckBox>("chkOpenTest")->isChecked());
         QVERIFY(Find<QCheckBox>("chkSynopsis")->isChecked());
-        QCOMPARE(Find<QCheckBox>("chkSynopsis")->toolTip(), QString("include a summary of results"));
+        QCOMPARE(Find<QCheckBox>("chkSynopsis")->toolTip(),
+                 QString("include a summary of results"));
         QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString());
         QVERIFY(Find<QPlainTextEdit>("txtResult")->isReadOnly());
-        QCOMPARE(Find<QPlainTextEdit>("txtResult")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(Find<QPlainTextEdit>("txtResult")->verticalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOn);
         QCOMPARE(Box("txtHighest")->text(), QString("0"));
         QCOMPARE(Box("txtSuccess")->text(), QString("0"));
         QVERIFY(!Box("txtHighest")->isReadOnly());
@@ -177,11 +180,10 @@ private slots:
             const char* name;
             double points;
             bool bold;
-        } fonts[] = {{"txtNumDice", 12, false}, {"txtTargetNum", 12, false},
-                     {"txtResult", 9, false},   {"cmdRoll", 9.75, true},
-                     {"Label2", 9, false},      {"txtHighest", 12, true},
-                     {"Label1", 9, false},      {"txtSuccess", 12, true},
-                     {"lblRuleOfOne", 9.75, true}};
+        } fonts[] = {
+            {"txtNumDice", 12, false}, {"txtTargetNum", 12, false}, {"txtResult", 9, false},
+            {"cmdRoll", 9.75, true},   {"Label2", 9, false},        {"txtHighest", 12, true},
+            {"Label1", 9, false},      {"txtSuccess", 12, true},    {"lblRuleOfOne", 9.75, true}};
         for (const auto& f : fonts) {
             QFont font = Find(f.name)->font();
             QCOMPARE(font.family(), QString("Tahoma"));
@@ -204,12 +206,12 @@ private slots:
     void tabVisitsTheStopsInOrder_data() {
         QTest::addColumn<bool>("d8");
         QTest::addColumn<QStringList>("stops");
-        QStringList common = {"txtTargetNum", "cmdRoll",  "txtResult",   "txtSuccess",
-                              "txtHighest",   "cmdCopy",  "chkSynopsis"};
-        QTest::newRow("D6 selected") << false
-                                     << (common + QStringList{"optD6mode_0", "chkOpenTest", "txtNumDice"});
-        QTest::newRow("D8 selected") << true
-                                     << (common + QStringList{"optD6mode_1", "chkOpenTest", "txtNumDice"});
+        QStringList common = {"txtTargetNum", "cmdRoll", "txtResult",  "txtSuccess",
+                              "txtHighest",   "cmdCopy", "chkSynopsis"};
+        QTest::newRow("D6 selected")
+            << false << (common + QStringList{"optD6mode_0", "chkOpenTest", "txtNumDice"});
+        QTest::newRow("D8 selected")
+            << true << (common + QStringList{"optD6mode_1", "chkOpenTest", "txtNumDice"});
     }
     void tabVisitsTheStopsInOrder() {
         QFETCH(bool, d8);
@@ -263,13 +265,20 @@ private slots:
     void typedTextIsRewrittenAtOnce_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digit replaces selection") << "7" << "7";
-        QTest::newRow("lone minus") << "-" << "0";
-        QTest::newRow("leading zero") << "05" << "5";
-        QTest::newRow("decimal point vanishes") << "4." << "4";
-        QTest::newRow("point then digit") << "2.5" << "25";
-        QTest::newRow("letters") << "x" << "0";
-        QTest::newRow("past the top") << "40000" << "32767";
+        QTest::newRow("digit replaces selection") << "7"
+                                                  << "7";
+        QTest::newRow("lone minus") << "-"
+                                    << "0";
+        QTest::newRow("leading zero") << "05"
+                                      << "5";
+        QTest::newRow("decimal point vanishes") << "4."
+                                                << "4";
+        QTest::newRow("point then digit") << "2.5"
+                                          << "25";
+        QTest::newRow("letters") << "x"
+                                 << "0";
+        QTest::newRow("past the top") << "40000"
+                                      << "32767";
     }
     void typedTextIsRewrittenAtOnce() {
         QFETCH(QString, typed);
@@ -283,13 +292,25 @@ private slots:
     void pastedTextIsRewrittenAtOnce_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
-        const char* rows[][2] = {{"", "0"},          {"-", "0"},        {"+", "0"},
-                                 {"05", "5"},        {"12abc", "12"},   {"abc12", "0"},
-                                 {" 7", "7"},        {"4.", "4"},       {"1,5", "1"},
-                                 {"2.5", "2"},       {"3.5", "4"},      {"2.51", "3"},
-                                 {"-2.5", "-2"},     {"-0", "0"},       {"32767", "32767"},
-                                 {"-32768.5", "-32768"}, {"32767.5", "32767"},
-                                 {"32768", "32767"}, {"-32769", "-32768"}};
+        const char* rows[][2] = {{"", "0"},
+                                 {"-", "0"},
+                                 {"+", "0"},
+                                 {"05", "5"},
+                                 {"12abc", "12"},
+                                 {"abc12", "0"},
+                                 {" 7", "7"},
+                                 {"4.", "4"},
+                                 {"1,5", "1"},
+                                 {"2.5", "2"},
+                                 {"3.5", "4"},
+                                 {"2.51", "3"},
+                                 {"-2.5", "-2"},
+                                 {"-0", "0"},
+                                 {"32767", "32767"},
+                                 {"-32768.5", "-32768"},
+                                 {"32767.5", "32767"},
+                                 {"32768", "32767"},
+                                 {"-32769", "-32768"}};
         for (const auto& r : rows) {
             QTest::newRow(qPrintable(QString("'%1'").arg(r[0]))) << QString(r[0]) << QString(r[1]);
         }
@@ -319,14 +340,38 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("after");
-        QTest::newRow("digit replaces") << "txtNumDice" << "12" << "cmdNumDie_3" << "3";
-        QTest::newRow("same digit") << "txtNumDice" << "3" << "cmdNumDie_3" << "3";
-        QTest::newRow("zero") << "txtTargetNum" << "8" << "cmdTarNum_0" << "0";
-        QTest::newRow("+10 on 0") << "txtNumDice" << "0" << "cmdNumDie_10" << "10";
-        QTest::newRow("+10 on 7") << "txtTargetNum" << "7" << "cmdTarNum_10" << "17";
-        QTest::newRow("+10 on -15") << "txtNumDice" << "-15" << "cmdNumDie_10" << "-5";
-        QTest::newRow("+10 on 32757") << "txtNumDice" << "32757" << "cmdNumDie_10" << "32767";
-        QTest::newRow("+10 on 32758") << "txtTargetNum" << "32758" << "cmdTarNum_10" << "32767";
+        QTest::newRow("digit replaces") << "txtNumDice"
+                                        << "12"
+                                        << "cmdNumDie_3"
+                                        << "3";
+        QTest::newRow("same digit") << "txtNumDice"
+                                    << "3"
+                                    << "cmdNumDie_3"
+                                    << "3";
+        QTest::newRow("zero") << "txtTargetNum"
+                              << "8"
+                              << "cmdTarNum_0"
+                              << "0";
+        QTest::newRow("+10 on 0") << "txtNumDice"
+                                  << "0"
+                                  << "cmdNumDie_10"
+                                  << "10";
+        QTest::newRow("+10 on 7") << "txtTargetNum"
+                                  << "7"
+                                  << "cmdTarNum_10"
+                                  << "17";
+        QTest::newRow("+10 on -15") << "txtNumDice"
+                                    << "-15"
+                                    << "cmdNumDie_10"
+                                    << "-5";
+        QTest::newRow("+10 on 32757") << "txtNumDice"
+                                      << "32757"
+                                      << "cmdNumDie_10"
+                                      << "32767";
+        QTest::newRow("+10 on 32758") << "txtTargetNum"
+                                      << "32758"
+                                      << "cmdTarNum_10"
+                                      << "32767";
     }
     void shortcutButtonsSetOrRaiseTheValue() {
         QFETCH(QString, box);
@@ -367,10 +412,14 @@ private slots:
         QTest::addColumn<bool>("openTest");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("successes");
-        QTest::newRow("synopsis off") << false << false << "14 05 01 " << "2";
-        QTest::newRow("synopsis on") << true << false << "14 05 01 \r\n#D:3 TN:4 H#:14 S:2" << "2";
-        QTest::newRow("open test, synopsis off") << false << true << "14 05 01 " << "0";
-        QTest::newRow("open test, synopsis on") << true << true << " H#:14" << "0";
+        QTest::newRow("synopsis off") << false << false << "14 05 01 "
+                                      << "2";
+        QTest::newRow("synopsis on") << true << false << "14 05 01 \r\n#D:3 TN:4 H#:14 S:2"
+                                     << "2";
+        QTest::newRow("open test, synopsis off") << false << true << "14 05 01 "
+                                                 << "0";
+        QTest::newRow("open test, synopsis on") << true << true << " H#:14"
+                                                << "0";
     }
     void rollShowsTheResult() {
         QFETCH(bool, synopsis);
@@ -383,7 +432,8 @@ private slots:
         source.Push({6, 6, 2, 5, 1});
         Click("cmdRoll");
         QCOMPARE(Result(), text);
-        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString(text).replace("\r\n", "\n"));
+        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(),
+                 QString(text).replace("\r\n", "\n"));
         QCOMPARE(Box("txtSuccess")->text(), successes);
         QCOMPARE(Box("txtHighest")->text(), QString("14"));
         QVERIFY(!Find<QLabel>("lblRuleOfOne")->isVisible());
@@ -478,7 +528,8 @@ private slots:
         Click("cmdRoll");
 
         QCOMPARE(Result(), before);
-        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString(before).replace("\r\n", "\n"));
+        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(),
+                 QString(before).replace("\r\n", "\n"));
         QCOMPARE(Box("txtSuccess")->text(), QString("1"));
         QCOMPARE(Box("txtHighest")->text(), QString("5"));
         QCOMPARE(beeper.beeps, 0);

@@ -14,7 +14,7 @@ namespace {
 using testing_support::ScriptedSource;
 
 class RollCliTest : public testing::Test {
-protected:
+  protected:
     roll_cli::Output Run(std::vector<std::string> args) {
         roll_cli::Environment env;
         env.source = &source;
@@ -60,14 +60,16 @@ TEST_P(ResultTextCliTest, PrintsTheWindowsResultText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ResultTextCliTest,
-    testing::Values(TextCase{"Default", {"3", "4.5"}, true, false, engine::DieMode::D6},
-                    TextCase{"NoSynopsis", {"--no-synopsis", "3", "4.5"}, false, false,
-                             engine::DieMode::D6},
-                    TextCase{"OpenTest", {"3", "4.5", "--open-test"}, true, true,
-                             engine::DieMode::D6},
-                    TextCase{"OpenTestNoSynopsis", {"--open-test", "--no-synopsis", "3", "4.50"},
-                             false, true, engine::DieMode::D6},
-                    TextCase{"D8", {"--d8", "+3", "4.5"}, true, false, engine::DieMode::D8}),
+    testing::Values(
+        TextCase{"Default", {"3", "4.5"}, true, false, engine::DieMode::D6},
+        TextCase{"NoSynopsis", {"--no-synopsis", "3", "4.5"}, false, false, engine::DieMode::D6},
+        TextCase{"OpenTest", {"3", "4.5", "--open-test"}, true, true, engine::DieMode::D6},
+        TextCase{"OpenTestNoSynopsis",
+                 {"--open-test", "--no-synopsis", "3", "4.50"},
+                 false,
+                 true,
+                 engine::DieMode::D6},
+        TextCase{"D8", {"--d8", "+3", "4.5"}, true, false, engine::DieMode::D8}),
     testing_support::RowName());
 
 TEST_F(RollCliTest, ExampleTextIsExact) {
@@ -138,17 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgsCase{"RepeatZero", {"--repeat", "0", "3", "4"}, "--repeat"},
                     BadArgsCase{"FlagWithValue", {"--d8=yes", "3", "4"}, "--d8"},
                     BadArgsCase{"LineBreakInArgument", {"3\n\x1b[2J", "4"}, "'3\\x0a\\x1b[2J'"},
-                    BadArgsCase{"RepeatWithOdds", {"--odds", "--repeat", "2", "3", "4"},
-                                "--repeat"}),
+                    BadArgsCase{
+                        "RepeatWithOdds", {"--odds", "--repeat", "2", "3", "4"}, "--repeat"}),
     testing_support::RowName());
 
 TEST_F(RollCliTest, FailedRollPrintsTheWindowsReasonAndNothingElse) {
     auto negative = Run({"-3", "4"});
     EXPECT_EQ(negative.status, 1);
     EXPECT_EQ(negative.out, "");
-    EXPECT_EQ(negative.err, "korvessan-roll: " +
-                                engine::RollErrorMessage(engine::RollError::NegativeDiceCount) +
-                                "\n");
+    EXPECT_EQ(
+        negative.err,
+        "korvessan-roll: " + engine::RollErrorMessage(engine::RollError::NegativeDiceCount) + "\n");
 
     // The second of three rolls overflows a die: nothing of the first is printed.
     source.Push({5});

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/row_name.h"
-
 #include <filesystem>
+
+#include "support/row_name.h"
 
 namespace {
 
@@ -46,15 +46,17 @@ TEST_P(ChooseSettingsFolderTest, RedirectsOnlyInstalledCopies) {
     EXPECT_EQ(statup::ChooseSettingsFolder("/usr/bin", c.writable, c.xdg, c.home), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ChooseSettingsFolderTest,
-    testing::Values(
-        FolderCase{"WritableKeepsProgramFolder", true, "/x", "/home/u", "/usr/bin"},
-        FolderCase{"XdgConfigHome", false, "/x/conf", "/home/u", "/x/conf/korvessan-dice"},
-        FolderCase{"HomeConfig", false, "", "/home/u", "/home/u/.config/korvessan-dice"},
-        FolderCase{"RelativeXdgIgnored", false, "conf", "/home/u", "/home/u/.config/korvessan-dice"},
-        FolderCase{"NothingKnown", false, "", "", "/usr/bin"}),
-    testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(Table, ChooseSettingsFolderTest,
+                         testing::Values(FolderCase{"WritableKeepsProgramFolder", true, "/x",
+                                                    "/home/u", "/usr/bin"},
+                                         FolderCase{"XdgConfigHome", false, "/x/conf", "/home/u",
+                                                    "/x/conf/korvessan-dice"},
+                                         FolderCase{"HomeConfig", false, "", "/home/u",
+                                                    "/home/u/.config/korvessan-dice"},
+                                         FolderCase{"RelativeXdgIgnored", false, "conf", "/home/u",
+                                                    "/home/u/.config/korvessan-dice"},
+                                         FolderCase{"NothingKnown", false, "", "", "/usr/bin"}),
+                         testing_support::RowName());
 #endif
 
 }  // namespace

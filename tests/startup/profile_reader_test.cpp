@@ -1,15 +1,13 @@
 #include "startup/profile_reader.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
-
-#include "support/profile_cases.h"
-#include "support/row_name.h"
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "startup/statup.h"
+#include "support/profile_cases.h"
+#include "support/row_name.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -25,7 +23,8 @@ class PortableReaderTest : public testing::TestWithParam<testing_support::Profil
 TEST_P(PortableReaderTest, ReadsLikeTheSystemReader) {
     testing_support::TempFolder folder;
     folder.Write("case.ini", GetParam().file);
-    EXPECT_EQ(Read(folder.File("case.ini"), GetParam().section, GetParam().key), GetParam().expected);
+    EXPECT_EQ(Read(folder.File("case.ini"), GetParam().section, GetParam().key),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PortableReaderTest,

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "settings_fixture.h"
-#include "support/row_name.h"
 #include "startup/file_layer.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedTextTest,
 // Wraps the real files and fails one chosen step, as a read-only folder or
 // file, a full disk or a failing rename would.
 class FaultyFiles final : public statup::FileLayer {
-public:
+  public:
     enum class Step { None, Check, Folders, Create, Write, Sync, Close, Rename };
     explicit FaultyFiles(Step failAt) : failAt_(failAt) {}
 
@@ -151,7 +151,7 @@ public:
 
     std::string createdTemp;
 
-private:
+  private:
     Step failAt_;
     statup::FileLayer& real_ = statup::PlatformFileLayer();
 };

@@ -8,7 +8,7 @@
 #include "support/temp_folder.h"
 
 class SettingsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { UseCommandLine(""); }
     void TearDown() override { statup::SetStartupContext({}); }
 

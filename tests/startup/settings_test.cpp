@@ -19,17 +19,18 @@ TEST_P(AllowSuccessTest, OnlyTheTextZeroMeansOff) {
     EXPECT_EQ(statup::OverNum, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AllowSuccessTest,
-    testing::Values(AllowCase{"KeyMissing", "", false}, AllowCase{"EmptyValue", "AllowSuccess=", false},
-                    AllowCase{"Zero", "AllowSuccess=0", false},
-                    AllowCase{"ZeroWithBlanksAsWritten", "AllowSuccess= 0 ", false},
-                    AllowCase{"One", "AllowSuccess=1", true},
-                    AllowCase{"DoubleZero", "AllowSuccess=00", true},
-                    AllowCase{"MinusOne", "AllowSuccess=-1", true},
-                    AllowCase{"False", "AllowSuccess=false", true},
-                    AllowCase{"No", "AllowSuccess=no", true}),
-    testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(Table, AllowSuccessTest,
+                         testing::Values(AllowCase{"KeyMissing", "", false},
+                                         AllowCase{"EmptyValue", "AllowSuccess=", false},
+                                         AllowCase{"Zero", "AllowSuccess=0", false},
+                                         AllowCase{"ZeroWithBlanksAsWritten", "AllowSuccess= 0 ",
+                                                   false},
+                                         AllowCase{"One", "AllowSuccess=1", true},
+                                         AllowCase{"DoubleZero", "AllowSuccess=00", true},
+                                         AllowCase{"MinusOne", "AllowSuccess=-1", true},
+                                         AllowCase{"False", "AllowSuccess=false", true},
+                                         AllowCase{"No", "AllowSuccess=no", true}),
+                         testing_support::RowName());
 
 struct OverNumCase {
     const char* name;
@@ -50,8 +51,9 @@ TEST_P(OverNumTest, IsTheRoundedLeadingNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OverNumTest,
     testing::Values(OverNumCase{"KeyMissing", "", 6}, OverNumCase{"EmptyValue", "OverNum=", 6},
-                    OverNumCase{"Twelve", "OverNum=12", 12}, OverNumCase{"Negative", "OverNum=-4", -4},
-                    OverNumCase{"Zero", "OverNum=0", 0}, OverNumCase{"Letters", "OverNum=abc", 0},
+                    OverNumCase{"Twelve", "OverNum=12", 12},
+                    OverNumCase{"Negative", "OverNum=-4", -4}, OverNumCase{"Zero", "OverNum=0", 0},
+                    OverNumCase{"Letters", "OverNum=abc", 0},
                     OverNumCase{"TrailingLetter", "OverNum=7x", 7},
                     OverNumCase{"HalfToEvenDown", "OverNum=2.5", 2},
                     OverNumCase{"HalfToEvenUp", "OverNum=3.5", 4},

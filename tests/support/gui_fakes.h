@@ -10,13 +10,13 @@
 namespace testing_support {
 
 class CountingBeeper final : public ui_common::Beeper {
-public:
+  public:
     void Beep() override { ++beeps; }
     int beeps = 0;
 };
 
 class RecordingWarnings final : public ui_common::Warnings {
-public:
+  public:
     void Warn(QWidget*, const QString& caption, const QString& text) override {
         captions << caption;
         texts << text;

@@ -35,7 +35,7 @@ struct Json {
         return value;
     }
 
-private:
+  private:
     static void SkipBlanks(std::string_view s, std::size_t& pos) {
         while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) ++pos;
     }
@@ -70,7 +70,10 @@ private:
                 Expect(s, pos, ":");
                 v.fields[key] = ParseValue(s, pos);
                 SkipBlanks(s, pos);
-                if (pos < s.size() && s[pos] == ',') { ++pos; continue; }
+                if (pos < s.size() && s[pos] == ',') {
+                    ++pos;
+                    continue;
+                }
                 Expect(s, pos, "}");
                 return v;
             }
@@ -83,7 +86,10 @@ private:
             for (;;) {
                 v.items.push_back(ParseValue(s, pos));
                 SkipBlanks(s, pos);
-                if (pos < s.size() && s[pos] == ',') { ++pos; continue; }
+                if (pos < s.size() && s[pos] == ',') {
+                    ++pos;
+                    continue;
+                }
                 Expect(s, pos, "]");
                 return v;
             }
@@ -93,9 +99,21 @@ private:
             v.text = ParseString(s, pos);
             return v;
         }
-        if (c == 't') { Expect(s, pos, "true"); v.kind = Kind::Bool; v.boolean = true; return v; }
-        if (c == 'f') { Expect(s, pos, "false"); v.kind = Kind::Bool; return v; }
-        if (c == 'n') { Expect(s, pos, "null"); return v; }
+        if (c == 't') {
+            Expect(s, pos, "true");
+            v.kind = Kind::Bool;
+            v.boolean = true;
+            return v;
+        }
+        if (c == 'f') {
+            Expect(s, pos, "false");
+            v.kind = Kind::Bool;
+            return v;
+        }
+        if (c == 'n') {
+            Expect(s, pos, "null");
+            return v;
+        }
         v.kind = Kind::Number;
         auto [end, ec] = std::from_chars(s.data() + pos, s.data() + s.size(), v.number);
         if (ec != std::errc()) throw std::runtime_error("bad number");

@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class ScriptedSource final : public engine::UniformSource {
-public:
+  public:
     ScriptedSource() = default;
     // Faces as the generators return them (1..6 or 1..8; 8 is a D8 zero).
     ScriptedSource(std::initializer_list<int> faces) { Push(faces); }
@@ -34,7 +34,7 @@ public:
     // n = r x 2e9 = face - 1, which gives that face in both modes.
     static double ValueForFace(int face) { return (face - 1) / 2e9; }
 
-private:
+  private:
     std::vector<double> values_;
     std::size_t next_ = 0;
 };

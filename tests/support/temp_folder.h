@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::random_device device;
         path_ = std::filesystem::temp_directory_path() /
@@ -42,7 +42,7 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -1,9 +1,8 @@
 // The Windows services through the production code, under Wine in CI: the
 // profile reader and writer on real files, the registry seam on values
 // written with the registry API, and the starter on a path with blanks.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <chrono>
 #include <filesystem>
@@ -28,10 +27,9 @@ class ProfileParityTest : public testing::TestWithParam<testing_support::Profile
 
 std::string ReadWith(bool system, const testing_support::ProfileCase& c, const std::string& path) {
     char buffer[4096];
-    std::size_t n = system ? statup::PlatformProfileString(c.section, c.key, "", buffer,
-                                                           sizeof buffer, path)
-                           : statup::PortableProfileString(c.section, c.key, "", buffer,
-                                                           sizeof buffer, path);
+    std::size_t n =
+        system ? statup::PlatformProfileString(c.section, c.key, "", buffer, sizeof buffer, path)
+               : statup::PortableProfileString(c.section, c.key, "", buffer, sizeof buffer, path);
     return std::string(buffer, n);
 }
 
@@ -49,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ProfileParityTest,
                          testing_support::RowName());
 
 class SettingsFileTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         statup::SetStartupContext({"", folder.Path(), folder.Path()});
         statup::AllowSuccess = false;
@@ -60,8 +58,8 @@ protected:
 };
 
 TEST_F(SettingsFileTest, WriterOutputReadsBackThroughTheSystemReader) {
-    for (auto [state, text, overNum] : {std::tuple{1, "6", 6}, std::tuple{0, "-3", -3},
-                                        std::tuple{1, "2.5", 2}}) {
+    for (auto [state, text, overNum] :
+         {std::tuple{1, "6", 6}, std::tuple{0, "-3", -3}, std::tuple{1, "2.5", 2}}) {
         ASSERT_EQ(statup::SaveSettings(state, text), std::nullopt);
         EXPECT_EQ(folder.Read("velk.ini"), std::string("[Settings]\r\nAllowSuccess= ") +
                                                (state ? "1" : "0") + " \r\nOverNum=" + text +
@@ -95,7 +93,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
 // --- Registry: values written with the registry API, read by the seam.
 
 class RegistryTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         subKey = "Software\\KorvessanDiceTest\\" + std::to_string(GetCurrentProcessId());
         ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
@@ -147,8 +145,8 @@ TEST_F(RegistryTest, ReadsEachKindOfValue) {
     EXPECT_THROW(Get("Empty", value), sysinfo::LauncherError);
 
     auto registry = sysinfo::MakePlatformRegistry();
-    EXPECT_FALSE(sysinfo::GetKeyValue(*registry, sysinfo::kHKeyCurrentUser,
-                                      subKey + "\\NoSuchKey", "Text", value));
+    EXPECT_FALSE(sysinfo::GetKeyValue(*registry, sysinfo::kHKeyCurrentUser, subKey + "\\NoSuchKey",
+                                      "Text", value));
 }
 
 // --- Starter: a program found through a registry value, in a folder whose
@@ -185,7 +183,7 @@ TEST_F(RegistryTest, StarterStartsThePathTheRegistryNames) {
 // The whole launcher over the machine's own entries, where this user may
 // write them (Wine's prefix allows it; a real Windows needs administrator).
 class RecordingMessages final : public sysinfo::MessageSink {
-public:
+  public:
     int shown = 0;
     void Show(const std::string&, const std::string&) override { ++shown; }
 };
