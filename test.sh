@@ -71,7 +71,7 @@ else
   stage "windows tests under Wine"
   WINEPREFIX=$(mktemp -d)
   export WINEPREFIX
-  WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
+  tools/wine_run.sh wineboot --init >/dev/null 2>&1 || true
   ctest --preset windows -j "$(nproc)"
   tests/windows/roll_settings_parity.sh build/release/korvessan-roll \
     build/windows/korvessan-roll.exe build/release/tests/windows/write_profile_cases
