@@ -46,7 +46,12 @@ std::string CanonicalKeyPath(std::string_view path) {
     std::string upper = Upper(Trim(path));
     if (upper.rfind("HKLM\\", 0) == 0) upper = "HKEY_LOCAL_MACHINE" + upper.substr(4);
     if (upper.rfind("HKCU\\", 0) == 0) upper = "HKEY_CURRENT_USER" + upper.substr(4);
-    while (!upper.empty() && upper.back() == '\\') upper.pop_back();
+    // Strip trailing separators and blanks together, so that the path of a
+    // section and the path asked for later always meet ("A\\B \\" is "A\\B").
+    while (!upper.empty() &&
+           (upper.back() == '\\' || upper.back() == ' ' || upper.back() == '\t')) {
+        upper.pop_back();
+    }
     return upper;
 }
 
@@ -217,13 +222,17 @@ long RegistryFile::Open(KeyHandle root, const std::string& subKey, std::uint32_t
     std::string rootName = RootName(root);
     if (rootName.empty() || key == nullptr) return kErrorFileNotFound;
 
-    std::ifstream file(path_, std::ios::binary);
-    if (!file) return kErrorFileNotFound;
     std::string content;
-    char block[16 * 1024];
-    while (file.read(block, sizeof block) || file.gcount() > 0) {
-        content.append(block, static_cast<std::size_t>(file.gcount()));
-        if (content.size() > kMaxFileSize) return kErrorFileNotFound;
+    if (inMemory_) {
+        content = text_;
+    } else {
+        std::ifstream file(path_, std::ios::binary);
+        if (!file) return kErrorFileNotFound;
+        char block[16 * 1024];
+        while (file.read(block, sizeof block) || file.gcount() > 0) {
+            content.append(block, static_cast<std::size_t>(file.gcount()));
+            if (content.size() > kMaxFileSize) return kErrorFileNotFound;
+        }
     }
 
     RegistryTree tree = ParseRegistryText(content);

@@ -36,6 +36,13 @@ RegistryTree ParseRegistryText(std::string_view raw);
 class RegistryFile final : public Registry {
   public:
     explicit RegistryFile(std::string path) : path_(std::move(path)) {}
+    // Over export text held in memory instead of a file (for the fuzzer).
+    static RegistryFile FromText(std::string text) {
+        RegistryFile registry("");
+        registry.text_ = std::move(text);
+        registry.inMemory_ = true;
+        return registry;
+    }
 
     long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
               KeyHandle* key) override;
@@ -45,6 +52,8 @@ class RegistryFile final : public Registry {
 
   private:
     std::string path_;
+    std::string text_;
+    bool inMemory_ = false;
     std::map<KeyHandle, std::map<std::string, RegistryValue>> open_;
     KeyHandle next_ = 1;
 };

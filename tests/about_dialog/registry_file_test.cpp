@@ -86,6 +86,16 @@ TEST(RegistryFile, OpensQueriesAndClosesLikeTheRegistry) {
     EXPECT_EQ(missing.Open(kHKeyLocalMachine, "SOFTWARE", kKeyRead, &key), kErrorFileNotFound);
 }
 
+TEST(RegistryFile, KeyPathsMeetWhateverTheirTrailingBlanks) {
+    testing_support::TempFolder folder;
+    folder.Write("reg.reg", "[HKEY_CURRENT_USER\\Software\\Tools \\]\n\"PATH\"=\"x\"\n");
+    RegistryFile registry(folder.File("reg.reg"));
+    std::string value;
+    EXPECT_TRUE(GetKeyValue(registry, kHKeyCurrentUser, "Software\\Tools", "PATH", value));
+    EXPECT_TRUE(GetKeyValue(registry, kHKeyCurrentUser, "software\\tools \\", "path", value));
+    EXPECT_EQ(value, "x");
+}
+
 TEST(GetKeyValueOverRegistryFile, ReadsTextAndNumbers) {
     testing_support::TempFolder folder;
     folder.Write("reg.reg", kExport);
