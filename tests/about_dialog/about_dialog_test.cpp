@@ -137,6 +137,8 @@ class AboutDialogTest : public QObject {
         QLocale::setDefault(QLocale::c());
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void controlsStandWhereTheLayoutSays_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("units");
@@ -153,6 +155,7 @@ class AboutDialogTest : public QObject {
         row("lblDisclaimer", 255, 2625, 3870, 825);
         row("cmdSysInfo", 4260, 3075, 1245, 345);
     }
+    // clang-format on
     void controlsStandWhereTheLayoutSays() {
         QFETCH(QString, name);
         QFETCH(QRect, units);
@@ -193,6 +196,8 @@ class AboutDialogTest : public QObject {
         QCOMPARE(order, (QStringList{"cmdSysInfo", "chkOverSuccess", "txtOverNum", "cmdOK"}));
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void loadShowsTheSettings_data() {
         QTest::addColumn<bool>("allow");
         QTest::addColumn<int>("overNum");
@@ -203,6 +208,7 @@ class AboutDialogTest : public QObject {
         QTest::newRow("negative stays") << true << -3 << "-3";
         QTest::newRow("largest") << false << 32767 << "32767";
     }
+    // clang-format on
     void loadShowsTheSettings() {
         QFETCH(bool, allow);
         QFETCH(int, overNum);
@@ -214,52 +220,25 @@ class AboutDialogTest : public QObject {
         QCOMPARE(OverNumBox()->text(), shown);
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void overNumBoxNeverReadsZero_data() {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("delete all") << "delete"
-                                    << ""
-                                    << "C"
-                                    << "6";
-        QTest::newRow("type 0 over selection") << "type"
-                                               << "0"
-                                               << "C"
-                                               << "6";
-        QTest::newRow("lone minus") << "type"
-                                    << "-"
-                                    << "C"
-                                    << "6";
-        QTest::newRow("typed point vanishes") << "type"
-                                              << "1."
-                                              << "C"
-                                              << "1";
-        QTest::newRow("typed digits") << "type"
-                                      << "12"
-                                      << "C"
-                                      << "12";
-        QTest::newRow("paste 12abc") << "paste"
-                                     << "12abc"
-                                     << "C"
-                                     << "12";
-        QTest::newRow("paste abc") << "paste"
-                                   << "abc"
-                                   << "C"
-                                   << "6";
-        QTest::newRow("paste 2.5, period locale") << "paste"
-                                                  << "2.5"
-                                                  << "C"
-                                                  << "2.5";
-        QTest::newRow("paste 2.5, comma locale") << "paste"
-                                                 << "2.5"
-                                                 << "de_DE"
-                                                 << "2";
-        QTest::newRow("paste 0.4") << "paste"
-                                   << "0.4"
-                                   << "C"
-                                   << "0.4";
+        QTest::newRow("delete all") << "delete" << "" << "C" << "6";
+        QTest::newRow("type 0 over selection") << "type" << "0" << "C" << "6";
+        QTest::newRow("lone minus") << "type" << "-" << "C" << "6";
+        QTest::newRow("typed point vanishes") << "type" << "1." << "C" << "1";
+        QTest::newRow("typed digits") << "type" << "12" << "C" << "12";
+        QTest::newRow("paste 12abc") << "paste" << "12abc" << "C" << "12";
+        QTest::newRow("paste abc") << "paste" << "abc" << "C" << "6";
+        QTest::newRow("paste 2.5, period locale") << "paste" << "2.5" << "C" << "2.5";
+        QTest::newRow("paste 2.5, comma locale") << "paste" << "2.5" << "de_DE" << "2";
+        QTest::newRow("paste 0.4") << "paste" << "0.4" << "C" << "0.4";
     }
+    // clang-format on
     void overNumBoxNeverReadsZero() {
         QFETCH(QString, edit);
         QFETCH(QString, input);
@@ -291,20 +270,18 @@ class AboutDialogTest : public QObject {
         QCOMPARE(box->selectedText(), QString("62"));
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void okEnterAndEscSave_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("click OK") << "click"
-                                  << "cmdOK";
-        QTest::newRow("Enter on OK") << "enter"
-                                     << "cmdOK";
-        QTest::newRow("Enter in the number box") << "enter"
-                                                 << "txtOverNum";
-        QTest::newRow("Enter on the check box") << "enter"
-                                                << "chkOverSuccess";
-        QTest::newRow("Esc") << "esc"
-                             << "txtOverNum";
+        QTest::newRow("click OK") << "click" << "cmdOK";
+        QTest::newRow("Enter on OK") << "enter" << "cmdOK";
+        QTest::newRow("Enter in the number box") << "enter" << "txtOverNum";
+        QTest::newRow("Enter on the check box") << "enter" << "chkOverSuccess";
+        QTest::newRow("Esc") << "esc" << "txtOverNum";
     }
+    // clang-format on
     void okEnterAndEscSave() {
         QFETCH(QString, how);
         QFETCH(QString, focus);
@@ -346,15 +323,16 @@ class AboutDialogTest : public QObject {
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdOK"));
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void failedSaveKeepsTheDialogOpen_data() {
         QTest::addColumn<bool>("failingFiles");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("mentions");
-        QTest::newRow("file cannot be written") << true << "12"
-                                                << "Permission denied";
-        QTest::newRow("number out of range") << false << "40000"
-                                             << "32767";
+        QTest::newRow("file cannot be written") << true << "12" << "Permission denied";
+        QTest::newRow("number out of range") << false << "40000" << "32767";
     }
+    // clang-format on
     void failedSaveKeepsTheDialogOpen() {
         QFETCH(bool, failingFiles);
         QFETCH(QString, text);

@@ -70,6 +70,8 @@ class VelkTest : public QObject {
     }
     void cleanup() { window.reset(); }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void controlsStandWhereTheLayoutSays_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("container");
@@ -104,6 +106,7 @@ class VelkTest : public QObject {
         row("chkSynopsis", "client", 960, 5040, 1215, 255);
         row("lblRuleOfOne", "client", 2040, 5040, 2295, 255);
     }
+    // clang-format on
     void controlsStandWhereTheLayoutSays() {
         QFETCH(QString, name);
         QFETCH(QString, container);
@@ -203,6 +206,8 @@ class VelkTest : public QObject {
         QCOMPARE(Box("txtNumDice")->text(), QString("3"));
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void tabVisitsTheStopsInOrder_data() {
         QTest::addColumn<bool>("d8");
         QTest::addColumn<QStringList>("stops");
@@ -213,6 +218,7 @@ class VelkTest : public QObject {
         QTest::newRow("D8 selected")
             << true << (common + QStringList{"optD6mode_1", "chkOpenTest", "txtNumDice"});
     }
+    // clang-format on
     void tabVisitsTheStopsInOrder() {
         QFETCH(bool, d8);
         QFETCH(QStringList, stops);
@@ -226,6 +232,8 @@ class VelkTest : public QObject {
         QCOMPARE(visited, stops);
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void focusFromElsewhereSelectsTheText_data() {
         QTest::addColumn<QString>("route");
         QTest::newRow("Tab") << "tab";
@@ -234,6 +242,7 @@ class VelkTest : public QObject {
         QTest::newRow("Ctrl+T") << "menu";
         QTest::newRow("Alt+T frame access key") << "mnemonic";
     }
+    // clang-format on
     void focusFromElsewhereSelectsTheText() {
         QFETCH(QString, route);
         QLineEdit* target = Box("txtTargetNum");
@@ -262,24 +271,20 @@ class VelkTest : public QObject {
         QCOMPARE(Box("txtNumDice")->text(), QString("123"));
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void typedTextIsRewrittenAtOnce_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digit replaces selection") << "7"
-                                                  << "7";
-        QTest::newRow("lone minus") << "-"
-                                    << "0";
-        QTest::newRow("leading zero") << "05"
-                                      << "5";
-        QTest::newRow("decimal point vanishes") << "4."
-                                                << "4";
-        QTest::newRow("point then digit") << "2.5"
-                                          << "25";
-        QTest::newRow("letters") << "x"
-                                 << "0";
-        QTest::newRow("past the top") << "40000"
-                                      << "32767";
+        QTest::newRow("digit replaces selection") << "7" << "7";
+        QTest::newRow("lone minus") << "-" << "0";
+        QTest::newRow("leading zero") << "05" << "5";
+        QTest::newRow("decimal point vanishes") << "4." << "4";
+        QTest::newRow("point then digit") << "2.5" << "25";
+        QTest::newRow("letters") << "x" << "0";
+        QTest::newRow("past the top") << "40000" << "32767";
     }
+    // clang-format on
     void typedTextIsRewrittenAtOnce() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
@@ -289,6 +294,8 @@ class VelkTest : public QObject {
         QCOMPARE(Box("txtNumDice")->text(), shown);
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void pastedTextIsRewrittenAtOnce_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
@@ -315,6 +322,7 @@ class VelkTest : public QObject {
             QTest::newRow(qPrintable(QString("'%1'").arg(r[0]))) << QString(r[0]) << QString(r[1]);
         }
     }
+    // clang-format on
     void pastedTextIsRewrittenAtOnce() {
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
@@ -335,44 +343,23 @@ class VelkTest : public QObject {
         QVERIFY(box->isUndoAvailable());
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void shortcutButtonsSetOrRaiseTheValue_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("after");
-        QTest::newRow("digit replaces") << "txtNumDice"
-                                        << "12"
-                                        << "cmdNumDie_3"
-                                        << "3";
-        QTest::newRow("same digit") << "txtNumDice"
-                                    << "3"
-                                    << "cmdNumDie_3"
-                                    << "3";
-        QTest::newRow("zero") << "txtTargetNum"
-                              << "8"
-                              << "cmdTarNum_0"
-                              << "0";
-        QTest::newRow("+10 on 0") << "txtNumDice"
-                                  << "0"
-                                  << "cmdNumDie_10"
-                                  << "10";
-        QTest::newRow("+10 on 7") << "txtTargetNum"
-                                  << "7"
-                                  << "cmdTarNum_10"
-                                  << "17";
-        QTest::newRow("+10 on -15") << "txtNumDice"
-                                    << "-15"
-                                    << "cmdNumDie_10"
-                                    << "-5";
-        QTest::newRow("+10 on 32757") << "txtNumDice"
-                                      << "32757"
-                                      << "cmdNumDie_10"
-                                      << "32767";
-        QTest::newRow("+10 on 32758") << "txtTargetNum"
-                                      << "32758"
-                                      << "cmdTarNum_10"
-                                      << "32767";
+        QTest::newRow("digit replaces") << "txtNumDice" << "12" << "cmdNumDie_3" << "3";
+        QTest::newRow("same digit") << "txtNumDice" << "3" << "cmdNumDie_3" << "3";
+        QTest::newRow("zero") << "txtTargetNum" << "8" << "cmdTarNum_0" << "0";
+        QTest::newRow("+10 on 0") << "txtNumDice" << "0" << "cmdNumDie_10" << "10";
+        QTest::newRow("+10 on 7") << "txtTargetNum" << "7" << "cmdTarNum_10" << "17";
+        QTest::newRow("+10 on -15") << "txtNumDice" << "-15" << "cmdNumDie_10" << "-5";
+        QTest::newRow("+10 on 32757") << "txtNumDice" << "32757" << "cmdNumDie_10" << "32767";
+        QTest::newRow("+10 on 32758") << "txtTargetNum" << "32758" << "cmdTarNum_10" << "32767";
     }
+    // clang-format on
     void shortcutButtonsSetOrRaiseTheValue() {
         QFETCH(QString, box);
         QFETCH(QString, before);
@@ -407,20 +394,19 @@ class VelkTest : public QObject {
         QCOMPARE(FocusedName(), QString("txtNumDice"));
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void rollShowsTheResult_data() {
         QTest::addColumn<bool>("synopsis");
         QTest::addColumn<bool>("openTest");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("successes");
-        QTest::newRow("synopsis off") << false << false << "14 05 01 "
-                                      << "2";
-        QTest::newRow("synopsis on") << true << false << "14 05 01 \r\n#D:3 TN:4 H#:14 S:2"
-                                     << "2";
-        QTest::newRow("open test, synopsis off") << false << true << "14 05 01 "
-                                                 << "0";
-        QTest::newRow("open test, synopsis on") << true << true << " H#:14"
-                                                << "0";
+        QTest::newRow("synopsis off") << false << false << "14 05 01 " << "2";
+        QTest::newRow("synopsis on") << true << false << "14 05 01 \r\n#D:3 TN:4 H#:14 S:2" << "2";
+        QTest::newRow("open test, synopsis off") << false << true << "14 05 01 " << "0";
+        QTest::newRow("open test, synopsis on") << true << true << " H#:14" << "0";
     }
+    // clang-format on
     void rollShowsTheResult() {
         QFETCH(bool, synopsis);
         QFETCH(bool, openTest);
@@ -505,6 +491,8 @@ class VelkTest : public QObject {
         QCOMPARE(Result(), QString("03 \r\n#D:1 TN:4 H#:3 S:0"));
     }
 
+    // One row per line reads as the table it is.
+    // clang-format off
     void failedRollChangesNothing_data() {
         QTest::addColumn<QString>("dice");
         QTest::addColumn<int>("overNum");
@@ -512,6 +500,7 @@ class VelkTest : public QObject {
         QTest::newRow("negative dice count") << "-3" << 6 << "negative";
         QTest::newRow("OverNum 0 with bonus successes") << "1" << 0 << "About and Options";
     }
+    // clang-format on
     void failedRollChangesNothing() {
         QFETCH(QString, dice);
         QFETCH(int, overNum);
