@@ -59,7 +59,7 @@ velk::velk(VelkServices services) : services_(services) {
     BuildMenu();
     SetTabOrder();
 
-    // The client area below the menu bar is exactly the specified size.
+    // The client area below the menu bar is exactly 304 x 367 pixels.
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     txtNumDice_->setFocus(Qt::OtherFocusReason);
 

@@ -178,7 +178,7 @@ class VelkTest : public QObject {
         QCOMPARE(Find<QLabel>("Label1")->text(), QString("Successes"));
     }
 
-    void fontsAreTheSpecifiedOnes() {
+    void fontsAreTahomaAtTheirSizes() {
         struct {
             const char* name;
             double points;
