@@ -5,6 +5,7 @@
 #include <complex>
 #include <numbers>
 
+#include "engine/bonus_rule.h"
 #include "engine/conversions.h"
 
 namespace engine {
@@ -30,10 +31,10 @@ int DieSuccesses(int total, const RollRequest& request) {
     int successes = static_cast<double>(total) >= request.TargetNumber ? 1 : 0;
     if (request.AllowSuccess) {
         if (request.OverNum == 0) return -1;
-        double quotient = (static_cast<double>(total) - request.TargetNumber) / request.OverNum;
-        if (!(quotient >= -32768.0 && quotient < 32768.0)) return -1;
-        int bonus = static_cast<int>(std::floor(quotient));
-        if (bonus > 0) successes += bonus;
+        std::optional<int> bonus =
+            detail::BonusSuccesses(total, request.TargetNumber, request.OverNum);
+        if (!bonus) return -1;
+        successes += *bonus;
     }
     return successes > kInt16Max ? -1 : successes;
 }

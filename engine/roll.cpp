@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/bonus_rule.h"
 #include "engine/conversions.h"
 
 namespace engine {
@@ -72,15 +73,9 @@ RollOutcome EvaluateDice(const RollRequest& request, UniformSource& source) {
 
         if (allowSuccess) {
             if (overNum == 0) return Fail(RollError::OverNumZero);
-            double quotient = (static_cast<double>(total) - target) / overNum;
-            // floor(quotient) fits 16 bits exactly when quotient lies in
-            // [-32768, 32768); truncate-and-adjust avoids a library call.
-            if (!(quotient >= -32768.0 && quotient < 32768.0)) {
-                return Fail(RollError::BonusOutOfRange);
-            }
-            int bonus = static_cast<int>(quotient);
-            bonus -= bonus > quotient;
-            successes += bonus > 0 ? bonus : 0;
+            std::optional<int> bonus = detail::BonusSuccesses(total, target, overNum);
+            if (!bonus) return Fail(RollError::BonusOutOfRange);
+            successes += *bonus;
             if (successes > kInt16Max) return Fail(RollError::SuccessesOverflow);
         }
 

@@ -225,6 +225,17 @@ std::string ReplaceLineBreaks(const std::string& text, const std::string& lineEn
     return out;
 }
 
+// A JSON array of `items`, each written by `format`.
+template <class Item, class Format>
+std::string JsonList(const std::vector<Item>& items, Format format) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += ',';
+        out += format(items[i]);
+    }
+    return out + "]";
+}
+
 std::string AbsolutePath(const std::string& file, const std::string& workingFolder) {
     std::filesystem::path path(file);
     if (path.is_absolute() || workingFolder.empty()) return path.string();
@@ -243,14 +254,13 @@ Output Run(const std::vector<std::string>& args, const Environment& env) {
         return result;
     }
     if (o.help) {
-        result.out = ReplaceLineBreaks(
-            [] {
-                std::string usage = kUsage;
-                std::string crlf;
-                for (char c : usage) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-                return crlf;
-            }(),
-            eol);
+        for (const char* c = kUsage; *c != '\0'; ++c) {
+            if (*c == '\n') {
+                result.out += eol;
+            } else {
+                result.out += *c;
+            }
+        }
         return result;
     }
     if (o.version) {
@@ -289,16 +299,11 @@ Output Run(const std::vector<std::string>& args, const Environment& env) {
         if (o.json) {
             out = "{" + RequestJson(request) +
                   ",\"allow_success\":" + JsonBool(request.AllowSuccess) +
-                  ",\"over\":" + engine::NumberText(request.OverNum) + ",\"exactly\":[";
-            for (std::size_t k = 0; k < odds.exactly.size(); ++k) {
-                out += (k ? "," : "") + Decimal(odds.exactly[k]);
-            }
-            out += "],\"at_least\":[";
-            for (std::size_t k = 0; k < odds.atLeast.size(); ++k) {
-                out += (k ? "," : "") + Decimal(odds.atLeast[k]);
-            }
-            out += "],\"fail\":" + Decimal(odds.fail) +
-                   ",\"mean\":" + (odds.mean ? Decimal(*odds.mean) : "null") + "}" + eol;
+                  ",\"over\":" + engine::NumberText(request.OverNum) +
+                  ",\"exactly\":" + JsonList(odds.exactly, Decimal) +
+                  ",\"at_least\":" + JsonList(odds.atLeast, Decimal) +
+                  ",\"fail\":" + Decimal(odds.fail) +
+                  ",\"mean\":" + (odds.mean ? Decimal(*odds.mean) : "null") + "}" + eol;
         } else {
             for (std::size_t k = 0; k < odds.exactly.size(); ++k) {
                 out += std::to_string(k) + "\t" + Decimal(odds.exactly[k]) + "\t" +
@@ -318,11 +323,9 @@ Output Run(const std::vector<std::string>& args, const Environment& env) {
         const engine::RollResult& r = outcome.result;
         if (o.json) {
             std::string& out = result.out;
-            out += "{" + RequestJson(request) + ",\"totals\":[";
-            for (std::size_t i = 0; i < r.Totals.size(); ++i) {
-                out += (i ? "," : "") + std::to_string(r.Totals[i]);
-            }
-            out += "],\"successes\":" + std::to_string(r.Successes) +
+            out += "{" + RequestJson(request) + ",\"totals\":" +
+                   JsonList(r.Totals, [](std::int16_t t) { return std::to_string(t); }) +
+                   ",\"successes\":" + std::to_string(r.Successes) +
                    ",\"highest\":" + std::to_string(r.Highest) +
                    ",\"all_lowest\":" + JsonBool(r.AllLowest) + "}" + eol;
         } else {
