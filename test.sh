@@ -45,7 +45,8 @@ LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
 
 stage "fuzzing"
 fuzz_seconds=${KORVESSAN_FUZZ_SECONDS:-10}
-for target in conversions profile_reader registry_file roll roll_cli; do
+mapfile -t fuzz_targets <fuzz/targets.txt
+for target in "${fuzz_targets[@]}"; do
   work=$(mktemp -d)
   # New inputs go to the scratch folder; the committed seeds stay as they are.
   if ! build/sanitize/fuzz/${target}_fuzz -max_total_time="$fuzz_seconds" -timeout=10 \
@@ -71,13 +72,12 @@ else
   stage "windows tests under Wine"
   WINEPREFIX=$(mktemp -d)
   export WINEPREFIX
+  # The prefix and its wineserver go away however the stage ends.
+  trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
   tools/wine_run.sh wineboot --init >/dev/null 2>&1 || true
   ctest --preset windows -j "$(nproc)"
   tests/windows/roll_settings_parity.sh build/release/korvessan-roll \
     build/windows/korvessan-roll.exe build/release/tests/windows/write_profile_cases
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-  unset WINEPREFIX
 fi
 
 stage "done"

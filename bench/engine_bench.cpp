@@ -8,7 +8,7 @@
 namespace {
 
 // The floor: drawing and summing the faces of N open-ended D6 dice from the
-// program's own source, with nothing else. EvaluateRoll is judged against it.
+// program's own source, with nothing else. evaluateRoll is judged against it.
 void BM_FloorDrawAndSum(benchmark::State& state) {
     engine::ClockSeededSource source(1);
     const auto n = static_cast<int>(state.range(0));
@@ -17,7 +17,7 @@ void BM_FloorDrawAndSum(benchmark::State& state) {
         for (int die = 0; die < n; ++die) {
             int face = 0;
             do {
-                face = engine::RollD6(source);
+                face = engine::rollD6(source);
                 sum += face;
             } while (face == 6);
         }
@@ -29,13 +29,13 @@ BENCHMARK(BM_FloorDrawAndSum)->Arg(10)->Arg(32767);
 void EvaluateRollIn(benchmark::State& state, engine::DieMode mode, bool bonus) {
     engine::ClockSeededSource source(1);
     engine::RollRequest request;
-    request.DiceCount = static_cast<std::int16_t>(state.range(0));
-    request.TargetNumber = 4;
-    request.Mode = mode;
-    request.AllowSuccess = bonus;
-    request.OverNum = 6;
+    request.diceCount = static_cast<std::int16_t>(state.range(0));
+    request.targetNumber = 4;
+    request.mode = mode;
+    request.allowSuccess = bonus;
+    request.overNum = 6;
     for (auto _ : state) {
-        auto outcome = engine::EvaluateRoll(request, source);
+        auto outcome = engine::evaluateRoll(request, source);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -58,11 +58,11 @@ BENCHMARK(BM_RollWithBonusSuccesses)->Arg(10)->Arg(32767);
 void BM_BuildResultText(benchmark::State& state) {
     engine::ClockSeededSource source(1);
     engine::RollRequest request;
-    request.DiceCount = static_cast<std::int16_t>(state.range(0));
-    request.TargetNumber = 4;
-    auto outcome = engine::EvaluateRoll(request, source);
+    request.diceCount = static_cast<std::int16_t>(state.range(0));
+    request.targetNumber = 4;
+    auto outcome = engine::evaluateRoll(request, source);
     for (auto _ : state) {
-        auto text = engine::BuildResultText(outcome.result, "32767", "4", true, false);
+        auto text = engine::buildResultText(outcome.result, "32767", "4", true, false);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -73,12 +73,12 @@ BENCHMARK(BM_BuildResultText)->Arg(32767);
 // distribution).
 void OddsFor(benchmark::State& state, bool bonus, int overNum) {
     engine::RollRequest request;
-    request.DiceCount = static_cast<std::int16_t>(state.range(0));
-    request.TargetNumber = 4;
-    request.AllowSuccess = bonus;
-    request.OverNum = static_cast<std::int16_t>(overNum);
+    request.diceCount = static_cast<std::int16_t>(state.range(0));
+    request.targetNumber = 4;
+    request.allowSuccess = bonus;
+    request.overNum = static_cast<std::int16_t>(overNum);
     for (auto _ : state) {
-        auto odds = engine::ComputeOdds(request);
+        auto odds = engine::computeOdds(request);
         benchmark::DoNotOptimize(odds);
     }
 }

@@ -9,14 +9,32 @@
 #include <memory>
 
 #include "engine/dice.h"
-#include "main_window/velk.h"
-#include "startup/statup.h"
+#include "launcher/platform_launcher.h"
+#include "main_window/main_window.h"
+#include "startup/file_layer.h"
+#include "startup/process_info.h"
+#include "startup/settings_store.h"
 
 namespace {
 
 class SilentBeeper final : public ui_common::Beeper {
   public:
-    void Beep() override {}
+    void beep() override {}
+};
+
+// The program's real services (a silent beep for the measured rolls).
+struct RealServices {
+    std::unique_ptr<startup::FileLayer> files = startup::makePlatformFileLayer();
+    startup::SettingsStore settings{startup::makeStartupContext(0, nullptr), *files};
+    engine::ClockSeededSource dice{1};
+    std::unique_ptr<launcher::Registry> registry = launcher::makePlatformRegistry();
+    std::unique_ptr<launcher::ProgramStarter> starter = launcher::makePlatformStarter();
+    ui_common::SystemClipboard clipboard;
+    ui_common::SystemBeeper beeper;
+    ui_common::SystemMessageBoxes messages;
+    ui_common::WindowServices services(ui_common::Beeper& beep) {
+        return {settings, dice, *registry, *starter, clipboard, beep, messages};
+    }
 };
 
 }  // namespace
@@ -25,20 +43,12 @@ class WindowBench : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        statup::AllowSuccess = false;
-        statup::OverNum = 6;
-    }
-
     // The whole Roll command with 32,767 dice: evaluation, result text, the
     // writes into the window, and a synchronous repaint of it.
     void rollLargestPoolWithDisplay() {
-        engine::ClockSeededSource source(1);
+        RealServices real;
         SilentBeeper beeper;
-        VelkServices services;
-        services.source = &source;
-        services.beeper = &beeper;
-        velk window(services);
+        main_window::MainWindow window(real.services(beeper));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.findChild<QLineEdit*>("txtNumDice")->setText("32767");
@@ -51,7 +61,7 @@ class WindowBench : public QObject {
 
     // Start-up of a whole process to its first painted window: this program's
     // main window (settings loaded, fonts, controls, generator) ...
-    void startupToShownWindow() { MeasureProbe("velk"); }
+    void startupToShownWindow() { MeasureProbe("main"); }
 
     // ... against a process that shows a bare main window the same way.
     void startupBareMainWindow() { MeasureProbe("bare"); }
@@ -72,11 +82,10 @@ namespace {
 int StartupProbe(int argc, char** argv, const QString& kind) {
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
-    if (kind == "velk") {
-        statup::SetStartupContext({"", QCoreApplication::applicationDirPath().toStdString(),
-                                   QCoreApplication::applicationDirPath().toStdString()});
-        statup::LoadSettings();
-        window = std::make_unique<velk>();
+    RealServices real;
+    if (kind == "main") {
+        real.settings.load();
+        window = std::make_unique<main_window::MainWindow>(real.services(real.beeper));
     } else {
         window = std::make_unique<QMainWindow>();
         window->resize(304, 390);

@@ -10,7 +10,7 @@ namespace engine::detail {
 // (total - target) / overNum rounded toward minus infinity, and 0 where
 // that is negative. Empty when the rounded quotient lies outside
 // -32768..32767. Requires overNum != 0.
-inline std::optional<int> BonusSuccesses(int total, double target, int overNum) {
+inline std::optional<int> bonusSuccesses(int total, double target, int overNum) {
     const double quotient = (static_cast<double>(total) - target) / overNum;
     // floor(quotient) fits 16 bits exactly when quotient lies in
     // [-32768, 32768); truncate-and-adjust avoids a library call per die.

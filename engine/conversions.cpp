@@ -10,11 +10,11 @@ namespace engine {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A rough decimal magnitude of the matched number, used only to tell
 // overflow from underflow when from_chars reports out of range.
-long long DecimalMagnitude(std::string_view intDigits, std::string_view fracDigits,
+long long decimalMagnitude(std::string_view intDigits, std::string_view fracDigits,
                            long long exponent) {
     std::size_t firstNonZero = intDigits.find_first_not_of('0');
     if (firstNonZero != std::string_view::npos) {
@@ -27,7 +27,7 @@ long long DecimalMagnitude(std::string_view intDigits, std::string_view fracDigi
 
 }  // namespace
 
-double LeadingNumber(std::string_view text) {
+double leadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
 
@@ -39,14 +39,14 @@ double LeadingNumber(std::string_view text) {
     const std::size_t numberStart = i;
 
     const std::size_t intStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && isDigit(text[i])) ++i;
     std::string_view intDigits = text.substr(intStart, i - intStart);
 
     std::string_view fracDigits;
     if (i < text.size() && text[i] == '.') {
         std::size_t fracStart = i + 1;
         std::size_t j = fracStart;
-        while (j < text.size() && IsDigit(text[j])) ++j;
+        while (j < text.size() && isDigit(text[j])) ++j;
         fracDigits = text.substr(fracStart, j - fracStart);
         // A lone "." after digits is simply not part of the number; with no
         // digit on either side there is no number at all.
@@ -63,8 +63,8 @@ double LeadingNumber(std::string_view text) {
             expNegative = text[j] == '-';
             ++j;
         }
-        if (j < text.size() && IsDigit(text[j])) {
-            while (j < text.size() && IsDigit(text[j])) {
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) {
                 if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[j] - '0');
                 ++j;
             }
@@ -80,7 +80,7 @@ double LeadingNumber(std::string_view text) {
     const char* last = text.data() + i;
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
-        value = DecimalMagnitude(intDigits, fracDigits, exponent) > 0 ? DBL_MAX : 0.0;
+        value = decimalMagnitude(intDigits, fracDigits, exponent) > 0 ? DBL_MAX : 0.0;
     } else if (ec != std::errc() || !std::isfinite(value)) {
         value = 0.0;
     }
@@ -89,7 +89,7 @@ double LeadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::optional<std::int16_t> ToInt16(double value) {
+std::optional<std::int16_t> toInt16(double value) {
     if (std::isnan(value)) return std::nullopt;
     // nearbyint honours the default rounding mode, round-half-to-even.
     double rounded = std::nearbyint(value);
@@ -97,12 +97,12 @@ std::optional<std::int16_t> ToInt16(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-std::int16_t ToInt16Clamped(double value) {
-    if (auto v = ToInt16(value)) return *v;
+std::int16_t toInt16Clamped(double value) {
+    if (auto v = toInt16(value)) return *v;
     return value > 0 ? kInt16Max : kInt16Min;
 }
 
-std::string NumberText(double value, std::string_view decimalSeparator) {
+std::string numberText(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) value = std::isnan(value) ? 0.0 : std::copysign(DBL_MAX, value);
     if (value == 0.0) return "0";
 
@@ -131,11 +131,11 @@ std::string NumberText(double value, std::string_view decimalSeparator) {
     return text;
 }
 
-std::string NormaliseEntryText(std::string_view text) {
-    return NumberText(ToInt16Clamped(LeadingNumber(text)));
+std::string normaliseEntryText(std::string_view text) {
+    return numberText(toInt16Clamped(leadingNumber(text)));
 }
 
-std::string NormaliseOverNumText(std::string_view text, std::string_view decimalSeparator) {
+std::string normaliseOverNumText(std::string_view text, std::string_view decimalSeparator) {
     // The box rewrites its text after every change, and each rewrite that
     // changes the text runs the rule again; follow that to its fixed point.
     // Four rounds are more than enough (a rewrite is in normal form after
@@ -143,11 +143,11 @@ std::string NormaliseOverNumText(std::string_view text, std::string_view decimal
     // only guards against a separator that never settles.
     std::string current(text);
     for (int round = 0; round < 4; ++round) {
-        std::string next = NumberText(LeadingNumber(current), decimalSeparator);
+        std::string next = numberText(leadingNumber(current), decimalSeparator);
         if (next == current) break;
         current = std::move(next);
     }
-    if (LeadingNumber(current) == 0.0) return "6";
+    if (leadingNumber(current) == 0.0) return "6";
     return current;
 }
 

@@ -22,15 +22,15 @@ inline constexpr std::int16_t kInt16Max = 32767;
 // reads 0. Digit strings of any length are read correctly rounded;
 // magnitudes beyond the double range read as +/-DBL_MAX, magnitudes below
 // it as 0. Never returns NaN or infinity; -0 reads as 0.
-double LeadingNumber(std::string_view text);
+double leadingNumber(std::string_view text);
 
 // `value` rounded to the nearest integer, halves to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Empty when the rounded value lies
 // outside -32768..32767 or `value` is NaN.
-std::optional<std::int16_t> ToInt16(double value);
+std::optional<std::int16_t> toInt16(double value);
 
-// Like ToInt16, but an out-of-range value is brought to the nearer bound.
-std::int16_t ToInt16Clamped(double value);
+// Like toInt16, but an out-of-range value is brought to the nearer bound.
+std::int16_t toInt16Clamped(double value);
 
 // The plain decimal text of `value`: a minus sign for negatives, no blank,
 // no plus sign, no group separators. A whole number below 1e15 in magnitude
@@ -38,19 +38,19 @@ std::int16_t ToInt16Clamped(double value);
 // value is written with at most 15 significant digits, its fraction after
 // `decimalSeparator`, and in exponent form ("1.5e+20", "2e-7") when its
 // magnitude is 1e15 or more, or below 1e-5. With "." as separator,
-// LeadingNumber(NumberText(v)) == v for every v of at most 15 significant
+// leadingNumber(numberText(v)) == v for every v of at most 15 significant
 // digits.
-std::string NumberText(double value, std::string_view decimalSeparator = ".");
+std::string numberText(double value, std::string_view decimalSeparator = ".");
 
-// The entry boxes' normal form of `text`: NumberText(ToInt16(LeadingNumber)),
+// The entry boxes' normal form of `text`: numberText(toInt16(leadingNumber)),
 // with values outside 16 bits brought to -32768 or 32767.
-// Idempotent: NormaliseEntryText(NormaliseEntryText(t)) == NormaliseEntryText(t).
-std::string NormaliseEntryText(std::string_view text);
+// Idempotent: normaliseEntryText(normaliseEntryText(t)) == normaliseEntryText(t).
+std::string normaliseEntryText(std::string_view text);
 
 // The OverNum box's normal form of `text`, as the box's nested rewrites
 // leave it: the numeric reading written back with `decimalSeparator` (and
 // rewritten again while that changes it), then "6" wherever the result
 // reads as 0. Never returns a text that reads as 0; idempotent.
-std::string NormaliseOverNumText(std::string_view text, std::string_view decimalSeparator = ".");
+std::string normaliseOverNumText(std::string_view text, std::string_view decimalSeparator = ".");
 
 }  // namespace engine

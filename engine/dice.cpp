@@ -5,17 +5,17 @@
 namespace engine {
 
 ClockSeededSource::ClockSeededSource()
-    : generator_(static_cast<std::uint64_t>(
+    : m_generator(static_cast<std::uint64_t>(
           std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
 
-ClockSeededSource::ClockSeededSource(std::uint64_t seed) : generator_(seed) {}
+ClockSeededSource::ClockSeededSource(std::uint64_t seed) : m_generator(seed) {}
 
-double ClockSeededSource::Next() {
+double ClockSeededSource::next() {
     // The top 53 bits give every double in [0, 1) on a 2^-53 grid.
-    return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
+    return static_cast<double>(m_generator() >> 11) * 0x1.0p-53;
 }
 
-std::int16_t FaceFromUniform(double r, int faces) {
+std::int16_t faceFromUniform(double r, int faces) {
     // The face is the remainder of the scaled and rounded value, not the
     // integer part of r x faces: that is how faces have always been drawn
     // here, and scripted tests depend on the exact mapping.
@@ -28,8 +28,8 @@ std::int16_t FaceFromUniform(double r, int faces) {
     return static_cast<std::int16_t>(n % faces + 1);
 }
 
-std::int16_t RollD6(UniformSource& source) { return FaceFromUniform(source.Next(), 6); }
+std::int16_t rollD6(UniformSource& source) { return faceFromUniform(source.next(), 6); }
 
-std::int16_t RollD8(UniformSource& source) { return FaceFromUniform(source.Next(), 8); }
+std::int16_t rollD8(UniformSource& source) { return faceFromUniform(source.next(), 8); }
 
 }  // namespace engine

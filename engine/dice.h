@@ -12,7 +12,7 @@ namespace engine {
 class UniformSource {
   public:
     virtual ~UniformSource() = default;
-    virtual double Next() = 0;
+    virtual double next() = 0;
 };
 
 // The program's generator: a 64-bit Mersenne Twister turned into 53-bit
@@ -21,18 +21,18 @@ class ClockSeededSource final : public UniformSource {
   public:
     ClockSeededSource();
     explicit ClockSeededSource(std::uint64_t seed);
-    double Next() override;
+    double next() override;
 
   private:
-    std::mt19937_64 generator_;
+    std::mt19937_64 m_generator;
 };
 
 // The face for r: n = r x 2e9 rounded half-to-even to an integer, then
 // (n mod faces) + 1. Requires 0 <= r < 1 and faces > 0.
-std::int16_t FaceFromUniform(double r, int faces);
+std::int16_t faceFromUniform(double r, int faces);
 
 // One face each, drawing exactly one value from `source`: 1..6 and 1..8.
-std::int16_t RollD6(UniformSource& source);
-std::int16_t RollD8(UniformSource& source);
+std::int16_t rollD6(UniformSource& source);
+std::int16_t rollD8(UniformSource& source);
 
 }  // namespace engine

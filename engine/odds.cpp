@@ -27,20 +27,20 @@ struct DieDistribution {
 };
 
 // -1 when the die makes the roll fail.
-int DieSuccesses(int total, const RollRequest& request) {
-    int successes = static_cast<double>(total) >= request.TargetNumber ? 1 : 0;
-    if (request.AllowSuccess) {
-        if (request.OverNum == 0) return -1;
+int dieSuccesses(int total, const RollRequest& request) {
+    int successes = static_cast<double>(total) >= request.targetNumber ? 1 : 0;
+    if (request.allowSuccess) {
+        if (request.overNum == 0) return -1;
         std::optional<int> bonus =
-            detail::BonusSuccesses(total, request.TargetNumber, request.OverNum);
+            detail::bonusSuccesses(total, request.targetNumber, request.overNum);
         if (!bonus) return -1;
         successes += *bonus;
     }
     return successes > kInt16Max ? -1 : successes;
 }
 
-DieDistribution OneDie(const RollRequest& request) {
-    const bool d8 = request.Mode == DieMode::D8;
+DieDistribution oneDie(const RollRequest& request) {
+    const bool d8 = request.mode == DieMode::D8;
     const int step = d8 ? 7 : 6;
     const int firstFace = d8 ? 0 : 1;
     const int lastFace = d8 ? 6 : 5;
@@ -52,7 +52,7 @@ DieDistribution OneDie(const RollRequest& request) {
         for (int face = firstFace; face <= lastFace; ++face) {
             int total = step * m + face;
             if (total > kInt16Max) continue;  // a total past 32767 fails
-            int s = DieSuccesses(total, request);
+            int s = dieSuccesses(total, request);
             if (s < 0) continue;
             if (static_cast<std::size_t>(s) >= bySuccesses.size()) bySuccesses.resize(s + 1, 0.0);
             bySuccesses[static_cast<std::size_t>(s)] += probability;
@@ -68,7 +68,7 @@ DieDistribution OneDie(const RollRequest& request) {
     return die;
 }
 
-std::size_t NextPowerOfTwo(std::size_t n) {
+std::size_t nextPowerOfTwo(std::size_t n) {
     std::size_t size = 1;
     while (size < n) size <<= 1;
     return size;
@@ -76,7 +76,7 @@ std::size_t NextPowerOfTwo(std::size_t n) {
 
 // In-place iterative radix-2 FFT; `inverse` uses the conjugate roots and
 // does not scale.
-void Fft(std::vector<Complex>& a, bool inverse) {
+void fft(std::vector<Complex>& a, bool inverse) {
     const std::size_t n = a.size();
     for (std::size_t i = 1, j = 0; i < n; ++i) {
         std::size_t bit = n >> 1;
@@ -105,7 +105,7 @@ void Fft(std::vector<Complex>& a, bool inverse) {
     }
 }
 
-Complex PowerOf(Complex z, long long n) {
+Complex powerOf(Complex z, long long n) {
     Complex result(1.0, 0.0);
     while (n > 0) {
         if (n & 1) result *= z;
@@ -117,13 +117,13 @@ Complex PowerOf(Complex z, long long n) {
 
 }  // namespace
 
-OddsOutcome ComputeOdds(const RollRequest& request) {
+OddsOutcome computeOdds(const RollRequest& request) {
     OddsOutcome outcome;
-    if (request.DiceCount < 0) {
+    if (request.diceCount < 0) {
         outcome.error = RollError::NegativeDiceCount;
         return outcome;
     }
-    const long long n = request.DiceCount;
+    const long long n = request.diceCount;
 
     // byCount[k]: the probability of exactly k successes without failing,
     // for k in 0..32767.
@@ -131,7 +131,7 @@ OddsOutcome ComputeOdds(const RollRequest& request) {
     if (n == 0) {
         byCount[0] = 1.0;
     } else {
-        DieDistribution die = OneDie(request);
+        DieDistribution die = oneDie(request);
         const long long lowest = n * die.offset;
         if (!die.p.empty() && lowest <= kInt16Max) {
             const long long span = static_cast<long long>(die.p.size()) - 1;
@@ -161,13 +161,13 @@ OddsOutcome ComputeOdds(const RollRequest& request) {
             }
             // Nothing of the window lies at or below 32767 successes: all fail.
             if (lowest + windowStart <= kInt16Max) {
-                const std::size_t size = NextPowerOfTwo(
+                const std::size_t size = nextPowerOfTwo(
                     static_cast<std::size_t>(std::max<long long>(windowSize, span + 1)));
                 std::vector<Complex> spectrum(size);
                 for (std::size_t j = 0; j < die.p.size(); ++j) spectrum[j] = die.p[j];
-                Fft(spectrum, false);
-                for (Complex& z : spectrum) z = PowerOf(z, n);
-                Fft(spectrum, true);
+                fft(spectrum, false);
+                for (Complex& z : spectrum) z = powerOf(z, n);
+                fft(spectrum, true);
                 const double scale = 1.0 / static_cast<double>(size);
                 for (long long x = windowStart; x < windowStart + windowSize; ++x) {
                     long long k = lowest + x;

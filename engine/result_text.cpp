@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // Writes a total in the two-digit format at `out`; returns the end.
-char* WriteTwoDigits(char* out, int total) {
+char* writeTwoDigits(char* out, int total) {
     if (total < 100) {
         out[0] = static_cast<char>('0' + total / 10);
         out[1] = static_cast<char>('0' + total % 10);
@@ -25,23 +25,23 @@ char* WriteTwoDigits(char* out, int total) {
 
 }  // namespace
 
-std::string BuildResultText(const RollResult& result, std::string_view diceText,
+std::string buildResultText(const RollResult& result, std::string_view diceText,
                             std::string_view targetText, bool synopsis, bool openTest) {
     std::string text;
     if (synopsis && openTest) {
         text = " H#:";
-        text += NumberText(result.Highest);
+        text += numberText(result.highest);
         return text;
     }
 
     // One allocation sized for the widest totals (five digits and a blank),
     // filled through a pointer and cut to length: 32,767 totals must cost
     // no reallocation and no per-character bookkeeping.
-    text.reserve(result.Totals.size() * 6 + diceText.size() + targetText.size() + 48);
-    text.resize(result.Totals.size() * 6);
+    text.reserve(result.totals.size() * 6 + diceText.size() + targetText.size() + 48);
+    text.resize(result.totals.size() * 6);
     char* out = text.data();
-    for (std::int16_t total : result.Totals) {
-        out = WriteTwoDigits(out, total);
+    for (std::int16_t total : result.totals) {
+        out = writeTwoDigits(out, total);
         *out++ = ' ';
     }
     text.resize(static_cast<std::size_t>(out - text.data()));
@@ -51,9 +51,9 @@ std::string BuildResultText(const RollResult& result, std::string_view diceText,
         text += " TN:";
         text += targetText;
         text += " H#:";
-        text += NumberText(result.Highest);
+        text += numberText(result.highest);
         text += " S:";
-        text += NumberText(result.Successes);
+        text += numberText(result.successes);
     }
     return text;
 }

@@ -14,7 +14,7 @@ namespace engine {
 // dice list, CR LF and "#D:<dice> TN:<target> H#:<highest> S:<successes>",
 // with the two entry texts copied as given. Synopsis and Open Test on:
 // " H#:<highest>" alone. Never ends with a line break; cannot fail.
-std::string BuildResultText(const RollResult& result, std::string_view diceText,
+std::string buildResultText(const RollResult& result, std::string_view diceText,
                             std::string_view targetText, bool synopsis, bool openTest);
 
 }  // namespace engine

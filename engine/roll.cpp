@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-void SortHighToLow(std::vector<std::int16_t>& totals, std::int16_t highest) {
+void sortHighToLow(std::vector<std::int16_t>& totals, std::int16_t highest) {
     if (totals.size() < 2) return;
     std::vector<std::int32_t> counts(static_cast<std::size_t>(highest) + 1, 0);
     for (std::int16_t t : totals) ++counts[static_cast<std::size_t>(t)];
@@ -21,7 +21,7 @@ void SortHighToLow(std::vector<std::int16_t>& totals, std::int16_t highest) {
     }
 }
 
-RollOutcome Fail(RollError error) {
+RollOutcome fail(RollError error) {
     RollOutcome outcome;
     outcome.error = error;
     return outcome;
@@ -33,20 +33,20 @@ RollOutcome Fail(RollError error) {
 // (the success test, the all-lowest flag); the range checks stay branches,
 // in the order the rules give them, because they almost never fire.
 template <DieMode kMode>
-RollOutcome EvaluateDice(const RollRequest& request, UniformSource& source) {
+RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
     constexpr bool kD8 = kMode == DieMode::D8;
     constexpr int kExploding = kD8 ? 7 : 6;
     constexpr int kLowest = kD8 ? 0 : 1;
 
-    const int count = request.DiceCount;
-    const double target = request.TargetNumber;
-    const bool allowSuccess = request.AllowSuccess;
-    const int overNum = request.OverNum;
+    const int count = request.diceCount;
+    const double target = request.targetNumber;
+    const bool allowSuccess = request.allowSuccess;
+    const int overNum = request.overNum;
 
     RollOutcome outcome;
     RollResult& result = outcome.result;
-    result.Totals.resize(static_cast<std::size_t>(count));
-    std::int16_t* totals = result.Totals.data();
+    result.totals.resize(static_cast<std::size_t>(count));
+    std::int16_t* totals = result.totals.data();
 
     // Totals almost always stay small: count them as they come, so the
     // sort needs no second pass over the list unless a large one turns up.
@@ -61,22 +61,22 @@ RollOutcome EvaluateDice(const RollRequest& request, UniformSource& source) {
         int total = 0;
         int face = 0;
         do {
-            face = kD8 ? RollD8(source) : RollD6(source);
+            face = kD8 ? rollD8(source) : rollD6(source);
             if constexpr (kD8) face = face == 8 ? 0 : face;
             allLowest &= face == kLowest;
             total += face;
-            if (total > kInt16Max) return Fail(RollError::DieTotalOverflow);
+            if (total > kInt16Max) return fail(RollError::DieTotalOverflow);
         } while (face == kExploding);
 
         successes += static_cast<double>(total) >= target;
-        if (successes > kInt16Max) return Fail(RollError::SuccessesOverflow);
+        if (successes > kInt16Max) return fail(RollError::SuccessesOverflow);
 
         if (allowSuccess) {
-            if (overNum == 0) return Fail(RollError::OverNumZero);
-            std::optional<int> bonus = detail::BonusSuccesses(total, target, overNum);
-            if (!bonus) return Fail(RollError::BonusOutOfRange);
+            if (overNum == 0) return fail(RollError::OverNumZero);
+            std::optional<int> bonus = detail::bonusSuccesses(total, target, overNum);
+            if (!bonus) return fail(RollError::BonusOutOfRange);
             successes += *bonus;
-            if (successes > kInt16Max) return Fail(RollError::SuccessesOverflow);
+            if (successes > kInt16Max) return fail(RollError::SuccessesOverflow);
         }
 
         highest = total > highest ? total : highest;
@@ -88,11 +88,11 @@ RollOutcome EvaluateDice(const RollRequest& request, UniformSource& source) {
         }
     }
 
-    result.Successes = static_cast<std::int16_t>(successes);
-    result.Highest = static_cast<std::int16_t>(highest);
-    result.AllLowest = allLowest;
+    result.successes = static_cast<std::int16_t>(successes);
+    result.highest = static_cast<std::int16_t>(highest);
+    result.allLowest = allLowest;
     if (anyLarge) {
-        SortHighToLow(result.Totals, result.Highest);
+        sortHighToLow(result.totals, result.highest);
     } else {
         std::int16_t* out = totals;
         for (int value = highest; value >= 0; --value) {
@@ -104,13 +104,13 @@ RollOutcome EvaluateDice(const RollRequest& request, UniformSource& source) {
 
 }  // namespace
 
-RollOutcome EvaluateRoll(const RollRequest& request, UniformSource& source) {
-    if (request.DiceCount < 0) return Fail(RollError::NegativeDiceCount);
-    return request.Mode == DieMode::D8 ? EvaluateDice<DieMode::D8>(request, source)
-                                       : EvaluateDice<DieMode::D6>(request, source);
+RollOutcome evaluateRoll(const RollRequest& request, UniformSource& source) {
+    if (request.diceCount < 0) return fail(RollError::NegativeDiceCount);
+    return request.mode == DieMode::D8 ? evaluateDice<DieMode::D8>(request, source)
+                                       : evaluateDice<DieMode::D6>(request, source);
 }
 
-std::string RollErrorMessage(RollError error) {
+std::string rollErrorMessage(RollError error) {
     switch (error) {
         case RollError::None:
             return {};

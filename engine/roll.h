@@ -13,27 +13,27 @@ namespace engine {
 enum class DieMode { D6, D8 };
 
 struct RollRequest {
-    std::int16_t DiceCount = 0;
-    double TargetNumber = 0.0;
-    DieMode Mode = DieMode::D6;
-    bool AllowSuccess = false;
-    std::int16_t OverNum = 6;
+    std::int16_t diceCount = 0;
+    double targetNumber = 0.0;
+    DieMode mode = DieMode::D6;
+    bool allowSuccess = false;
+    std::int16_t overNum = 6;
 };
 
 struct RollResult {
-    std::vector<std::int16_t> Totals;  // non-increasing
-    std::int16_t Successes = 0;
-    std::int16_t Highest = 0;
-    bool AllLowest = true;
+    std::vector<std::int16_t> totals;  // non-increasing
+    std::int16_t successes = 0;
+    std::int16_t highest = 0;
+    bool allLowest = true;
 };
 
 enum class RollError {
     None,
-    NegativeDiceCount,  // DiceCount < 0: refused before any die is drawn
+    NegativeDiceCount,  // diceCount < 0: refused before any die is drawn
     DieTotalOverflow,   // a die's total would pass 32767
     SuccessesOverflow,  // the success count would pass 32767
     BonusOutOfRange,    // a floored bonus quotient outside -32768..32767
-    OverNumZero,        // bonus successes on and OverNum is 0
+    OverNumZero,        // bonus successes on and overNum is 0
 };
 
 // Either a result (error == None) or a failure with no partial result.
@@ -43,18 +43,18 @@ struct RollOutcome {
     bool ok() const { return error == RollError::None; }
 };
 
-// Rolls request.DiceCount open-ended dice from `source`, one value per face,
+// Rolls request.diceCount open-ended dice from `source`, one value per face,
 // all faces of die 1 first. D6: faces 1..6, 6 explodes, lowest face 1.
 // D8: faces 1..8 with 8 counted as 0, 7 explodes, lowest face 0.
-// A total >= TargetNumber is one success. With AllowSuccess, every die adds
-// max(0, floor((total - TargetNumber) / OverNum)) more. Every addition is
+// A total >= targetNumber is one success. With allowSuccess, every die adds
+// max(0, floor((total - targetNumber) / overNum)) more. Every addition is
 // guarded to 16 bits; any failure yields the matching RollError and no
 // result. A count of 0 gives no totals, 0 successes, Highest 0, AllLowest.
 // Runs in time linear in the number of faces drawn.
-RollOutcome EvaluateRoll(const RollRequest& request, UniformSource& source);
+RollOutcome evaluateRoll(const RollRequest& request, UniformSource& source);
 
 // A plain-words sentence for a failed roll: what went wrong and what to
 // change. Empty for RollError::None.
-std::string RollErrorMessage(RollError error);
+std::string rollErrorMessage(RollError error);
 
 }  // namespace engine

@@ -21,16 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     std::string section = take();
     std::string key = take();
-    std::string path = fuzz::WriteScratchFile(input);
+    std::string path = fuzz::writeScratchFile(input);
 
     char buffer[4096];
     std::memset(buffer, 'x', sizeof buffer);
-    std::size_t n = statup::PortableProfileString(section, key, "", buffer, sizeof buffer, path);
-    if (n > 4095) fuzz::Fail("value longer than 4095 characters", input);
-    if (buffer[n] != '\0') fuzz::Fail("value not terminated", input);
+    std::size_t n = startup::portableProfileString(section, key, "", buffer, sizeof buffer, path);
+    if (n > 4095) fuzz::fail("value longer than 4095 characters", input);
+    if (buffer[n] != '\0') fuzz::fail("value not terminated", input);
 
     char small[3];
-    n = statup::PortableProfileString(section, key, "default", small, sizeof small, path);
-    if (n > 2 || small[n] != '\0') fuzz::Fail("small buffer overrun", input);
+    n = startup::portableProfileString(section, key, "default", small, sizeof small, path);
+    if (n > 2 || small[n] != '\0') fuzz::fail("small buffer overrun", input);
     return 0;
 }

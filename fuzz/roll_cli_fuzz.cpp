@@ -6,6 +6,7 @@
 
 #include "fuzz_support.h"
 #include "roll_cli/roll_cli.h"
+#include "startup/file_layer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -25,28 +26,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (args.size() > 12) return 0;
 
     engine::ClockSeededSource source(1);
-    roll_cli::Environment env;
-    env.source = &source;
-    env.programFolder = "/nonexistent";
-    env.settingsFolder = "/nonexistent";
-    env.workingFolder = "/nonexistent";
-    roll_cli::Output output = roll_cli::Run(args, env);
+    auto files = startup::makePlatformFileLayer();
+    startup::SettingsStore settings({"", "/nonexistent", "/nonexistent"}, *files);
+    roll_cli::Environment env{
+        .dice = source, .settings = settings, .workingFolder = "/nonexistent"};
+    roll_cli::Output output = roll_cli::run(args, env);
 
     switch (output.status) {
         case 0:
             if (output.out.empty() || output.out.back() != '\n' || !output.err.empty()) {
-                fuzz::Fail("a success must print a whole answer and no error", input);
+                fuzz::fail("a success must print a whole answer and no error", input);
             }
             break;
         case 1:
         case 2:
-            if (!output.out.empty()) fuzz::Fail("a refusal printed an answer", input);
+            if (!output.out.empty()) fuzz::fail("a refusal printed an answer", input);
             if (output.err.empty() || output.err.find('\n') != output.err.size() - 1) {
-                fuzz::Fail("a refusal must be one line", input);
+                fuzz::fail("a refusal must be one line", input);
             }
             break;
         default:
-            fuzz::Fail("undefined exit status", input);
+            fuzz::fail("undefined exit status", input);
     }
     return 0;
 }

@@ -3,15 +3,17 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 
+namespace main_window {
+
 void EntryBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    const bool first = !focusedBefore_;
-    focusedBefore_ = true;
+    const bool first = !m_focusedBefore;
+    m_focusedBefore = true;
     switch (event->reason()) {
         case Qt::MouseFocusReason:
             // The press that gave the focus would place the caret and undo a
             // selection made now: select after it.
-            selectOnPress_ = true;
+            m_selectOnPress = true;
             break;
         case Qt::PopupFocusReason:
         case Qt::MenuBarFocusReason:
@@ -30,8 +32,10 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
 
 void EntryBox::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
-    if (selectOnPress_) {
-        selectOnPress_ = false;
+    if (m_selectOnPress) {
+        m_selectOnPress = false;
         selectAll();
     }
 }
+
+}  // namespace main_window

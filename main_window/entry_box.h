@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+namespace main_window {
+
 class EntryBox : public QLineEdit {
     Q_OBJECT
 
@@ -15,6 +17,8 @@ class EntryBox : public QLineEdit {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    bool focusedBefore_ = false;
-    bool selectOnPress_ = false;
+    bool m_focusedBefore = false;
+    bool m_selectOnPress = false;
 };
+
+}  // namespace main_window

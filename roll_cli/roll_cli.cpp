@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "korvessan/build_info.h"
-#include "startup/statup.h"
+#include "startup/settings_store.h"
 
 namespace roll_cli {
 
@@ -46,12 +46,12 @@ struct Options {
     double target = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // An argument as a refusal shows it: quoted, control characters escaped (a
 // line break or a terminal escape must not reach the terminal), and cut
 // when long.
-std::string Quoted(const std::string& arg) {
+std::string shownQuoted(const std::string& arg) {
     std::string out = "'";
     for (std::size_t i = 0; i < arg.size() && i < 60; ++i) {
         unsigned char c = static_cast<unsigned char>(arg[i]);
@@ -68,41 +68,41 @@ std::string Quoted(const std::string& arg) {
 }
 
 // A whole number in -32768..32767, written plainly.
-std::optional<std::int16_t> StrictInt16(const std::string& text) {
+std::optional<std::int16_t> strictInt16(const std::string& text) {
     std::size_t start = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
     if (start == text.size()) return std::nullopt;
     for (std::size_t i = start; i < text.size(); ++i) {
-        if (!IsDigit(text[i])) return std::nullopt;
+        if (!isDigit(text[i])) return std::nullopt;
     }
-    return engine::ToInt16(engine::LeadingNumber(text));
+    return engine::toInt16(engine::leadingNumber(text));
 }
 
 // A decimal number: sign, digits, optionally a point and more digits.
-std::optional<double> StrictNumber(const std::string& text) {
+std::optional<double> strictNumber(const std::string& text) {
     std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
     std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
     }
     if (digits == 0 || i != text.size()) return std::nullopt;
-    double value = engine::LeadingNumber(text);
+    double value = engine::leadingNumber(text);
     if (!std::isfinite(value) || std::fabs(value) >= 1e300) return std::nullopt;
     return value;
 }
 
-bool LooksLikeNumber(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-' && (IsDigit(arg[1]) || arg[1] == '.');
+bool looksLikeNumber(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && (isDigit(arg[1]) || arg[1] == '.');
 }
 
 // Returns an error sentence, or empty.
-std::string Parse(const std::vector<std::string>& args, Options& o) {
+std::string parse(const std::vector<std::string>& args, Options& o) {
     std::vector<std::string> positional;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-" || LooksLikeNumber(arg)) {
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-" || looksLikeNumber(arg)) {
             positional.push_back(arg);
             continue;
         }
@@ -126,7 +126,7 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
         };
         auto flag = [&](bool& target, bool setting) {
             target = setting;
-            return inlineValue ? "option " + Quoted(arg) + " takes no value" : std::string();
+            return inlineValue ? "option " + shownQuoted(arg) + " takes no value" : std::string();
         };
         std::string error;
         std::string text;
@@ -147,27 +147,29 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
         } else if (arg == "--allow-success" || arg == "--no-allow-success") {
             bool on = arg == "--allow-success";
             o.allowSuccess = on;
-            if (inlineValue) error = "option " + Quoted(arg) + " takes no value";
+            if (inlineValue) error = "option " + shownQuoted(arg) + " takes no value";
         } else if (arg == "--settings") {
             if (!value(text) || text.empty()) return "option --settings needs a FILE";
             o.settingsFile = text;
         } else if (arg == "--over") {
             if (!value(text)) return "option --over needs a number N";
-            o.overNum = StrictInt16(text);
+            o.overNum = strictInt16(text);
             if (!o.overNum) {
-                return "--over must be a whole number from -32768 to 32767, not " + Quoted(text);
+                return "--over must be a whole number from -32768 to 32767, not " +
+                       shownQuoted(text);
             }
         } else if (arg == "--repeat") {
             if (!value(text)) return "option --repeat needs a count K";
             long k = 0;
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), k);
             if (ec != std::errc() || end != text.data() + text.size() || k < 1 || k > 1'000'000) {
-                return "--repeat must be a whole number from 1 to 1000000, not " + Quoted(text);
+                return "--repeat must be a whole number from 1 to 1000000, not " +
+                       shownQuoted(text);
             }
             o.repeat = k;
             o.repeatGiven = true;
         } else {
-            return "unknown option " + Quoted(arg) + "; see --help";
+            return "unknown option " + shownQuoted(arg) + "; see --help";
         }
         if (!error.empty()) return error;
     }
@@ -175,13 +177,15 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
     if (o.odds && o.repeatGiven) return "--repeat cannot be used with --odds";
     if (positional.empty()) return "missing DICE and TARGET; see --help";
     if (positional.size() == 1) return "missing TARGET; see --help";
-    if (positional.size() > 2) return "unexpected argument " + Quoted(positional[2]);
-    auto dice = StrictInt16(positional[0]);
+    if (positional.size() > 2) return "unexpected argument " + shownQuoted(positional[2]);
+    auto dice = strictInt16(positional[0]);
     if (!dice) {
-        return "DICE must be a whole number from -32768 to 32767, not " + Quoted(positional[0]);
+        return "DICE must be a whole number from -32768 to 32767, not " +
+               shownQuoted(positional[0]);
     }
-    auto target = StrictNumber(positional[1]);
-    if (!target) return "TARGET must be a number such as 4 or 4.5, not " + Quoted(positional[1]);
+    auto target = strictNumber(positional[1]);
+    if (!target)
+        return "TARGET must be a number such as 4 or 4.5, not " + shownQuoted(positional[1]);
     o.dice = *dice;
     o.target = *target;
     return {};
@@ -189,7 +193,7 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
 
 // Probabilities as plain decimals with 15 significant digits: 12 would
 // round a value near 1 by up to 5e-12, more than the odds' own error.
-std::string Decimal(double value) {
+std::string decimal(double value) {
     if (value == 0.0) return "0";
     int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     int decimals = std::max(0, 14 - exponent);
@@ -203,15 +207,15 @@ std::string Decimal(double value) {
     return text;
 }
 
-std::string JsonBool(bool b) { return b ? "true" : "false"; }
+std::string jsonBool(bool b) { return b ? "true" : "false"; }
 
-std::string RequestJson(const engine::RollRequest& r) {
-    return "\"dice\":" + engine::NumberText(r.DiceCount) +
-           ",\"target\":" + engine::NumberText(r.TargetNumber) + ",\"mode\":\"" +
-           (r.Mode == engine::DieMode::D8 ? "D8" : "D6") + "\"";
+std::string requestJson(const engine::RollRequest& r) {
+    return "\"dice\":" + engine::numberText(r.diceCount) +
+           ",\"target\":" + engine::numberText(r.targetNumber) + ",\"mode\":\"" +
+           (r.mode == engine::DieMode::D8 ? "D8" : "D6") + "\"";
 }
 
-std::string ReplaceLineBreaks(const std::string& text, const std::string& lineEnd) {
+std::string replaceLineBreaks(const std::string& text, const std::string& lineEnd) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -227,7 +231,7 @@ std::string ReplaceLineBreaks(const std::string& text, const std::string& lineEn
 
 // A JSON array of `items`, each written by `format`.
 template <class Item, class Format>
-std::string JsonList(const std::vector<Item>& items, Format format) {
+std::string jsonList(const std::vector<Item>& items, Format format) {
     std::string out = "[";
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) out += ',';
@@ -236,7 +240,7 @@ std::string JsonList(const std::vector<Item>& items, Format format) {
     return out + "]";
 }
 
-std::string AbsolutePath(const std::string& file, const std::string& workingFolder) {
+std::string absolutePath(const std::string& file, const std::string& workingFolder) {
     std::filesystem::path path(file);
     if (path.is_absolute() || workingFolder.empty()) return path.string();
     return (std::filesystem::path(workingFolder) / path).string();
@@ -244,11 +248,11 @@ std::string AbsolutePath(const std::string& file, const std::string& workingFold
 
 }  // namespace
 
-Output Run(const std::vector<std::string>& args, const Environment& env) {
+Output run(const std::vector<std::string>& args, const Environment& env) {
     Output result;
     const std::string& eol = env.lineEnd;
     Options o;
-    if (std::string error = Parse(args, o); !error.empty()) {
+    if (std::string error = parse(args, o); !error.empty()) {
         result.status = 2;
         result.err = "korvessan-roll: " + error + eol;
         return result;
@@ -264,75 +268,73 @@ Output Run(const std::vector<std::string>& args, const Environment& env) {
         return result;
     }
     if (o.version) {
-        result.out = "Version " + std::to_string(korvessan::kVersionMajor) + "." +
-                     std::to_string(korvessan::kVersionMinor) + "." +
-                     std::to_string(korvessan::kVersionRevision) + eol;
+        result.out = korvessan::kVersionLine + eol;
         return result;
     }
 
-    statup::StartupContext context;
-    context.commandLine = o.settingsFile ? AbsolutePath(*o.settingsFile, env.workingFolder) : "";
-    context.programFolder = env.programFolder;
-    context.settingsFolder = env.settingsFolder.empty() ? env.programFolder : env.settingsFolder;
-    statup::SetStartupContext(context);
-    statup::LoadSettings();
+    if (o.settingsFile) {
+        env.settings.load(absolutePath(*o.settingsFile, env.workingFolder));
+    } else {
+        env.settings.load();
+    }
+    const startup::Settings& settings = env.settings.current();
 
     engine::RollRequest request;
-    request.DiceCount = o.dice;
-    request.TargetNumber = o.target;
-    request.Mode = o.d8 ? engine::DieMode::D8 : engine::DieMode::D6;
-    request.AllowSuccess = o.allowSuccess.value_or(statup::AllowSuccess);
-    request.OverNum = o.overNum.value_or(statup::OverNum);
+    request.diceCount = o.dice;
+    request.targetNumber = o.target;
+    request.mode = o.d8 ? engine::DieMode::D8 : engine::DieMode::D6;
+    request.allowSuccess = o.allowSuccess.value_or(settings.allowSuccess);
+    request.overNum = o.overNum.value_or(settings.overNum);
 
     auto fail = [&](engine::RollError error) {
         result.status = 1;
         result.out.clear();
-        result.err = "korvessan-roll: " + engine::RollErrorMessage(error) + eol;
+        result.err = "korvessan-roll: " + engine::rollErrorMessage(error) + eol;
         return result;
     };
 
     if (o.odds) {
-        engine::OddsOutcome outcome = engine::ComputeOdds(request);
+        engine::OddsOutcome outcome = engine::computeOdds(request);
         if (!outcome.ok()) return fail(outcome.error);
         const engine::Odds& odds = outcome.odds;
         std::string& out = result.out;
         if (o.json) {
-            out = "{" + RequestJson(request) +
-                  ",\"allow_success\":" + JsonBool(request.AllowSuccess) +
-                  ",\"over\":" + engine::NumberText(request.OverNum) +
-                  ",\"exactly\":" + JsonList(odds.exactly, Decimal) +
-                  ",\"at_least\":" + JsonList(odds.atLeast, Decimal) +
-                  ",\"fail\":" + Decimal(odds.fail) +
-                  ",\"mean\":" + (odds.mean ? Decimal(*odds.mean) : "null") + "}" + eol;
+            out = "{" + requestJson(request) +
+                  ",\"allow_success\":" + jsonBool(request.allowSuccess) +
+                  ",\"over\":" + engine::numberText(request.overNum) +
+                  ",\"exactly\":" + jsonList(odds.exactly, decimal) +
+                  ",\"at_least\":" + jsonList(odds.atLeast, decimal) +
+                  ",\"fail\":" + decimal(odds.fail) +
+                  ",\"mean\":" + (odds.mean ? decimal(*odds.mean) : "null") + "}" + eol;
         } else {
             for (std::size_t k = 0; k < odds.exactly.size(); ++k) {
-                out += std::to_string(k) + "\t" + Decimal(odds.exactly[k]) + "\t" +
-                       Decimal(odds.atLeast[k]) + eol;
+                out += std::to_string(k) + "\t" + decimal(odds.exactly[k]) + "\t" +
+                       decimal(odds.atLeast[k]) + eol;
             }
-            out += "fail\t" + Decimal(odds.fail) + eol;
-            out += "mean\t" + (odds.mean ? Decimal(*odds.mean) : std::string("none")) + eol;
+            out += "fail\t" + decimal(odds.fail) + eol;
+            out += "mean\t" + (odds.mean ? decimal(*odds.mean) : std::string("none")) + eol;
         }
         return result;
     }
 
-    const std::string diceText = engine::NumberText(o.dice);
-    const std::string targetText = engine::NumberText(o.target);
+    const std::string diceText = engine::numberText(o.dice);
+    const std::string targetText = engine::numberText(o.target);
     for (long roll = 0; roll < o.repeat; ++roll) {
-        engine::RollOutcome outcome = engine::EvaluateRoll(request, *env.source);
+        engine::RollOutcome outcome = engine::evaluateRoll(request, env.dice);
         if (!outcome.ok()) return fail(outcome.error);
         const engine::RollResult& r = outcome.result;
         if (o.json) {
             std::string& out = result.out;
-            out += "{" + RequestJson(request) + ",\"totals\":" +
-                   JsonList(r.Totals, [](std::int16_t t) { return std::to_string(t); }) +
-                   ",\"successes\":" + std::to_string(r.Successes) +
-                   ",\"highest\":" + std::to_string(r.Highest) +
-                   ",\"all_lowest\":" + JsonBool(r.AllLowest) + "}" + eol;
+            out += "{" + requestJson(request) + ",\"totals\":" +
+                   jsonList(r.totals, [](std::int16_t t) { return std::to_string(t); }) +
+                   ",\"successes\":" + std::to_string(r.successes) +
+                   ",\"highest\":" + std::to_string(r.highest) +
+                   ",\"all_lowest\":" + jsonBool(r.allLowest) + "}" + eol;
         } else {
             // Blocks of a repeated roll are set apart by an empty line.
             if (roll > 0) result.out += eol;
-            result.out += ReplaceLineBreaks(
-                engine::BuildResultText(r, diceText, targetText, o.synopsis, o.openTest), eol);
+            result.out += replaceLineBreaks(
+                engine::buildResultText(r, diceText, targetText, o.synopsis, o.openTest), eol);
             result.out += eol;
         }
     }

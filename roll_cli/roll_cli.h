@@ -11,15 +11,17 @@
 #include <vector>
 
 #include "engine/dice.h"
+#include "startup/settings_store.h"
 
 namespace roll_cli {
 
 struct Environment {
-    engine::UniformSource* source = nullptr;  // the dice
-    std::string programFolder;                // where the window's velk.ini would be
-    std::string settingsFolder;               // the same, or the per-user folder
-    std::string workingFolder;                // makes --settings paths absolute
-    std::string lineEnd = "\n";               // "\r\n" on Windows
+    engine::UniformSource& dice;
+    // Over the settings file the window program beside this tool reads;
+    // loaded here, from that file or the one --settings names.
+    startup::SettingsStore& settings;
+    std::string workingFolder;   // makes --settings paths absolute
+    std::string lineEnd = "\n";  // "\r\n" on Windows
 };
 
 struct Output {
@@ -29,6 +31,6 @@ struct Output {
 };
 
 // `args` excludes the program's name.
-Output Run(const std::vector<std::string>& args, const Environment& environment);
+Output run(const std::vector<std::string>& args, const Environment& environment);
 
 }  // namespace roll_cli

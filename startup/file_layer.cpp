@@ -11,13 +11,13 @@
 #include <unistd.h>
 #endif
 
-namespace statup {
+namespace startup {
 
 namespace {
 
 #ifdef _WIN32
 
-std::string LastErrorText() {
+std::string lastErrorText() {
     DWORD code = GetLastError();
     char* message = nullptr;
     DWORD n = FormatMessageA(
@@ -32,14 +32,14 @@ std::string LastErrorText() {
 
 class WindowsFileLayer final : public FileLayer {
   public:
-    std::string CheckReplaceable(const std::string& path) override {
+    std::string checkReplaceable(const std::string& path) override {
         DWORD attributes = GetFileAttributesA(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) return {};
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "it is a folder";
         if (attributes & FILE_ATTRIBUTE_READONLY) return "the file is read-only";
         return {};
     }
-    std::string MakeFolders(const std::string& folder) override {
+    std::string makeFolders(const std::string& folder) override {
         if (folder.empty()) return {};
         // Windows takes both separators; create each missing parent first.
         std::string::size_type pos = 0;
@@ -47,11 +47,11 @@ class WindowsFileLayer final : public FileLayer {
             CreateDirectoryA(folder.substr(0, pos).c_str(), nullptr);
         }
         if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-            return LastErrorText();
+            return lastErrorText();
         }
         return {};
     }
-    std::string CreateTemp(const std::string& finalPath, std::string& tempPath,
+    std::string createTemp(const std::string& finalPath, std::string& tempPath,
                            Handle& handle) override {
         for (unsigned attempt = 0; attempt < 100; ++attempt) {
             tempPath = finalPath + ".tmp" + std::to_string(GetCurrentProcessId()) + "_" +
@@ -62,43 +62,43 @@ class WindowsFileLayer final : public FileLayer {
                 handle = reinterpret_cast<Handle>(h);
                 return {};
             }
-            if (GetLastError() != ERROR_FILE_EXISTS) return LastErrorText();
+            if (GetLastError() != ERROR_FILE_EXISTS) return lastErrorText();
         }
         return "no temporary file could be created";
     }
-    std::string Write(Handle handle, std::string_view bytes) override {
+    std::string write(Handle handle, std::string_view bytes) override {
         DWORD written = 0;
         if (!WriteFile(reinterpret_cast<HANDLE>(handle), bytes.data(),
                        static_cast<DWORD>(bytes.size()), &written, nullptr) ||
             written != bytes.size()) {
-            return LastErrorText();
+            return lastErrorText();
         }
         return {};
     }
-    std::string Sync(Handle handle) override {
-        if (!FlushFileBuffers(reinterpret_cast<HANDLE>(handle))) return LastErrorText();
+    std::string sync(Handle handle) override {
+        if (!FlushFileBuffers(reinterpret_cast<HANDLE>(handle))) return lastErrorText();
         return {};
     }
-    std::string Close(Handle handle) override {
-        if (!CloseHandle(reinterpret_cast<HANDLE>(handle))) return LastErrorText();
+    std::string close(Handle handle) override {
+        if (!CloseHandle(reinterpret_cast<HANDLE>(handle))) return lastErrorText();
         return {};
     }
-    std::string Rename(const std::string& from, const std::string& to) override {
+    std::string rename(const std::string& from, const std::string& to) override {
         if (!MoveFileExA(from.c_str(), to.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return LastErrorText();
+            return lastErrorText();
         }
         return {};
     }
-    void Remove(const std::string& path) override { DeleteFileA(path.c_str()); }
+    void remove(const std::string& path) override { DeleteFileA(path.c_str()); }
 };
 
 #else
 
 // The system's words for an errno value (std::strerror is not thread-safe).
-std::string ErrnoText(int error) { return std::generic_category().message(error); }
+std::string errnoText(int error) { return std::generic_category().message(error); }
 
-std::string FolderOf(const std::string& path) {
+std::string folderOf(const std::string& path) {
     std::string::size_type slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
@@ -107,27 +107,27 @@ std::string FolderOf(const std::string& path) {
 
 class PosixFileLayer final : public FileLayer {
   public:
-    std::string CheckReplaceable(const std::string& path) override {
+    std::string checkReplaceable(const std::string& path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) return {};
         if (S_ISDIR(info.st_mode)) return "it is a folder";
-        if (::access(path.c_str(), W_OK) != 0) return ErrnoText(errno);
+        if (::access(path.c_str(), W_OK) != 0) return errnoText(errno);
         return {};
     }
-    std::string MakeFolders(const std::string& folder) override {
+    std::string makeFolders(const std::string& folder) override {
         for (std::string::size_type pos = 1; pos <= folder.size(); ++pos) {
             if (pos != folder.size() && folder[pos] != '/') continue;
             std::string part = folder.substr(0, pos);
-            if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return ErrnoText(errno);
+            if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return errnoText(errno);
         }
         return {};
     }
-    std::string CreateTemp(const std::string& finalPath, std::string& tempPath,
+    std::string createTemp(const std::string& finalPath, std::string& tempPath,
                            Handle& handle) override {
-        std::string folder = FolderOf(finalPath);
+        std::string folder = folderOf(finalPath);
         std::string pattern = folder + "/.velk.ini.XXXXXX";
         int fd = ::mkstemp(pattern.data());
-        if (fd < 0) return ErrnoText(errno);
+        if (fd < 0) return errnoText(errno);
         tempPath = pattern;
         // mkstemp makes the file private; keep the old file's permissions, or
         // the usual ones for a new file.
@@ -144,67 +144,66 @@ class PosixFileLayer final : public FileLayer {
         handle = fd;
         return {};
     }
-    std::string Write(Handle handle, std::string_view bytes) override {
+    std::string write(Handle handle, std::string_view bytes) override {
         while (!bytes.empty()) {
             ssize_t n = ::write(static_cast<int>(handle), bytes.data(), bytes.size());
             if (n < 0) {
                 if (errno == EINTR) continue;
-                return ErrnoText(errno);
+                return errnoText(errno);
             }
             bytes.remove_prefix(static_cast<std::size_t>(n));
         }
         return {};
     }
-    std::string Sync(Handle handle) override {
-        if (::fsync(static_cast<int>(handle)) != 0) return ErrnoText(errno);
+    std::string sync(Handle handle) override {
+        if (::fsync(static_cast<int>(handle)) != 0) return errnoText(errno);
         return {};
     }
-    std::string Close(Handle handle) override {
-        if (::close(static_cast<int>(handle)) != 0) return ErrnoText(errno);
+    std::string close(Handle handle) override {
+        if (::close(static_cast<int>(handle)) != 0) return errnoText(errno);
         return {};
     }
-    std::string Rename(const std::string& from, const std::string& to) override {
-        if (::rename(from.c_str(), to.c_str()) != 0) return ErrnoText(errno);
+    std::string rename(const std::string& from, const std::string& to) override {
+        if (::rename(from.c_str(), to.c_str()) != 0) return errnoText(errno);
         // Make the rename itself durable; a failure here changes nothing
         // about the file's contents, so it is not reported.
-        int dir = ::open(FolderOf(to).c_str(), O_RDONLY | O_DIRECTORY);
+        int dir = ::open(folderOf(to).c_str(), O_RDONLY | O_DIRECTORY);
         if (dir >= 0) {
             ::fsync(dir);
             ::close(dir);
         }
         return {};
     }
-    void Remove(const std::string& path) override { ::unlink(path.c_str()); }
+    void remove(const std::string& path) override { ::unlink(path.c_str()); }
 };
 
 #endif
 
 }  // namespace
 
-FileLayer& PlatformFileLayer() {
+std::unique_ptr<FileLayer> makePlatformFileLayer() {
 #ifdef _WIN32
-    static WindowsFileLayer layer;
+    return std::make_unique<WindowsFileLayer>();
 #else
-    static PosixFileLayer layer;
+    return std::make_unique<PosixFileLayer>();
 #endif
-    return layer;
 }
 
-std::string ReplaceFileContents(FileLayer& files, const std::string& path, std::string_view bytes) {
-    if (std::string error = files.CheckReplaceable(path); !error.empty()) return error;
+std::string replaceFileContents(FileLayer& files, const std::string& path, std::string_view bytes) {
+    if (std::string error = files.checkReplaceable(path); !error.empty()) return error;
 
     std::string tempPath;
     FileLayer::Handle handle = 0;
-    if (std::string error = files.CreateTemp(path, tempPath, handle); !error.empty()) {
+    if (std::string error = files.createTemp(path, tempPath, handle); !error.empty()) {
         return error;
     }
-    std::string error = files.Write(handle, bytes);
-    if (error.empty()) error = files.Sync(handle);
-    std::string closeError = files.Close(handle);
+    std::string error = files.write(handle, bytes);
+    if (error.empty()) error = files.sync(handle);
+    std::string closeError = files.close(handle);
     if (error.empty()) error = closeError;
-    if (error.empty()) error = files.Rename(tempPath, path);
-    if (!error.empty()) files.Remove(tempPath);
+    if (error.empty()) error = files.rename(tempPath, path);
+    if (!error.empty()) files.remove(tempPath);
     return error;
 }
 
-}  // namespace statup
+}  // namespace startup

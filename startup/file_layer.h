@@ -5,10 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
-namespace statup {
+namespace startup {
 
 class FileLayer {
   public:
@@ -17,26 +18,26 @@ class FileLayer {
 
     // Fails when `path` exists and this user may not write it, so that a
     // rename (which needs only the folder's rights) never replaces it.
-    virtual std::string CheckReplaceable(const std::string& path) = 0;
+    virtual std::string checkReplaceable(const std::string& path) = 0;
     // Creates `folder` and its missing parents.
-    virtual std::string MakeFolders(const std::string& folder) = 0;
+    virtual std::string makeFolders(const std::string& folder) = 0;
     // Creates a new, empty temporary file beside `finalPath`.
-    virtual std::string CreateTemp(const std::string& finalPath, std::string& tempPath,
+    virtual std::string createTemp(const std::string& finalPath, std::string& tempPath,
                                    Handle& handle) = 0;
-    virtual std::string Write(Handle handle, std::string_view bytes) = 0;
-    virtual std::string Sync(Handle handle) = 0;
-    virtual std::string Close(Handle handle) = 0;
+    virtual std::string write(Handle handle, std::string_view bytes) = 0;
+    virtual std::string sync(Handle handle) = 0;
+    virtual std::string close(Handle handle) = 0;
     // Replaces `to` by `from` in one step.
-    virtual std::string Rename(const std::string& from, const std::string& to) = 0;
-    virtual void Remove(const std::string& path) = 0;
+    virtual std::string rename(const std::string& from, const std::string& to) = 0;
+    virtual void remove(const std::string& path) = 0;
 };
 
 // The real files of this platform.
-FileLayer& PlatformFileLayer();
+std::unique_ptr<FileLayer> makePlatformFileLayer();
 
 // Writes `bytes` to a temporary file beside `path`, syncs it and renames it
 // over `path`. On any failure the old file is untouched and the temporary
 // file is gone. Returns the reason on failure, else empty.
-std::string ReplaceFileContents(FileLayer& files, const std::string& path, std::string_view bytes);
+std::string replaceFileContents(FileLayer& files, const std::string& path, std::string_view bytes);
 
-}  // namespace statup
+}  // namespace startup

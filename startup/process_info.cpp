@@ -9,9 +9,9 @@
 #include <unistd.h>
 #endif
 
-namespace statup {
+namespace startup {
 
-std::string CommandLineText(int argc, const char* const* argv) {
+std::string commandLineText(int argc, const char* const* argv) {
 #ifdef _WIN32
     (void)argc;
     (void)argv;
@@ -37,7 +37,7 @@ std::string CommandLineText(int argc, const char* const* argv) {
 #endif
 }
 
-std::string ProgramFolder() {
+std::string programFolder() {
 #ifdef _WIN32
     char path[MAX_PATH * 4];
     DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
@@ -55,7 +55,7 @@ std::string ProgramFolder() {
 #endif
 }
 
-std::string ChooseSettingsFolder(const std::string& programFolder, bool programFolderWritable,
+std::string chooseSettingsFolder(const std::string& programFolder, bool programFolderWritable,
                                  const std::string& xdgConfigHome, const std::string& home) {
 #ifdef _WIN32
     (void)programFolderWritable;
@@ -72,7 +72,7 @@ std::string ChooseSettingsFolder(const std::string& programFolder, bool programF
 #endif
 }
 
-bool FolderIsWritable(const std::string& folder) {
+bool folderIsWritable(const std::string& folder) {
 #ifdef _WIN32
     (void)folder;
     return true;
@@ -81,19 +81,19 @@ bool FolderIsWritable(const std::string& folder) {
 #endif
 }
 
-StartupContext MakeStartupContext(int argc, const char* const* argv) {
+StartupContext makeStartupContext(int argc, const char* const* argv) {
     StartupContext context;
-    context.commandLine = CommandLineText(argc, argv);
-    context.programFolder = ProgramFolder();
+    context.commandLine = commandLineText(argc, argv);
+    context.programFolder = programFolder();
     auto env = [](const char* name) {
         // Read once, at start-up, before anything else runs.
         const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
         return std::string(value ? value : "");
     };
     context.settingsFolder =
-        ChooseSettingsFolder(context.programFolder, FolderIsWritable(context.programFolder),
+        chooseSettingsFolder(context.programFolder, folderIsWritable(context.programFolder),
                              env("XDG_CONFIG_HOME"), env("HOME"));
     return context;
 }
 
-}  // namespace statup
+}  // namespace startup

@@ -5,28 +5,28 @@
 
 #include <string>
 
-#include "startup/statup.h"
+#include "startup/settings_store.h"
 
-namespace statup {
+namespace startup {
 
 // The command line's argument text. Linux: the arguments after the program
 // name joined by single blanks. Windows: the raw text after the program's
 // name and the blanks that follow it (argc/argv are then ignored).
-std::string CommandLineText(int argc, const char* const* argv);
+std::string commandLineText(int argc, const char* const* argv);
 
 // The folder of the running executable, symbolic links resolved; empty if
 // it cannot be found.
-std::string ProgramFolder();
+std::string programFolder();
 
 // Where the settings file lives: the program's folder when it is writable;
 // otherwise (an installed copy) $XDG_CONFIG_HOME/korvessan-dice, or
 // ~/.config/korvessan-dice. Windows keeps the program's folder.
-std::string ChooseSettingsFolder(const std::string& programFolder, bool programFolderWritable,
+std::string chooseSettingsFolder(const std::string& programFolder, bool programFolderWritable,
                                  const std::string& xdgConfigHome, const std::string& home);
 
-bool FolderIsWritable(const std::string& folder);
+bool folderIsWritable(const std::string& folder);
 
 // All of the above for this process.
-StartupContext MakeStartupContext(int argc, const char* const* argv);
+StartupContext makeStartupContext(int argc, const char* const* argv);
 
-}  // namespace statup
+}  // namespace startup

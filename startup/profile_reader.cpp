@@ -11,7 +11,7 @@
 #include <windows.h>
 #endif
 
-namespace statup {
+namespace startup {
 
 namespace {
 
@@ -19,14 +19,14 @@ namespace {
 // memory. Values are cut to 4095 characters anyway.
 constexpr std::size_t kMaxLineKept = std::size_t{64} * 1024;
 
-std::string_view Trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t");
     if (b == std::string_view::npos) return {};
     std::size_t e = s.find_last_not_of(" \t");
     return s.substr(b, e - b + 1);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
@@ -35,7 +35,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::size_t CopyOut(std::string_view text, char* buffer, std::size_t size) {
+std::size_t copyOut(std::string_view text, char* buffer, std::size_t size) {
     if (buffer == nullptr || size == 0) return 0;
     std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
     // An empty view may have no storage at all; memcpy must not see it.
@@ -48,21 +48,21 @@ std::size_t CopyOut(std::string_view text, char* buffer, std::size_t size) {
 // content costs only what is read before the answer is known.
 class LineReader {
   public:
-    explicit LineReader(std::FILE* file) : file_(file) {}
+    explicit LineReader(std::FILE* file) : m_file(file) {}
 
     // The next line without its end, cut at a NUL and at kMaxLineKept.
-    bool Next(std::string& line) {
+    bool next(std::string& line) {
         line.clear();
         bool any = false;
         bool cut = false;
         for (;;) {
-            if (pos_ == len_ && !Fill()) return any;
+            if (m_pos == m_len && !fill()) return any;
             any = true;
-            char c = block_[pos_++];
+            char c = m_block[m_pos++];
             if (c == '\n') return true;
             if (c == '\r') {
-                if (pos_ == len_) Fill();
-                if (pos_ < len_ && block_[pos_] == '\n') ++pos_;
+                if (m_pos == m_len) fill();
+                if (m_pos < m_len && m_block[m_pos] == '\n') ++m_pos;
                 return true;
             }
             if (c == '\0') cut = true;
@@ -71,19 +71,19 @@ class LineReader {
     }
 
   private:
-    bool Fill() {
-        if (eof_) return false;
-        len_ = std::fread(block_, 1, sizeof block_, file_);
-        pos_ = 0;
-        if (len_ == 0) eof_ = true;
-        return len_ > 0;
+    bool fill() {
+        if (m_eof) return false;
+        m_len = std::fread(m_block, 1, sizeof m_block, m_file);
+        m_pos = 0;
+        if (m_len == 0) m_eof = true;
+        return m_len > 0;
     }
 
-    std::FILE* file_;
-    char block_[16 * 1024];
-    std::size_t pos_ = 0;
-    std::size_t len_ = 0;
-    bool eof_ = false;
+    std::FILE* m_file;
+    char m_block[16 * 1024];
+    std::size_t m_pos = 0;
+    std::size_t m_len = 0;
+    bool m_eof = false;
 };
 
 struct FileCloser {
@@ -92,31 +92,31 @@ struct FileCloser {
 
 }  // namespace
 
-std::size_t PortableProfileString(const std::string& section, const std::string& key,
+std::size_t portableProfileString(const std::string& section, const std::string& key,
                                   const std::string& defaultText, char* buffer, std::size_t size,
                                   const std::string& path) {
-    const std::string_view wantedSection = Trim(section);
-    const std::string_view wantedKey = Trim(key);
+    const std::string_view wantedSection = trim(section);
+    const std::string_view wantedKey = trim(key);
 
     // Only a plain file has an end: a device such as /dev/zero, or a pipe,
     // named on the command line would keep the reader waiting forever (a
     // pipe already on opening).
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return CopyOut(defaultText, buffer, size);
+        return copyOut(defaultText, buffer, size);
     }
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return CopyOut(defaultText, buffer, size);
+    if (!file) return copyOut(defaultText, buffer, size);
 
     auto reader = std::make_unique<LineReader>(file.get());
     std::string line;
     bool first = true;
     bool inSection = false;
-    while (reader->Next(line)) {
+    while (reader->next(line)) {
         std::string_view text = line;
         if (first && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
         first = false;
-        text = Trim(text);
+        text = trim(text);
         if (text.empty()) continue;
 
         if (text.front() == '[') {
@@ -127,35 +127,35 @@ std::size_t PortableProfileString(const std::string& section, const std::string&
             // starts a section nor ends the current one.
             if (close == std::string_view::npos) continue;
             if (inSection) break;
-            inSection = EqualsIgnoringCase(Trim(name.substr(0, close)), wantedSection);
+            inSection = equalsIgnoringCase(trim(name.substr(0, close)), wantedSection);
             continue;
         }
         if (!inSection) continue;
 
         std::size_t eq = text.find('=');
-        std::string_view name = Trim(text.substr(0, eq));
-        if (!EqualsIgnoringCase(name, wantedKey)) continue;
+        std::string_view name = trim(text.substr(0, eq));
+        if (!equalsIgnoringCase(name, wantedKey)) continue;
 
         std::string_view value =
-            eq == std::string_view::npos ? std::string_view{} : Trim(text.substr(eq + 1));
+            eq == std::string_view::npos ? std::string_view{} : trim(text.substr(eq + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
             value.back() == value.front()) {
             value = value.substr(1, value.size() - 2);
         }
-        return CopyOut(value, buffer, size);
+        return copyOut(value, buffer, size);
     }
-    return CopyOut(defaultText, buffer, size);
+    return copyOut(defaultText, buffer, size);
 }
 
-std::size_t PlatformProfileString(const std::string& section, const std::string& key,
+std::size_t platformProfileString(const std::string& section, const std::string& key,
                                   const std::string& defaultText, char* buffer, std::size_t size,
                                   const std::string& path) {
 #ifdef _WIN32
     return GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultText.c_str(), buffer,
                                     static_cast<DWORD>(size), path.c_str());
 #else
-    return PortableProfileString(section, key, defaultText, buffer, size, path);
+    return portableProfileString(section, key, defaultText, buffer, size, path);
 #endif
 }
 
-}  // namespace statup
+}  // namespace startup

@@ -1,11 +1,11 @@
-// The profile reader behind ReadIniValue. On Windows the system's
+// The profile reader behind readIniValue. On Windows the system's
 // GetPrivateProfileStringA; elsewhere our own reader with the same contract.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-namespace statup {
+namespace startup {
 
 // Copies the value of `key` in `section` of the file at `path` (or
 // `defaultText` when there is none) into `buffer`, cut to size - 1
@@ -23,13 +23,13 @@ namespace statup {
 // line; a NUL ends its line's text; a UTF-8 byte-order mark is skipped. It
 // reads no further than the answer needs and a missing, unreadable or
 // binary file is no error.
-std::size_t PortableProfileString(const std::string& section, const std::string& key,
+std::size_t portableProfileString(const std::string& section, const std::string& key,
                                   const std::string& defaultText, char* buffer, std::size_t size,
                                   const std::string& path);
 
 // The platform's reader: GetPrivateProfileStringA on Windows, else the above.
-std::size_t PlatformProfileString(const std::string& section, const std::string& key,
+std::size_t platformProfileString(const std::string& section, const std::string& key,
                                   const std::string& defaultText, char* buffer, std::size_t size,
                                   const std::string& path);
 
-}  // namespace statup
+}  // namespace startup

@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 
-mapfile -t sources < <(ls engine/*.cpp startup/statup.cpp startup/profile_reader.cpp \
-  startup/file_layer.cpp startup/process_info.cpp about_dialog/launcher/*.cpp roll_cli/*.cpp)
-mapfile -t headers < <(ls engine/*.h startup/*.h about_dialog/launcher/*.h roll_cli/*.h)
+mapfile -t sources < <(ls engine/*.cpp startup/*.cpp launcher/*.cpp roll_cli/*.cpp app/roll_main.cpp)
+mapfile -t headers < <(ls engine/*.h startup/*.h launcher/*.h roll_cli/*.h)
 
 hash=$( { clang-tidy --version; cat .clang-tidy "${sources[@]}" "${headers[@]}"; } | sha256sum | cut -d' ' -f1)
 stamp="$build/clang-tidy.stamp"

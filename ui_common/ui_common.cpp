@@ -1,6 +1,7 @@
 #include "ui_common/ui_common.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -14,49 +15,38 @@
 
 namespace ui_common {
 
-QPixmap DieIconPixmap() { return QPixmap(die_icon_xpm); }
+QPixmap dieIconPixmap() { return QPixmap(die_icon_xpm); }
 
-QIcon DieIcon() { return QIcon(DieIconPixmap()); }
+QIcon dieIcon() { return QIcon(dieIconPixmap()); }
 
-QPixmap CopyGlyphPixmap() { return QPixmap(copy_glyph_xpm); }
+QPixmap copyGlyphPixmap() { return QPixmap(copy_glyph_xpm); }
 
-void LoadBundledFonts() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
+void loadBundledFonts() {
+    // Asking the font database keeps this free of state of its own: a
+    // second window (or test) finds the family there and loads nothing.
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return;
     for (const char* file :
          {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
     }
 }
 
-namespace {
+void SystemBeeper::beep() { QApplication::beep(); }
 
-class QtBeeper final : public Beeper {
-  public:
-    void Beep() override { QApplication::beep(); }
-};
+void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
-class QtWarnings final : public Warnings {
-  public:
-    void Warn(QWidget* parent, const QString& caption, const QString& text) override {
-        QMessageBox::warning(parent, caption, text);
-    }
-};
+void SystemClipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-}  // namespace
-
-Beeper& SystemBeeper() {
-    static QtBeeper beeper;
-    return beeper;
+void SystemMessageBoxes::warn(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox::warning(parent, caption, text);
 }
 
-Warnings& SystemWarnings() {
-    static QtWarnings warnings;
-    return warnings;
+void SystemMessageBoxes::inform(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    box.exec();
 }
 
-void RewriteOnChange(QLineEdit* box, std::function<std::string(std::string_view)> rule) {
+void rewriteOnChange(QLineEdit* box, std::function<std::string(std::string_view)> rule) {
     // Read text() rather than the signal's argument: after a nested rewrite
     // the outer emission delivers the old text last.
     QObject::connect(box, &QLineEdit::textChanged, box, [box, rule = std::move(rule)] {
@@ -68,10 +58,10 @@ void RewriteOnChange(QLineEdit* box, std::function<std::string(std::string_view)
     });
 }
 
-QRect Units(int left, int top, int width, int height) {
+QRect units(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-QString AppTitle() { return QString::fromUtf8(korvessan::kAppTitle); }
+QString appTitle() { return QString::fromUtf8(korvessan::kAppTitle); }
 
 }  // namespace ui_common

@@ -1,6 +1,12 @@
-// Pieces both windows share. Pictures are the program's own XPM drawings
-// (make_pictures.py); the seams let tests count beeps and catch warnings
-// instead of blocking on a message box.
+// What the windows share: the program's pictures (its own XPM drawings, from
+// make_pictures.py), the bundled-font loader, the layout units, the
+// rewrite-on-change rule for text boxes, and the services a window reaches
+// outside itself.
+//
+// A window never finds a service on its own: the program's entry builds the
+// real ones (settings store, dice, registry, program starter, clipboard,
+// beep, message boxes) and passes them in as WindowServices; tests pass
+// fakes that count beeps and record messages instead of blocking.
 #pragma once
 
 #include <QIcon>
@@ -14,47 +20,92 @@
 class QLineEdit;
 class QWidget;
 
+namespace engine {
+class UniformSource;
+}
+namespace launcher {
+class Registry;
+class ProgramStarter;
+}  // namespace launcher
+namespace startup {
+class SettingsStore;
+}
+
 namespace ui_common {
 
 // The 32 x 32 die icon: window icon, dialog picture, program icon.
-QPixmap DieIconPixmap();
-QIcon DieIcon();
+QPixmap dieIconPixmap();
+QIcon dieIcon();
 // The 16 x 15 copy glyph of the copy button.
-QPixmap CopyGlyphPixmap();
+QPixmap copyGlyphPixmap();
 
 // Makes the free "Tahoma" of Debian's fonts-wine known to Qt (fontconfig
-// does not scan its folder). Quietly does nothing when it is not installed.
-// Safe to call more than once.
-void LoadBundledFonts();
+// does not scan its folder) unless a Tahoma is known already. Quietly does
+// nothing when it is not installed.
+void loadBundledFonts();
 
 // The system's default beep.
 class Beeper {
   public:
     virtual ~Beeper() = default;
-    virtual void Beep() = 0;
+    virtual void beep() = 0;
 };
 
-// A modal warning with OK: the caption and a sentence in plain words.
-class Warnings {
+// The clipboard: emptied, then given plain text.
+class Clipboard {
   public:
-    virtual ~Warnings() = default;
-    virtual void Warn(QWidget* parent, const QString& caption, const QString& text) = 0;
+    virtual ~Clipboard() = default;
+    virtual void clear() = 0;
+    virtual void setText(const QString& text) = 0;
 };
 
-// The real ones: QApplication::beep() and QMessageBox::warning.
-Beeper& SystemBeeper();
-Warnings& SystemWarnings();
+// Modal message boxes with OK only: a warning (a sentence saying what went
+// wrong and what to do) and a plain message without an icon.
+class MessageBoxes {
+  public:
+    virtual ~MessageBoxes() = default;
+    virtual void warn(QWidget* parent, const QString& caption, const QString& text) = 0;
+    virtual void inform(QWidget* parent, const QString& caption, const QString& text) = 0;
+};
+
+// The real ones: QApplication::beep(), the application clipboard and
+// QMessageBox.
+class SystemBeeper final : public Beeper {
+  public:
+    void beep() override;
+};
+class SystemClipboard final : public Clipboard {
+  public:
+    void clear() override;
+    void setText(const QString& text) override;
+};
+class SystemMessageBoxes final : public MessageBoxes {
+  public:
+    void warn(QWidget* parent, const QString& caption, const QString& text) override;
+    void inform(QWidget* parent, const QString& caption, const QString& text) override;
+};
+
+// Everything a window reaches outside itself. All must outlive the windows.
+struct WindowServices {
+    startup::SettingsStore& settings;
+    engine::UniformSource& dice;
+    launcher::Registry& registry;
+    launcher::ProgramStarter& starter;
+    Clipboard& clipboard;
+    Beeper& beeper;
+    MessageBoxes& messages;
+};
 
 // After every change of `box`'s text, writes rule(text) back into it, and
 // only when that differs, so that a text already in normal form keeps its
 // caret, selection and undo history.
-void RewriteOnChange(QLineEdit* box, std::function<std::string(std::string_view)> rule);
+void rewriteOnChange(QLineEdit* box, std::function<std::string(std::string_view)> rule);
 
 // A place and size given in layout units of 1/1440 inch, as pixels at 96
 // dots per inch (15 units to a pixel); Qt scales them for other densities.
-QRect Units(int left, int top, int width, int height);
+QRect units(int left, int top, int width, int height);
 
 // The application title.
-QString AppTitle();
+QString appTitle();
 
 }  // namespace ui_common

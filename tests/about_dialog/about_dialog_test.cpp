@@ -1,81 +1,36 @@
 // The About and Options dialog driven through real widgets, with the
 // settings file in a folder of the test's own and fake launcher seams.
+#include "about_dialog/about_dialog.h"
+
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
 #include <memory>
 
-#include "about_dialog/frm_about.h"
-#include "about_dialog/launcher/sysinfo.h"
-#include "main_window/velk.h"
+#include "main_window/main_window.h"
 #include "startup/file_layer.h"
-#include "startup/statup.h"
-#include "support/gui_fakes.h"
-#include "support/scripted_source.h"
-#include "support/temp_folder.h"
+#include "support/widget_driver.h"
+#include "support/window_services.h"
+
+using namespace testing_support;
 
 namespace {
 
 // Fails every save at the temporary file, as a read-only folder would.
-class FailingFiles final : public statup::FileLayer {
+class FailingFiles final : public startup::FileLayer {
   public:
-    std::string CheckReplaceable(const std::string&) override { return {}; }
-    std::string MakeFolders(const std::string&) override { return {}; }
-    std::string CreateTemp(const std::string&, std::string&, Handle&) override {
+    std::string checkReplaceable(const std::string&) override { return {}; }
+    std::string makeFolders(const std::string&) override { return {}; }
+    std::string createTemp(const std::string&, std::string&, Handle&) override {
         return "Permission denied";
     }
-    std::string Write(Handle, std::string_view) override { return {}; }
-    std::string Sync(Handle) override { return {}; }
-    std::string Close(Handle) override { return {}; }
-    std::string Rename(const std::string&, const std::string&) override { return {}; }
-    void Remove(const std::string&) override {}
-};
-
-// Entry 1 names a tool, or nothing at all.
-class OneEntryRegistry final : public sysinfo::Registry {
-  public:
-    std::string toolPath;
-    long Open(sysinfo::KeyHandle, const std::string& subKey, std::uint32_t,
-              sysinfo::KeyHandle* key) override {
-        if (toolPath.empty() || subKey != sysinfo::kEntry1Key) return sysinfo::kErrorFileNotFound;
-        *key = 1;
-        return sysinfo::kErrorSuccess;
-    }
-    long Query(sysinfo::KeyHandle, const std::string&, std::uint32_t* type, unsigned char* data,
-               std::uint32_t* size) override {
-        *type = sysinfo::kRegSz;
-        std::copy(toolPath.begin(), toolPath.end(), data);
-        data[toolPath.size()] = 0;
-        *size = static_cast<std::uint32_t>(toolPath.size() + 1);
-        return sysinfo::kErrorSuccess;
-    }
-    long Close(sysinfo::KeyHandle) override { return sysinfo::kErrorSuccess; }
-};
-
-class RecordingStarter final : public sysinfo::ProgramStarter {
-  public:
-    QStringList started;
-    bool FileExists(const std::string&) override { return false; }
-    bool Start(const std::string& path) override {
-        started << QString::fromStdString(path);
-        return true;
-    }
-    std::string FallbackTool() override { return {}; }
-};
-
-class RecordingMessages final : public sysinfo::MessageSink {
-  public:
-    QStringList shown;
-    void Show(const std::string& caption, const std::string& text) override {
-        shown << QString::fromStdString(caption + ": " + text);
-    }
+    std::string write(Handle, std::string_view) override { return {}; }
+    std::string sync(Handle) override { return {}; }
+    std::string close(Handle) override { return {}; }
+    std::string rename(const std::string&, const std::string&) override { return {}; }
+    void remove(const std::string&) override {}
 };
 
 }  // namespace
@@ -84,62 +39,39 @@ class AboutDialogTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing_support::TempFolder> folder;
-    std::unique_ptr<frmAbout> dialog;
-    OneEntryRegistry registry;
-    RecordingStarter starter;
-    RecordingMessages messages;
-    testing_support::RecordingWarnings warnings;
-    FailingFiles brokenFiles;
+    std::unique_ptr<FakeWindowServices> fakes;
+    std::unique_ptr<about_dialog::AboutDialog> dialog;
 
-    AboutServices Services(bool failSaves = false) {
-        AboutServices services;
-        services.registry = &registry;
-        services.starter = &starter;
-        services.messages = &messages;
-        services.warnings = &warnings;
-        if (failSaves) services.files = &brokenFiles;
-        return services;
-    }
     template <class T = QWidget>
     T* Find(const char* name) {
-        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no widget named %s", name);
-        return w;
+        return find<T>(dialog.get(), QString::fromLatin1(name));
     }
     QLineEdit* OverNumBox() { return Find<QLineEdit>("txtOverNum"); }
-    void Open(bool failSaves = false) {
-        if (!dialog) dialog = std::make_unique<frmAbout>(Services(failSaves));
+    // The settings the dialog opens with, saved as the dialog would.
+    void UseSettings(int allowSuccess, const char* overNum) {
+        QCOMPARE(fakes->settings.save(allowSuccess, overNum), std::nullopt);
+    }
+    void open() {
+        if (!dialog) dialog = std::make_unique<about_dialog::AboutDialog>(fakes->services());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     }
-    QString SavedFile() { return QString::fromStdString(folder->Read("velk.ini")); }
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
-    }
+    QString SavedFile() { return QString::fromStdString(fakes->folder.read("velk.ini")); }
+    startup::Settings Current() { return fakes->settings.current(); }
 
   private slots:
     void init() {
-        folder = std::make_unique<testing_support::TempFolder>();
-        statup::SetStartupContext({"", folder->Path(), folder->Path()});
-        statup::AllowSuccess = false;
-        statup::OverNum = 6;
-        registry.toolPath.clear();
-        starter.started.clear();
-        messages.shown.clear();
-        warnings = testing_support::RecordingWarnings();
+        fakes = std::make_unique<FakeWindowServices>();
         QLocale::setDefault(QLocale::c());
     }
     void cleanup() {
         dialog.reset();
-        folder.reset();
-        statup::SetStartupContext({});
+        fakes.reset();
         QLocale::setDefault(QLocale::c());
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
-    void controlsStandWhereTheLayoutSays_data() {
+    void controlsHaveTheirPlacesAndSizes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("units");
         auto row = [](const char* name, int l, int t, int w, int h) {
@@ -156,16 +88,16 @@ class AboutDialogTest : public QObject {
         row("cmdSysInfo", 4260, 3075, 1245, 345);
     }
     // clang-format on
-    void controlsStandWhereTheLayoutSays() {
+    void controlsHaveTheirPlacesAndSizes() {
         QFETCH(QString, name);
         QFETCH(QRect, units);
-        Open();
+        open();
         QCOMPARE(Find(name.toLatin1())->geometry(),
                  QRect(units.x() / 15, units.y() / 15, units.width() / 15, units.height() / 15));
     }
 
     void windowAndLoadRoutine() {
-        Open();
+        open();
         QCOMPARE(dialog->size(), QSize(382, 237));
         QCOMPARE(dialog->geometry().topLeft(), QPoint(156, 129));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
@@ -190,13 +122,12 @@ class AboutDialogTest : public QObject {
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdOK"));
         QStringList order;
         for (int i = 0; i < 4; ++i) {
-            Key(Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(order, (QStringList{"cmdSysInfo", "chkOverSuccess", "txtOverNum", "cmdOK"}));
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void loadShowsTheSettings_data() {
         QTest::addColumn<bool>("allow");
@@ -213,14 +144,12 @@ class AboutDialogTest : public QObject {
         QFETCH(bool, allow);
         QFETCH(int, overNum);
         QFETCH(QString, shown);
-        statup::AllowSuccess = allow;
-        statup::OverNum = static_cast<std::int16_t>(overNum);
-        Open();
+        UseSettings(allow ? 1 : 0, qPrintable(QString::number(overNum)));
+        open();
         QCOMPARE(Find<QCheckBox>("chkOverSuccess")->isChecked(), allow);
         QCOMPARE(OverNumBox()->text(), shown);
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void overNumBoxNeverReadsZero_data() {
         QTest::addColumn<QString>("edit");
@@ -245,7 +174,7 @@ class AboutDialogTest : public QObject {
         QFETCH(QString, locale);
         QFETCH(QString, shown);
         QLocale::setDefault(QLocale(locale));
-        Open();
+        open();
         QLineEdit* box = OverNumBox();
         box->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -259,7 +188,7 @@ class AboutDialogTest : public QObject {
     }
 
     void normalTextKeepsCaretAndSelection() {
-        Open();
+        open();
         QLineEdit* box = OverNumBox();
         box->setFocus(Qt::OtherFocusReason);
         box->setCursorPosition(1);
@@ -270,7 +199,6 @@ class AboutDialogTest : public QObject {
         QCOMPARE(box->selectedText(), QString("62"));
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void okEnterAndEscSave_data() {
         QTest::addColumn<QString>("how");
@@ -285,45 +213,42 @@ class AboutDialogTest : public QObject {
     void okEnterAndEscSave() {
         QFETCH(QString, how);
         QFETCH(QString, focus);
-        Open();
+        open();
         QTest::mouseClick(Find("chkOverSuccess"), Qt::LeftButton);
         OverNumBox()->setText("12");
         Find(focus.toLatin1())->setFocus(Qt::OtherFocusReason);
         if (how == "click") QTest::mouseClick(Find("cmdOK"), Qt::LeftButton);
-        if (how == "enter") Key(Qt::Key_Return);
-        if (how == "esc") Key(Qt::Key_Escape);
+        if (how == "enter") pressKey(Qt::Key_Return);
+        if (how == "esc") pressKey(Qt::Key_Escape);
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(SavedFile(), QString("[Settings]\r\nAllowSuccess= 1 \r\nOverNum=12\r\n"));
-        QVERIFY(statup::AllowSuccess);
-        QCOMPARE(statup::OverNum, 12);
-        QVERIFY(starter.started.isEmpty());
+        QCOMPARE(Current(), (startup::Settings{.allowSuccess = true, .overNum = 12}));
+        QVERIFY(fakes->starter.started.isEmpty());
     }
 
     void zeroSettingSavesAsSix() {
-        statup::OverNum = 0;
-        Open();
+        UseSettings(0, "0");
+        open();
         QTest::mouseClick(Find("cmdOK"), Qt::LeftButton);
         QCOMPARE(SavedFile(), QString("[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\n"));
-        QCOMPARE(statup::OverNum, 6);
+        QCOMPARE(Current().overNum, 6);
     }
 
     void closeBoxLeavesNoTrace() {
-        Open();
+        open();
         QTest::mouseClick(Find("chkOverSuccess"), Qt::LeftButton);
         OverNumBox()->setText("12");
         dialog->close();
         QVERIFY(!dialog->isVisible());
-        QVERIFY(!QFile::exists(QString::fromStdString(folder->File("velk.ini"))));
-        QVERIFY(!statup::AllowSuccess);
-        QCOMPARE(statup::OverNum, 6);
+        QVERIFY(!QFile::exists(QString::fromStdString(fakes->folder.file("velk.ini"))));
+        QCOMPARE(Current(), startup::Settings{});
 
-        Open();  // the same object again: loaded anew from the settings
+        open();  // the same object again: loaded anew from the settings
         QVERIFY(!Find<QCheckBox>("chkOverSuccess")->isChecked());
         QCOMPARE(OverNumBox()->text(), QString("6"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdOK"));
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void failedSaveKeepsTheDialogOpen_data() {
         QTest::addColumn<bool>("failingFiles");
@@ -337,46 +262,42 @@ class AboutDialogTest : public QObject {
         QFETCH(bool, failingFiles);
         QFETCH(QString, text);
         QFETCH(QString, mentions);
-        folder->Write("velk.ini", "old");
-        Open(failingFiles);
+        if (failingFiles)
+            fakes = std::make_unique<FakeWindowServices>(std::make_unique<FailingFiles>());
+        fakes->folder.write("velk.ini", "old");
+        open();
         QTest::mouseClick(Find("chkOverSuccess"), Qt::LeftButton);
         OverNumBox()->setText(text);
         QTest::mouseClick(Find("cmdOK"), Qt::LeftButton);
         QVERIFY(dialog->isVisible());
         QCOMPARE(OverNumBox()->text(), text);
         QVERIFY(Find<QCheckBox>("chkOverSuccess")->isChecked());
-        QCOMPARE(warnings.captions, QStringList{"Korvessan Dice Roller"});
-        QVERIFY2(warnings.texts.value(0).contains(mentions), qPrintable(warnings.texts.value(0)));
+        QCOMPARE(fakes->messages.warnings.size(), 1);
+        const QString warning = fakes->messages.warnings.value(0);
+        QVERIFY2(warning.startsWith("Korvessan Dice Roller: "), qPrintable(warning));
+        QVERIFY2(warning.contains(mentions), qPrintable(warning));
         QCOMPARE(SavedFile(), QString("old"));
-        QVERIFY(!statup::AllowSuccess);
-        QCOMPARE(statup::OverNum, 6);
+        QCOMPARE(Current(), startup::Settings{});
     }
 
     void systemInfoButtonRunsTheLauncher() {
-        Open();
+        open();
         Find("cmdSysInfo")->setFocus(Qt::TabFocusReason);
-        Key(Qt::Key_Return);  // Enter on the focused System Info button starts the tool
+        pressKey(Qt::Key_Return);  // Enter on the focused System Info button starts the tool
         QCOMPARE(
-            messages.shown,
+            fakes->messages.messages,
             QStringList{"Korvessan Dice Roller: System Information Is Unavailable At This Time"});
         QVERIFY(dialog->isVisible());
-        QVERIFY(!QFile::exists(QString::fromStdString(folder->File("velk.ini"))));
+        QVERIFY(!QFile::exists(QString::fromStdString(fakes->folder.file("velk.ini"))));
 
-        registry.toolPath = "/opt/tools/msinfo32";
+        fakes->registry.toolPath = "/opt/tools/msinfo32";
         QTest::keyClick(dialog.get(), Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(starter.started, QStringList{"/opt/tools/msinfo32"});
-        QCOMPARE(messages.shown.size(), 1);
+        QTRY_COMPARE(fakes->starter.started, QStringList{"/opt/tools/msinfo32"});
+        QCOMPARE(fakes->messages.messages.size(), 1);
     }
 
     void aboutCommandOpensOneDialogAndTheNextRollUsesItsSettings() {
-        testing_support::ScriptedSource source;
-        testing_support::CountingBeeper beeper;
-        VelkServices services;
-        services.source = &source;
-        services.beeper = &beeper;
-        services.warnings = &warnings;
-        services.about = Services();
-        velk window(services);
+        main_window::MainWindow window(fakes->services());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QAction* about = window.findChild<QAction*>("About");
@@ -384,7 +305,8 @@ class AboutDialogTest : public QObject {
 
         QPointer<QWidget> firstDialog;
         QTimer::singleShot(0, [&] {
-            auto* shown = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            auto* shown =
+                qobject_cast<about_dialog::AboutDialog*>(QApplication::activeModalWidget());
             QVERIFY(shown);
             firstDialog = shown;
             QTest::mouseClick(shown->findChild<QCheckBox*>("chkOverSuccess"), Qt::LeftButton);
@@ -393,12 +315,11 @@ class AboutDialogTest : public QObject {
         });
         about->trigger();  // returns when the modal dialog has closed
         QVERIFY(firstDialog);
-        QVERIFY(statup::AllowSuccess);
-        QCOMPARE(statup::OverNum, 3);
+        QCOMPARE(Current(), (startup::Settings{.allowSuccess = true, .overNum = 3}));
 
         // 4 at target 4 is one success; 10 is one plus two bonus successes.
         window.findChild<QLineEdit*>("txtNumDice")->setText("2");
-        source.Push({4, 6, 4});
+        fakes->dice.push({4, 6, 4});
         QTest::mouseClick(window.findChild<QPushButton*>("cmdRoll"), Qt::LeftButton);
         QCOMPARE(window.findChild<QLineEdit*>("txtSuccess")->text(), QString("4"));
 

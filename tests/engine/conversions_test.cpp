@@ -13,13 +13,14 @@
 
 namespace {
 
-using engine::LeadingNumber;
-using engine::NumberText;
-using engine::ToInt16;
+using testing_support::PrintTo;
+
+using engine::leadingNumber;
+using engine::numberText;
+using engine::toInt16;
 
 struct LeadingCase {
     const char* name;
-    friend void PrintTo(const LeadingCase& row, std::ostream* os) { *os << row.name; }
     std::string text;
     double expected;
 };
@@ -27,7 +28,7 @@ struct LeadingCase {
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> {};
 
 TEST_P(LeadingNumberTest, ReadsTheNumberAtTheStart) {
-    double got = LeadingNumber(GetParam().text);
+    double got = leadingNumber(GetParam().text);
     EXPECT_EQ(got, GetParam().expected) << "text: \"" << GetParam().text << "\"";
     EXPECT_FALSE(std::signbit(got) && got == 0.0) << "negative zero";
 }
@@ -62,7 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Int16Case {
     const char* name;
-    friend void PrintTo(const Int16Case& row, std::ostream* os) { *os << row.name; }
     double value;
     std::optional<std::int16_t> expected;
 };
@@ -70,7 +70,7 @@ struct Int16Case {
 class ToInt16Test : public testing::TestWithParam<Int16Case> {};
 
 TEST_P(ToInt16Test, RoundsHalfToEvenAndRefusesOutOfRange) {
-    EXPECT_EQ(ToInt16(GetParam().value), GetParam().expected);
+    EXPECT_EQ(toInt16(GetParam().value), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,15 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 TEST(ToInt16Clamped, BringsOutOfRangeToTheNearerBound) {
-    EXPECT_EQ(engine::ToInt16Clamped(32767.5), 32767);
-    EXPECT_EQ(engine::ToInt16Clamped(1e300), 32767);
-    EXPECT_EQ(engine::ToInt16Clamped(-32769), -32768);
-    EXPECT_EQ(engine::ToInt16Clamped(12.5), 12);
+    EXPECT_EQ(engine::toInt16Clamped(32767.5), 32767);
+    EXPECT_EQ(engine::toInt16Clamped(1e300), 32767);
+    EXPECT_EQ(engine::toInt16Clamped(-32769), -32768);
+    EXPECT_EQ(engine::toInt16Clamped(12.5), 12);
 }
 
 struct TextCase {
     const char* name;
-    friend void PrintTo(const TextCase& row, std::ostream* os) { *os << row.name; }
     double value;
     const char* separator;
     const char* expected;
@@ -105,7 +104,7 @@ struct TextCase {
 class NumberTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(NumberTextTest, WritesPlainDecimalText) {
-    EXPECT_EQ(NumberText(GetParam().value, GetParam().separator), GetParam().expected);
+    EXPECT_EQ(numberText(GetParam().value, GetParam().separator), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,13 +136,12 @@ TEST(NumberText, RoundTripsEveryValueOfFifteenSignificantDigits) {
         double v = 0;
         std::from_chars(decimal.data(), decimal.data() + decimal.size(), v);
         if (!std::isnormal(v)) continue;
-        ASSERT_EQ(LeadingNumber(NumberText(v)), v) << decimal << " -> " << NumberText(v);
+        ASSERT_EQ(leadingNumber(numberText(v)), v) << decimal << " -> " << numberText(v);
     }
 }
 
 struct NormaliseCase {
     const char* name;
-    friend void PrintTo(const NormaliseCase& row, std::ostream* os) { *os << row.name; }
     const char* text;
     const char* expected;
 };
@@ -151,9 +149,9 @@ struct NormaliseCase {
 class NormaliseEntryTest : public testing::TestWithParam<NormaliseCase> {};
 
 TEST_P(NormaliseEntryTest, GivesTheNormalForm) {
-    std::string once = engine::NormaliseEntryText(GetParam().text);
+    std::string once = engine::normaliseEntryText(GetParam().text);
     EXPECT_EQ(once, GetParam().expected);
-    EXPECT_EQ(engine::NormaliseEntryText(once), once) << "not a fixed point";
+    EXPECT_EQ(engine::normaliseEntryText(once), once) << "not a fixed point";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,7 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OverNumCase {
     const char* name;
-    friend void PrintTo(const OverNumCase& row, std::ostream* os) { *os << row.name; }
     const char* text;
     const char* separator;
     const char* expected;
@@ -187,9 +184,9 @@ class NormaliseOverNumTest : public testing::TestWithParam<OverNumCase> {};
 
 TEST_P(NormaliseOverNumTest, GivesTheNormalFormAndNeverZero) {
     const auto& c = GetParam();
-    std::string once = engine::NormaliseOverNumText(c.text, c.separator);
+    std::string once = engine::normaliseOverNumText(c.text, c.separator);
     EXPECT_EQ(once, c.expected);
-    EXPECT_EQ(engine::NormaliseOverNumText(once, c.separator), once) << "not a fixed point";
+    EXPECT_EQ(engine::normaliseOverNumText(once, c.separator), once) << "not a fixed point";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,11 +10,12 @@
 
 namespace {
 
-using engine::FaceFromUniform;
+using testing_support::PrintTo;
+
+using engine::faceFromUniform;
 
 struct FaceCase {
     const char* name;
-    friend void PrintTo(const FaceCase& row, std::ostream* os) { *os << row.name; }
     double r;
     int d6;
     int d8;
@@ -23,8 +24,8 @@ struct FaceCase {
 class FaceMappingTest : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(FaceMappingTest, IsTheRemainderOfTheScaledRoundedValue) {
-    EXPECT_EQ(FaceFromUniform(GetParam().r, 6), GetParam().d6);
-    EXPECT_EQ(FaceFromUniform(GetParam().r, 8), GetParam().d8);
+    EXPECT_EQ(faceFromUniform(GetParam().r, 6), GetParam().d6);
+    EXPECT_EQ(faceFromUniform(GetParam().r, 8), GetParam().d8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,10 +50,10 @@ TEST(FaceMapping, HalfCasesAreExactProducts) {
 
 TEST(Dice, EachRollDrawsExactlyOneValue) {
     testing_support::ScriptedSource source{6, 8, 1};
-    EXPECT_EQ(engine::RollD6(source), 6);
-    EXPECT_EQ(engine::RollD8(source), 8);
-    EXPECT_EQ(engine::RollD6(source), 1);
-    EXPECT_EQ(source.Remaining(), 0u);
+    EXPECT_EQ(engine::rollD6(source), 6);
+    EXPECT_EQ(engine::rollD8(source), 8);
+    EXPECT_EQ(engine::rollD6(source), 1);
+    EXPECT_EQ(source.remaining(), 0u);
 }
 
 TEST(ClockSeededSource, FacesAreUniformForAFixedSeed) {
@@ -61,8 +62,8 @@ TEST(ClockSeededSource, FacesAreUniformForAFixedSeed) {
     std::array<int, 9> d6{};
     std::array<int, 9> d8{};
     for (int i = 0; i < kDraws; ++i) {
-        ++d6[static_cast<std::size_t>(engine::RollD6(source))];
-        ++d8[static_cast<std::size_t>(engine::RollD8(source))];
+        ++d6[static_cast<std::size_t>(engine::rollD6(source))];
+        ++d8[static_cast<std::size_t>(engine::rollD8(source))];
     }
     // Within 1.5 % of the expected count: about 5 standard deviations, and
     // deterministic for this seed.
@@ -80,7 +81,7 @@ TEST(ClockSeededSource, FacesAreUniformForAFixedSeed) {
 TEST(ClockSeededSource, ValuesLieInTheHalfOpenUnitInterval) {
     engine::ClockSeededSource source(7);
     for (int i = 0; i < 100'000; ++i) {
-        double r = source.Next();
+        double r = source.next();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
     }
@@ -90,7 +91,7 @@ TEST(ClockSeededSource, TwoSourcesSeededFromTheClockDiffer) {
     engine::ClockSeededSource a;
     engine::ClockSeededSource b;
     bool differ = false;
-    for (int i = 0; i < 8 && !differ; ++i) differ = a.Next() != b.Next();
+    for (int i = 0; i < 8 && !differ; ++i) differ = a.next() != b.next();
     EXPECT_TRUE(differ);
 }
 

@@ -9,10 +9,12 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using engine::DieMode;
 using engine::RollRequest;
 
-RollRequest Pool(int dice, double target, DieMode mode = DieMode::D6, bool allow = false,
+RollRequest pool(int dice, double target, DieMode mode = DieMode::D6, bool allow = false,
                  int overNum = 6) {
     return RollRequest{static_cast<std::int16_t>(dice), target, mode, allow,
                        static_cast<std::int16_t>(overNum)};
@@ -27,7 +29,7 @@ struct OddsCase {
 class HandComputedOddsTest : public testing::TestWithParam<OddsCase> {};
 
 TEST_P(HandComputedOddsTest, MatchesTheHandCount) {
-    auto outcome = engine::ComputeOdds(GetParam().request);
+    auto outcome = engine::computeOdds(GetParam().request);
     ASSERT_TRUE(outcome.ok());
     const auto& odds = outcome.odds;
     const auto& expected = GetParam().exactly;
@@ -54,23 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HandComputedOddsTest,
     testing::Values(
         // One D6: 4 or 5 at once, or any exploded die (6 + something).
-        OddsCase{"OneD6Target4", Pool(1, 4), {0.5, 0.5}},
-        OddsCase{"OneD6Target6OnlyExplosions", Pool(1, 6), {5 * kSixth, kSixth}},
-        OddsCase{"OneD6Target7", Pool(1, 7), {5 * kSixth, kSixth}},
-        OddsCase{"OneD6Target11", Pool(1, 11), {1 - 2.0 / 36, 2.0 / 36}},
-        OddsCase{"OneD6Target12TwoExplosions", Pool(1, 12), {1 - 1.0 / 36, 1.0 / 36}},
-        OddsCase{"OneD6Target13", Pool(1, 13), {1 - 1.0 / 36, 1.0 / 36}},
-        OddsCase{"OneD8Target7", Pool(1, 7, DieMode::D8), {7 * kEighth, kEighth}},
+        OddsCase{"OneD6Target4", pool(1, 4), {0.5, 0.5}},
+        OddsCase{"OneD6Target6OnlyExplosions", pool(1, 6), {5 * kSixth, kSixth}},
+        OddsCase{"OneD6Target7", pool(1, 7), {5 * kSixth, kSixth}},
+        OddsCase{"OneD6Target11", pool(1, 11), {1 - 2.0 / 36, 2.0 / 36}},
+        OddsCase{"OneD6Target12TwoExplosions", pool(1, 12), {1 - 1.0 / 36, 1.0 / 36}},
+        OddsCase{"OneD6Target13", pool(1, 13), {1 - 1.0 / 36, 1.0 / 36}},
+        OddsCase{"OneD8Target7", pool(1, 7, DieMode::D8), {7 * kEighth, kEighth}},
         // 7 + 1..6 at one explosion, or two explosions.
-        OddsCase{"OneD8Target8", Pool(1, 8, DieMode::D8), {57.0 / 64, 7.0 / 64}},
-        OddsCase{"OneD8Target14", Pool(1, 14, DieMode::D8), {1 - 1.0 / 64, 1.0 / 64}},
-        OddsCase{"OneD8Target1ZeroFails", Pool(1, 1, DieMode::D8), {kEighth, 7 * kEighth}},
-        OddsCase{"OneD8Target0AllSucceed", Pool(1, 0, DieMode::D8), {0, 1}},
-        OddsCase{"TwoD6Target4Binomial", Pool(2, 4), {0.25, 0.5, 0.25}},
-        OddsCase{"TwoD8Target7", Pool(2, 7, DieMode::D8), {49.0 / 64, 14.0 / 64, 1.0 / 64}},
+        OddsCase{"OneD8Target8", pool(1, 8, DieMode::D8), {57.0 / 64, 7.0 / 64}},
+        OddsCase{"OneD8Target14", pool(1, 14, DieMode::D8), {1 - 1.0 / 64, 1.0 / 64}},
+        OddsCase{"OneD8Target1ZeroFails", pool(1, 1, DieMode::D8), {kEighth, 7 * kEighth}},
+        OddsCase{"OneD8Target0AllSucceed", pool(1, 0, DieMode::D8), {0, 1}},
+        OddsCase{"TwoD6Target4Binomial", pool(2, 4), {0.25, 0.5, 0.25}},
+        OddsCase{"TwoD8Target7", pool(2, 7, DieMode::D8), {49.0 / 64, 14.0 / 64, 1.0 / 64}},
         // Bonus: totals 1-3 none; 4, 5 one; 7-9 one; 10, 11 two; 13-15 two...
         OddsCase{"OneD6BonusOver6",
-                 Pool(1, 4, DieMode::D6, true, 6),
+                 pool(1, 4, DieMode::D6, true, 6),
                  {0.5, 2 * kSixth + 3.0 / 36, 2.0 / 36 + 3.0 / 216, 2.0 / 216 + 3.0 / 1296,
                   2.0 / 1296 + 3.0 / 7776, 2.0 / 7776 + 3.0 / 46656, 2.0 / 46656 + 3.0 / 279936,
                   2.0 / 279936 + 3.0 / 1679616}},
@@ -78,36 +80,36 @@ INSTANTIATE_TEST_SUITE_P(
         // earn 1, 4 none (floor(-1/-2) = 0); 5 and every exploded die are
         // one success with no bonus.
         OddsCase{"OneD6NegativeOverNum",
-                 Pool(1, 5, DieMode::D6, true, -2),
+                 pool(1, 5, DieMode::D6, true, -2),
                  {kSixth, 4 * kSixth, kSixth}}),
     testing_support::RowName());
 
 TEST(ComputeOdds, NoDiceIsCertainlyZero) {
-    auto odds = engine::ComputeOdds(Pool(0, 4)).odds;
+    auto odds = engine::computeOdds(pool(0, 4)).odds;
     EXPECT_EQ(odds.exactly, std::vector<double>{1.0});
     EXPECT_EQ(odds.fail, 0.0);
     EXPECT_EQ(odds.mean, 0.0);
 }
 
 TEST(ComputeOdds, NegativeCountIsRefused) {
-    EXPECT_EQ(engine::ComputeOdds(Pool(-1, 4)).error, engine::RollError::NegativeDiceCount);
+    EXPECT_EQ(engine::computeOdds(pool(-1, 4)).error, engine::RollError::NegativeDiceCount);
 }
 
 TEST(ComputeOdds, FailuresOfTheEngineAreFailures) {
-    auto zero = engine::ComputeOdds(Pool(3, 4, DieMode::D6, true, 0)).odds;
+    auto zero = engine::computeOdds(pool(3, 4, DieMode::D6, true, 0)).odds;
     EXPECT_EQ(zero.fail, 1.0);
     EXPECT_FALSE(zero.mean.has_value());
     // Every die earns about 32,770 bonus successes: the quotient overflows.
-    EXPECT_EQ(engine::ComputeOdds(Pool(1, -32768, DieMode::D6, true, 1)).odds.fail, 1.0);
+    EXPECT_EQ(engine::computeOdds(pool(1, -32768, DieMode::D6, true, 1)).odds.fail, 1.0);
     // Each die earns at least 30,001 successes: two dice pass 32767.
-    auto two = engine::ComputeOdds(Pool(2, -30000, DieMode::D6, true, 1)).odds;
+    auto two = engine::computeOdds(pool(2, -30000, DieMode::D6, true, 1)).odds;
     EXPECT_NEAR(two.fail, 1.0, 1e-15);
-    auto one = engine::ComputeOdds(Pool(1, -30000, DieMode::D6, true, 1)).odds;
+    auto one = engine::computeOdds(pool(1, -30000, DieMode::D6, true, 1)).odds;
     EXPECT_NEAR(one.fail, 0.0, 1e-12);
 }
 
 TEST(ComputeOdds, LargestPoolIsTheBinomial) {
-    auto odds = engine::ComputeOdds(Pool(32767, 4)).odds;
+    auto odds = engine::computeOdds(pool(32767, 4)).odds;
     EXPECT_NEAR(odds.atLeast[0], 1.0, 1e-12);
     EXPECT_NEAR(odds.fail, 0.0, 1e-12);
     EXPECT_NEAR(*odds.mean, 32767 / 2.0, 1e-8);
@@ -120,7 +122,7 @@ TEST(ComputeOdds, LargestPoolIsTheBinomial) {
 
 TEST(ComputeOdds, LargestPoolWithBonusMostlyOverflows) {
     // The expected pool total (about 1.7 per die) passes 32767 successes.
-    auto odds = engine::ComputeOdds(Pool(32767, 4, DieMode::D6, true, 1)).odds;
+    auto odds = engine::computeOdds(pool(32767, 4, DieMode::D6, true, 1)).odds;
     EXPECT_NEAR(odds.fail, 1.0, 1e-12);
 }
 
@@ -130,21 +132,20 @@ TEST(ComputeOdds, LargestPoolWithBonusMostlyOverflows) {
 struct AgreementCase {
     const char* name;
     RollRequest request;
-    friend void PrintTo(const AgreementCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class EngineAgreementTest : public testing::TestWithParam<AgreementCase> {};
 
 TEST_P(EngineAgreementTest, FrequenciesFitTheOdds) {
     const RollRequest& request = GetParam().request;
-    auto odds = engine::ComputeOdds(request).odds;
+    auto odds = engine::computeOdds(request).odds;
     constexpr int kRolls = 40'000;
     engine::ClockSeededSource source(20261216);
     std::map<int, int> observed;
     for (int i = 0; i < kRolls; ++i) {
-        auto outcome = engine::EvaluateRoll(request, source);
+        auto outcome = engine::evaluateRoll(request, source);
         ASSERT_TRUE(outcome.ok());
-        ++observed[std::min<int>(outcome.result.Successes, static_cast<int>(odds.exactly.size()))];
+        ++observed[std::min<int>(outcome.result.successes, static_cast<int>(odds.exactly.size()))];
     }
     double chi = 0;
     int bins = 0;
@@ -169,11 +170,11 @@ TEST_P(EngineAgreementTest, FrequenciesFitTheOdds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EngineAgreementTest,
-    testing::Values(AgreementCase{"D6BonusOff", Pool(6, 5)},
-                    AgreementCase{"D8BonusOff", Pool(8, 7, DieMode::D8)},
-                    AgreementCase{"D6BonusOn", Pool(5, 4, DieMode::D6, true, 3)},
-                    AgreementCase{"D8BonusOn", Pool(4, 6, DieMode::D8, true, 2)},
-                    AgreementCase{"D6NegativeOverNum", Pool(4, 5, DieMode::D6, true, -2)}),
+    testing::Values(AgreementCase{"D6BonusOff", pool(6, 5)},
+                    AgreementCase{"D8BonusOff", pool(8, 7, DieMode::D8)},
+                    AgreementCase{"D6BonusOn", pool(5, 4, DieMode::D6, true, 3)},
+                    AgreementCase{"D8BonusOn", pool(4, 6, DieMode::D8, true, 2)},
+                    AgreementCase{"D6NegativeOverNum", pool(4, 5, DieMode::D6, true, -2)}),
     testing_support::RowName());
 
 }  // namespace

@@ -6,21 +6,22 @@
 
 namespace {
 
-using engine::BuildResultText;
+using testing_support::PrintTo;
+
+using engine::buildResultText;
 using engine::RollResult;
 
 RollResult Result(std::vector<std::int16_t> totals, int successes, int highest) {
     RollResult r;
-    r.Totals = std::move(totals);
-    r.Successes = static_cast<std::int16_t>(successes);
-    r.Highest = static_cast<std::int16_t>(highest);
-    r.AllLowest = false;
+    r.totals = std::move(totals);
+    r.successes = static_cast<std::int16_t>(successes);
+    r.highest = static_cast<std::int16_t>(highest);
+    r.allLowest = false;
     return r;
 }
 
 struct TextCase {
     const char* name;
-    friend void PrintTo(const TextCase& row, std::ostream* os) { *os << row.name; }
     RollResult result;
     const char* diceText;
     const char* targetText;
@@ -33,7 +34,7 @@ class BuildResultTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(BuildResultTextTest, BuildsTheExactText) {
     const auto& c = GetParam();
-    EXPECT_EQ(BuildResultText(c.result, c.diceText, c.targetText, c.synopsis, c.openTest),
+    EXPECT_EQ(buildResultText(c.result, c.diceText, c.targetText, c.synopsis, c.openTest),
               c.expected);
 }
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BuildResultText, LargestPoolWritesEveryTotal) {
     RollResult r = Result(std::vector<std::int16_t>(32767, 9), 0, 9);
-    std::string text = BuildResultText(r, "32767", "4", false, false);
+    std::string text = buildResultText(r, "32767", "4", false, false);
     EXPECT_EQ(text.size(), 32767u * 3);
     EXPECT_EQ(text.substr(0, 6), "09 09 ");
 }

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "startup/statup.h"
+#include "startup/file_layer.h"
+#include "startup/settings_store.h"
 #include "support/mini_json.h"
 #include "support/row_name.h"
 #include "support/scripted_source.h"
@@ -11,22 +12,22 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using testing_support::ScriptedSource;
 
 class RollCliTest : public testing::Test {
   protected:
-    roll_cli::Output Run(std::vector<std::string> args) {
-        roll_cli::Environment env;
-        env.source = &source;
-        env.programFolder = folder.Path();
-        env.settingsFolder = folder.Path();
-        env.workingFolder = folder.Path();
-        env.lineEnd = "\n";
-        return roll_cli::Run(args, env);
+    roll_cli::Output run(std::vector<std::string> args) {
+        // A new store each run, as each start of the tool has.
+        startup::SettingsStore settings({"", folder.path(), folder.path()}, *files);
+        roll_cli::Environment env{
+            .dice = source, .settings = settings, .workingFolder = folder.path(), .lineEnd = "\n"};
+        return roll_cli::run(args, env);
     }
-    void TearDown() override { statup::SetStartupContext({}); }
 
     testing_support::TempFolder folder;
+    std::unique_ptr<startup::FileLayer> files = startup::makePlatformFileLayer();
     ScriptedSource source;
 };
 
@@ -36,24 +37,23 @@ struct TextCase {
     bool synopsis;
     bool openTest;
     engine::DieMode mode;
-    friend void PrintTo(const TextCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class ResultTextCliTest : public RollCliTest, public testing::WithParamInterface<TextCase> {};
 
 TEST_P(ResultTextCliTest, PrintsTheWindowsResultText) {
     const TextCase& c = GetParam();
-    source.Push({6, 6, 2, 7, 5, 8, 1});
-    auto output = Run(c.args);
+    source.push({6, 6, 2, 7, 5, 8, 1});
+    auto output = run(c.args);
     ASSERT_EQ(output.status, 0) << output.err;
     EXPECT_EQ(output.err, "");
 
     ScriptedSource same{6, 6, 2, 7, 5, 8, 1};
     engine::RollRequest request{3, 4.5, c.mode, false, 6};
-    auto outcome = engine::EvaluateRoll(request, same);
+    auto outcome = engine::evaluateRoll(request, same);
     ASSERT_TRUE(outcome.ok());
     std::string expected =
-        engine::BuildResultText(outcome.result, "3", "4.5", c.synopsis, c.openTest);
+        engine::buildResultText(outcome.result, "3", "4.5", c.synopsis, c.openTest);
     if (auto crlf = expected.find("\r\n"); crlf != std::string::npos) expected.erase(crlf, 1);
     EXPECT_EQ(output.out, expected + "\n");
 }
@@ -73,23 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 TEST_F(RollCliTest, ExampleTextIsExact) {
-    source.Push({6, 6, 2, 5, 1});
-    EXPECT_EQ(Run({"3", "4"}).out, "14 05 01 \n#D:3 TN:4 H#:14 S:2\n");
+    source.push({6, 6, 2, 5, 1});
+    EXPECT_EQ(run({"3", "4"}).out, "14 05 01 \n#D:3 TN:4 H#:14 S:2\n");
 }
 
 TEST_F(RollCliTest, RepeatPrintsOneBlockPerRoll) {
-    source.Push({5, 2, 1, 1});
-    EXPECT_EQ(Run({"--repeat", "2", "2", "4"}).out,
+    source.push({5, 2, 1, 1});
+    EXPECT_EQ(run({"--repeat", "2", "2", "4"}).out,
               "05 02 \n#D:2 TN:4 H#:5 S:1\n\n01 01 \n#D:2 TN:4 H#:1 S:0\n");
 }
 
 TEST_F(RollCliTest, JsonParsesBack) {
-    source.Push({7, 2, 8, 1, 2});
-    auto output = Run({"--json", "--d8", "--repeat=2", "2", "4"});
+    source.push({7, 2, 8, 1, 2});
+    auto output = run({"--json", "--d8", "--repeat=2", "2", "4"});
     ASSERT_EQ(output.status, 0) << output.err;
     auto newline = output.out.find('\n');
     ASSERT_NE(newline, std::string::npos);
-    auto first = testing_support::Json::Parse(output.out.substr(0, newline));
+    auto first = testing_support::Json::parse(output.out.substr(0, newline));
     EXPECT_EQ(first["dice"].number, 2);
     EXPECT_EQ(first["target"].number, 4);
     EXPECT_EQ(first["mode"].text, "D8");
@@ -99,7 +99,7 @@ TEST_F(RollCliTest, JsonParsesBack) {
     EXPECT_EQ(first["successes"].number, 1);
     EXPECT_EQ(first["highest"].number, 9);
     EXPECT_FALSE(first["all_lowest"].boolean);
-    auto second = testing_support::Json::Parse(output.out.substr(newline + 1));
+    auto second = testing_support::Json::parse(output.out.substr(newline + 1));
     EXPECT_EQ(second["highest"].number, 2);
     EXPECT_EQ(output.out.back(), '\n');
 }
@@ -108,18 +108,17 @@ struct BadArgsCase {
     const char* name;
     std::vector<std::string> args;
     const char* mentions;
-    friend void PrintTo(const BadArgsCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class BadArgumentsTest : public RollCliTest, public testing::WithParamInterface<BadArgsCase> {};
 
 TEST_P(BadArgumentsTest, AreRefusedWithOneLineAndStatus2) {
-    auto output = Run(GetParam().args);
+    auto output = run(GetParam().args);
     EXPECT_EQ(output.status, 2);
     EXPECT_EQ(output.out, "");
     EXPECT_NE(output.err.find(GetParam().mentions), std::string::npos) << output.err;
     EXPECT_EQ(output.err.find('\n'), output.err.size() - 1) << "one line";
-    EXPECT_EQ(source.Drawn(), 0u);
+    EXPECT_EQ(source.drawn(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,46 +144,46 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 TEST_F(RollCliTest, FailedRollPrintsTheWindowsReasonAndNothingElse) {
-    auto negative = Run({"-3", "4"});
+    auto negative = run({"-3", "4"});
     EXPECT_EQ(negative.status, 1);
     EXPECT_EQ(negative.out, "");
     EXPECT_EQ(
         negative.err,
-        "korvessan-roll: " + engine::RollErrorMessage(engine::RollError::NegativeDiceCount) + "\n");
+        "korvessan-roll: " + engine::rollErrorMessage(engine::RollError::NegativeDiceCount) + "\n");
 
     // The second of three rolls overflows a die: nothing of the first is printed.
-    source.Push({5});
-    source.PushRepeated(6, 5462);
-    auto overflow = Run({"--repeat", "3", "1", "4"});
+    source.push({5});
+    source.pushRepeated(6, 5462);
+    auto overflow = run({"--repeat", "3", "1", "4"});
     EXPECT_EQ(overflow.status, 1);
     EXPECT_EQ(overflow.out, "");
     EXPECT_NE(overflow.err.find("32767"), std::string::npos);
 }
 
 TEST_F(RollCliTest, SettingsComeFromTheFileAndCanBeOverridden) {
-    folder.Write("velk.ini", "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=2\r\n");
-    folder.Write("other.ini", "[Settings]\r\nAllowSuccess= 0 \r\nOverNum=0\r\n");
+    folder.write("velk.ini", "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=2\r\n");
+    folder.write("other.ini", "[Settings]\r\nAllowSuccess= 0 \r\nOverNum=0\r\n");
     auto rollTen = [&](std::vector<std::string> args) {
-        source.Push({6, 4});  // one die totalling 10
+        source.push({6, 4});  // one die totalling 10
         args.insert(args.end(), {"--json", "1", "4"});
-        auto output = Run(args);
+        auto output = run(args);
         EXPECT_EQ(output.status, 0) << output.err;
-        return testing_support::Json::Parse(output.out)["successes"].number;
+        return testing_support::Json::parse(output.out)["successes"].number;
     };
     EXPECT_EQ(rollTen({}), 4);  // 1 + floor(6 / 2), from velk.ini beside the program
     EXPECT_EQ(rollTen({"--over", "3"}), 3);
     EXPECT_EQ(rollTen({"--no-allow-success"}), 1);
     EXPECT_EQ(rollTen({"--settings", "other.ini"}), 1);  // relative to the working folder
-    EXPECT_EQ(rollTen({"--settings", folder.File("other.ini"), "--allow-success", "--over", "6"}),
+    EXPECT_EQ(rollTen({"--settings", folder.file("other.ini"), "--allow-success", "--over", "6"}),
               2);
-    source.Push({5});
-    auto zero = Run({"--settings", "other.ini", "--allow-success", "1", "4"});
+    source.push({5});
+    auto zero = run({"--settings", "other.ini", "--allow-success", "1", "4"});
     EXPECT_EQ(zero.status, 1);
     EXPECT_NE(zero.err.find("About and Options"), std::string::npos);
 }
 
 TEST_F(RollCliTest, OddsTextAndJson) {
-    auto text = Run({"--odds", "2", "4"});
+    auto text = run({"--odds", "2", "4"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out,
               "0\t0.250000000000000\t1.00000000000000\n"
@@ -193,9 +192,9 @@ TEST_F(RollCliTest, OddsTextAndJson) {
               "fail\t0\n"
               "mean\t1.00000000000000\n");
 
-    auto json = Run({"--odds", "--json", "--d8", "1", "7"});
+    auto json = run({"--odds", "--json", "--d8", "1", "7"});
     ASSERT_EQ(json.status, 0) << json.err;
-    auto odds = testing_support::Json::Parse(json.out);
+    auto odds = testing_support::Json::parse(json.out);
     EXPECT_EQ(odds["mode"].text, "D8");
     ASSERT_EQ(odds["exactly"].items.size(), 2u);
     EXPECT_NEAR(odds["exactly"].items[1].number, 0.125, 1e-15);
@@ -203,15 +202,15 @@ TEST_F(RollCliTest, OddsTextAndJson) {
     EXPECT_EQ(odds["fail"].number, 0);
     EXPECT_NEAR(odds["mean"].number, 0.125, 1e-15);
 
-    auto allFail = Run({"--odds", "--json", "--allow-success", "--over", "0", "2", "4"});
-    EXPECT_EQ(testing_support::Json::Parse(allFail.out)["mean"].kind,
+    auto allFail = run({"--odds", "--json", "--allow-success", "--over", "0", "2", "4"});
+    EXPECT_EQ(testing_support::Json::parse(allFail.out)["mean"].kind,
               testing_support::Json::Kind::Null);
-    EXPECT_EQ(testing_support::Json::Parse(allFail.out)["fail"].number, 1);
+    EXPECT_EQ(testing_support::Json::parse(allFail.out)["fail"].number, 1);
 }
 
 TEST_F(RollCliTest, VersionAndHelp) {
-    EXPECT_EQ(Run({"--version"}).out, "Version 2.0.3\n");
-    auto help = Run({"--help"});
+    EXPECT_EQ(run({"--version"}).out, "Version 2.0.3\n");
+    auto help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: korvessan-roll"), std::string::npos);
 }

@@ -8,19 +8,21 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 #ifndef _WIN32
 TEST(CommandLineText, JoinsTheArgumentsWithSingleBlanks) {
     const char* none[] = {"korvessan-dice"};
-    EXPECT_EQ(statup::CommandLineText(1, none), "");
+    EXPECT_EQ(startup::commandLineText(1, none), "");
     const char* several[] = {"korvessan-dice", "/tmp/my", "settings.ini"};
-    EXPECT_EQ(statup::CommandLineText(3, several), "/tmp/my settings.ini");
+    EXPECT_EQ(startup::commandLineText(3, several), "/tmp/my settings.ini");
     const char* quoted[] = {"korvessan-dice", "\"a b\""};
-    EXPECT_EQ(statup::CommandLineText(2, quoted), "\"a b\"");
+    EXPECT_EQ(startup::commandLineText(2, quoted), "\"a b\"");
 }
 #endif
 
 TEST(ProgramFolder, IsTheFolderOfThisExecutable) {
-    std::string folder = statup::ProgramFolder();
+    std::string folder = startup::programFolder();
     ASSERT_FALSE(folder.empty());
 #ifdef _WIN32
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "startup_tests.exe"));
@@ -31,7 +33,6 @@ TEST(ProgramFolder, IsTheFolderOfThisExecutable) {
 
 struct FolderCase {
     const char* name;
-    friend void PrintTo(const FolderCase& row, std::ostream* os) { *os << row.name; }
     bool writable;
     const char* xdg;
     const char* home;
@@ -43,7 +44,7 @@ class ChooseSettingsFolderTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ChooseSettingsFolderTest, RedirectsOnlyInstalledCopies) {
     const auto& c = GetParam();
-    EXPECT_EQ(statup::ChooseSettingsFolder("/usr/bin", c.writable, c.xdg, c.home), c.expected);
+    EXPECT_EQ(startup::chooseSettingsFolder("/usr/bin", c.writable, c.xdg, c.home), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChooseSettingsFolderTest,

@@ -10,9 +10,10 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 struct BytesCase {
     const char* name;
-    friend void PrintTo(const BytesCase& row, std::ostream* os) { *os << row.name; }
     int state;
     const char* text;
     std::string expected;
@@ -22,17 +23,13 @@ class WriterBytesTest : public SettingsTest, public testing::WithParamInterface<
 
 TEST_P(WriterBytesTest, WritesExactlyThreeLinesAndReadsBack) {
     const auto& c = GetParam();
-    ASSERT_EQ(statup::SaveSettings(c.state, c.text), std::nullopt);
-    EXPECT_EQ(folder.Read("velk.ini"), c.expected);
+    ASSERT_EQ(store->save(c.state, c.text), std::nullopt);
+    EXPECT_EQ(folder.read("velk.ini"), c.expected);
 
-    bool savedAllow = statup::AllowSuccess;
-    std::int16_t savedOverNum = statup::OverNum;
-    EXPECT_EQ(savedAllow, c.state == 1);
-    statup::AllowSuccess = !savedAllow;
-    statup::OverNum = 0;
-    statup::LoadSettings();
-    EXPECT_EQ(statup::AllowSuccess, savedAllow);
-    EXPECT_EQ(statup::OverNum, savedOverNum);
+    const startup::Settings saved = store->current();
+    EXPECT_EQ(saved.allowSuccess, c.state == 1);
+    useCommandLine("");  // the next start
+    EXPECT_EQ(loaded(), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,45 +43,70 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 TEST_F(SettingsTest, TickedSixIsFortyOneBytes) {
-    ASSERT_EQ(statup::SaveSettings(1, "6"), std::nullopt);
-    EXPECT_EQ(folder.Read("velk.ini").size(), 41u);
+    ASSERT_EQ(store->save(1, "6"), std::nullopt);
+    EXPECT_EQ(folder.read("velk.ini").size(), 41u);
 }
 
 TEST_F(SettingsTest, SavedFractionSetsTheRoundedValueAtOnce) {
-    ASSERT_EQ(statup::SaveSettings(1, "2.5"), std::nullopt);
-    EXPECT_EQ(statup::OverNum, 2);
-    EXPECT_TRUE(statup::AllowSuccess);
+    ASSERT_EQ(store->save(1, "2.5"), std::nullopt);
+    EXPECT_EQ(store->current(), (startup::Settings{.allowSuccess = true, .overNum = 2}));
 }
 
 TEST_F(SettingsTest, ALongerFileIsReplacedWhole) {
-    WriteSettings("; mine\r\n[Settings]\r\nAllowSuccess=1\r\nExtra=2\r\n[More]\r\nX=1\r\n");
-    ASSERT_EQ(statup::SaveSettings(0, "7"), std::nullopt);
-    EXPECT_EQ(folder.Read("velk.ini"), "[Settings]\r\nAllowSuccess= 0 \r\nOverNum=7\r\n");
+    writeSettings("; mine\r\n[Settings]\r\nAllowSuccess=1\r\nExtra=2\r\n[More]\r\nX=1\r\n");
+    ASSERT_EQ(store->save(0, "7"), std::nullopt);
+    EXPECT_EQ(folder.read("velk.ini"), "[Settings]\r\nAllowSuccess= 0 \r\nOverNum=7\r\n");
 }
 
 TEST_F(SettingsTest, SaveGoesBesideTheProgramWhateverTheCommandLine) {
-    folder.Write("named.ini", "[Settings]\r\nOverNum=9\r\n");
-    UseCommandLine(folder.File("named.ini"));
-    ASSERT_EQ(statup::SaveSettings(1, "4"), std::nullopt);
-    EXPECT_EQ(folder.Read("named.ini"), "[Settings]\r\nOverNum=9\r\n");
-    EXPECT_EQ(folder.Read("velk.ini"), "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=4\r\n");
+    folder.write("named.ini", "[Settings]\r\nOverNum=9\r\n");
+    useCommandLine(folder.file("named.ini"));
+    ASSERT_EQ(store->save(1, "4"), std::nullopt);
+    EXPECT_EQ(folder.read("named.ini"), "[Settings]\r\nOverNum=9\r\n");
+    EXPECT_EQ(folder.read("velk.ini"), "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=4\r\n");
 }
 
 TEST_F(SettingsTest, SaveCreatesThePerUserFolderOfAnInstalledCopy) {
-    std::string perUser = folder.File("config/korvessan-dice");
-    statup::SetStartupContext({"", folder.Path(), perUser});
-    ASSERT_EQ(statup::SaveSettings(1, "5"), std::nullopt);
-    EXPECT_EQ(testing_support::TempFolder::ReadFile(perUser + "/velk.ini"),
+    std::string perUser = folder.file("config/korvessan-dice");
+    useContext({"", folder.path(), perUser});
+    ASSERT_EQ(store->save(1, "5"), std::nullopt);
+    EXPECT_EQ(testing_support::TempFolder::readFile(perUser + "/velk.ini"),
               "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=5\r\n");
-    statup::OverNum = 0;
-    statup::LoadSettings();
-    EXPECT_EQ(statup::OverNum, 5);
-    EXPECT_FALSE(std::filesystem::exists(folder.File("velk.ini")));
+    useContext({"", folder.path(), perUser});
+    EXPECT_EQ(loaded().overNum, 5);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("velk.ini")));
+}
+
+TEST_F(SettingsTest, EverySubscriberHearsASavedValueOnce) {
+    std::vector<startup::Settings> first, second;
+    auto one = store->subscribe([&](const startup::Settings& s) { first.push_back(s); });
+    {
+        auto two = store->subscribe([&](const startup::Settings& s) { second.push_back(s); });
+        ASSERT_EQ(store->save(1, "3"), std::nullopt);
+    }
+    ASSERT_EQ(store->save(0, "-4"), std::nullopt);  // the second subscription has ended
+    const startup::Settings three{.allowSuccess = true, .overNum = 3};
+    const startup::Settings minusFour{.allowSuccess = false, .overNum = -4};
+    EXPECT_EQ(first, (std::vector<startup::Settings>{three, minusFour}));
+    EXPECT_EQ(second, std::vector<startup::Settings>{three});
+    EXPECT_TRUE(store->save(1, "40000").has_value());
+    EXPECT_EQ(first.size(), 2u) << "a refused save told a subscriber";
+}
+
+TEST_F(SettingsTest, ASubscriberMayLeaveWhileItIsTold) {
+    int told = 0;
+    startup::SettingsStore::Subscription later;
+    auto first = store->subscribe([&](const startup::Settings&) {
+        ++told;
+        later = {};  // ends the subscription below before it is told
+    });
+    later = store->subscribe([&](const startup::Settings&) { ++told; });
+    ASSERT_EQ(store->save(1, "6"), std::nullopt);
+    EXPECT_EQ(told, 1);
 }
 
 struct RefusedCase {
     const char* name;
-    friend void PrintTo(const RefusedCase& row, std::ostream* os) { *os << row.name; }
     const char* text;
 };
 
@@ -92,15 +114,13 @@ class RefusedTextTest : public SettingsTest, public testing::WithParamInterface<
 
 TEST_P(RefusedTextTest, IsRefusedBeforeAnythingIsWritten) {
     const std::string old = "[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\n";
-    WriteSettings(old);
-    statup::AllowSuccess = false;
-    statup::OverNum = 6;
-    auto error = statup::SaveSettings(1, GetParam().text);
+    writeSettings(old);
+    store->load();
+    auto error = store->save(1, GetParam().text);
     ASSERT_TRUE(error.has_value());
     EXPECT_FALSE(error->empty());
-    EXPECT_EQ(folder.Read("velk.ini"), old);
-    EXPECT_FALSE(statup::AllowSuccess);
-    EXPECT_EQ(statup::OverNum, 6);
+    EXPECT_EQ(folder.read("velk.ini"), old);
+    EXPECT_EQ(store->current(), startup::Settings{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedTextTest,
@@ -112,53 +132,53 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedTextTest,
 
 // Wraps the real files and fails one chosen step, as a read-only folder or
 // file, a full disk or a failing rename would.
-class FaultyFiles final : public statup::FileLayer {
+class FaultyFiles final : public startup::FileLayer {
   public:
     enum class Step { None, Check, Folders, Create, Write, Sync, Close, Rename };
-    explicit FaultyFiles(Step failAt) : failAt_(failAt) {}
+    explicit FaultyFiles(Step failAt) : m_failAt(failAt) {}
 
-    std::string CheckReplaceable(const std::string& path) override {
-        return failAt_ == Step::Check ? "Permission denied" : real_.CheckReplaceable(path);
+    std::string checkReplaceable(const std::string& path) override {
+        return m_failAt == Step::Check ? "Permission denied" : m_real.checkReplaceable(path);
     }
-    std::string MakeFolders(const std::string& f) override {
-        return failAt_ == Step::Folders ? "Permission denied" : real_.MakeFolders(f);
+    std::string makeFolders(const std::string& f) override {
+        return m_failAt == Step::Folders ? "Permission denied" : m_real.makeFolders(f);
     }
-    std::string CreateTemp(const std::string& finalPath, std::string& tempPath,
+    std::string createTemp(const std::string& finalPath, std::string& tempPath,
                            Handle& handle) override {
-        if (failAt_ == Step::Create) return "Permission denied";
-        std::string error = real_.CreateTemp(finalPath, tempPath, handle);
+        if (m_failAt == Step::Create) return "Permission denied";
+        std::string error = m_real.createTemp(finalPath, tempPath, handle);
         createdTemp = tempPath;
         return error;
     }
-    std::string Write(Handle h, std::string_view bytes) override {
-        if (failAt_ == Step::Write) {
-            (void)real_.Write(h, bytes.substr(0, 5));  // a write that stops midway
+    std::string write(Handle h, std::string_view bytes) override {
+        if (m_failAt == Step::Write) {
+            (void)m_real.write(h, bytes.substr(0, 5));  // a write that stops midway
             return "No space left on device";
         }
-        return real_.Write(h, bytes);
+        return m_real.write(h, bytes);
     }
-    std::string Sync(Handle h) override {
-        return failAt_ == Step::Sync ? "Input/output error" : real_.Sync(h);
+    std::string sync(Handle h) override {
+        return m_failAt == Step::Sync ? "Input/output error" : m_real.sync(h);
     }
-    std::string Close(Handle h) override {
-        std::string error = real_.Close(h);
-        return failAt_ == Step::Close ? "Input/output error" : error;
+    std::string close(Handle h) override {
+        std::string error = m_real.close(h);
+        return m_failAt == Step::Close ? "Input/output error" : error;
     }
-    std::string Rename(const std::string& from, const std::string& to) override {
-        return failAt_ == Step::Rename ? "Device or resource busy" : real_.Rename(from, to);
+    std::string rename(const std::string& from, const std::string& to) override {
+        return m_failAt == Step::Rename ? "Device or resource busy" : m_real.rename(from, to);
     }
-    void Remove(const std::string& path) override { real_.Remove(path); }
+    void remove(const std::string& path) override { m_real.remove(path); }
 
     std::string createdTemp;
 
   private:
-    Step failAt_;
-    statup::FileLayer& real_ = statup::PlatformFileLayer();
+    Step m_failAt;
+    std::unique_ptr<startup::FileLayer> m_ownReal = startup::makePlatformFileLayer();
+    startup::FileLayer& m_real = *m_ownReal;
 };
 
 struct FaultCase {
     const char* name;
-    friend void PrintTo(const FaultCase& row, std::ostream* os) { *os << row.name; }
     FaultyFiles::Step step;
     const char* reason;
 };
@@ -167,24 +187,25 @@ class FailedSaveTest : public SettingsTest, public testing::WithParamInterface<F
 
 TEST_P(FailedSaveTest, LeavesTheOldFileAndTheSettingsAsTheyWere) {
     const std::string old = "[Settings]\r\nAllowSuccess= 0 \r\nOverNum=9\r\n";
-    WriteSettings(old);
-    statup::AllowSuccess = false;
-    statup::OverNum = 9;
-    if (GetParam().step == FaultyFiles::Step::Folders) {
-        statup::SetStartupContext({"", folder.Path(), folder.File("per-user")});
-    }
-    FaultyFiles files(GetParam().step);
+    writeSettings(old);
+    FaultyFiles faulty(GetParam().step);
+    const bool perUser = GetParam().step == FaultyFiles::Step::Folders;
+    startup::SettingsStore faultyStore(
+        {"", folder.path(), perUser ? folder.file("per-user") : folder.path()}, faulty);
+    faultyStore.load(folder.file("velk.ini"));
+    int told = 0;
+    auto subscription = faultyStore.subscribe([&](const startup::Settings&) { ++told; });
 
-    auto error = statup::SaveSettings(1, "4", files);
+    auto error = faultyStore.save(1, "4");
 
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("velk.ini"), std::string::npos) << *error;
     EXPECT_NE(error->find(GetParam().reason), std::string::npos) << *error;
-    EXPECT_EQ(folder.Read("velk.ini"), old);
-    EXPECT_FALSE(statup::AllowSuccess);
-    EXPECT_EQ(statup::OverNum, 9);
+    EXPECT_EQ(folder.read("velk.ini"), old);
+    EXPECT_EQ(faultyStore.current(), (startup::Settings{.allowSuccess = false, .overNum = 9}));
+    EXPECT_EQ(told, 0) << "a failed save told a subscriber";
     std::size_t entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         (void)entry;
         ++entries;
     }
@@ -206,17 +227,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsTest, RealReadOnlyFileIsNotReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits; covered by FailedSaveTest";
     const std::string old = "[Settings]\r\nOverNum=9\r\n";
-    WriteSettings(old);
-    std::filesystem::permissions(folder.File("velk.ini"), std::filesystem::perms::owner_read);
-    EXPECT_TRUE(statup::SaveSettings(1, "4").has_value());
-    EXPECT_EQ(folder.Read("velk.ini"), old);
+    writeSettings(old);
+    std::filesystem::permissions(folder.file("velk.ini"), std::filesystem::perms::owner_read);
+    EXPECT_TRUE(store->save(1, "4").has_value());
+    EXPECT_EQ(folder.read("velk.ini"), old);
 }
 
 TEST_F(SettingsTest, SavedFileKeepsItsPermissions) {
-    WriteSettings("old");
-    std::filesystem::permissions(folder.File("velk.ini"), std::filesystem::perms(0640));
-    ASSERT_EQ(statup::SaveSettings(1, "6"), std::nullopt);
-    EXPECT_EQ(std::filesystem::status(folder.File("velk.ini")).permissions(),
+    writeSettings("old");
+    std::filesystem::permissions(folder.file("velk.ini"), std::filesystem::perms(0640));
+    ASSERT_EQ(store->save(1, "6"), std::nullopt);
+    EXPECT_EQ(std::filesystem::status(folder.file("velk.ini")).permissions(),
               std::filesystem::perms(0640));
 }
 #endif

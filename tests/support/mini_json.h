@@ -27,7 +27,7 @@ struct Json {
         return found->second;
     }
 
-    static Json Parse(std::string_view s) {
+    static Json parse(std::string_view s) {
         std::size_t pos = 0;
         Json value = ParseValue(s, pos);
         SkipBlanks(s, pos);

@@ -16,10 +16,9 @@ struct ProfileCase {
     const char* section;
     const char* key;
     std::string expected;
-    friend void PrintTo(const ProfileCase& row, std::ostream* os) { *os << row.name; }
 };
 
-inline const std::vector<ProfileCase>& ProfileCases() {
+inline const std::vector<ProfileCase>& profileCases() {
     static const std::vector<ProfileCase> cases = {
         ProfileCase{"WriterOutput", "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=6\r\n", "Settings",
                     "AllowSuccess", "1"},

@@ -14,29 +14,29 @@ class ScriptedSource final : public engine::UniformSource {
   public:
     ScriptedSource() = default;
     // Faces as the generators return them (1..6 or 1..8; 8 is a D8 zero).
-    ScriptedSource(std::initializer_list<int> faces) { Push(faces); }
+    ScriptedSource(std::initializer_list<int> faces) { push(faces); }
 
-    void Push(std::initializer_list<int> faces) {
-        for (int f : faces) values_.push_back(ValueForFace(f));
+    void push(std::initializer_list<int> faces) {
+        for (int f : faces) m_values.push_back(valueForFace(f));
     }
-    void PushRepeated(int face, std::size_t count) {
-        values_.insert(values_.end(), count, ValueForFace(face));
+    void pushRepeated(int face, std::size_t count) {
+        m_values.insert(m_values.end(), count, valueForFace(face));
     }
-    void PushValue(double r) { values_.push_back(r); }
+    void pushValue(double r) { m_values.push_back(r); }
 
-    double Next() override {
-        if (next_ >= values_.size()) throw std::logic_error("scripted source exhausted");
-        return values_[next_++];
+    double next() override {
+        if (m_next >= m_values.size()) throw std::logic_error("scripted source exhausted");
+        return m_values[m_next++];
     }
-    std::size_t Drawn() const { return next_; }
-    std::size_t Remaining() const { return values_.size() - next_; }
+    std::size_t drawn() const { return m_next; }
+    std::size_t remaining() const { return m_values.size() - m_next; }
 
     // n = r x 2e9 = face - 1, which gives that face in both modes.
-    static double ValueForFace(int face) { return (face - 1) / 2e9; }
+    static double valueForFace(int face) { return (face - 1) / 2e9; }
 
   private:
-    std::vector<double> values_;
-    std::size_t next_ = 0;
+    std::vector<double> m_values;
+    std::size_t m_next = 0;
 };
 
 }  // namespace testing_support

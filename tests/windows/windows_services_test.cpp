@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "about_dialog/launcher/platform_launcher.h"
-#include "about_dialog/launcher/sysinfo.h"
+#include "launcher/launcher.h"
+#include "launcher/platform_launcher.h"
 #include "startup/file_layer.h"
 #include "startup/profile_reader.h"
-#include "startup/statup.h"
+#include "startup/settings_store.h"
 #include "support/profile_cases.h"
 #include "support/row_name.h"
 #include "support/temp_folder.h"
@@ -28,66 +28,39 @@ class ProfileParityTest : public testing::TestWithParam<testing_support::Profile
 std::string ReadWith(bool system, const testing_support::ProfileCase& c, const std::string& path) {
     char buffer[4096];
     std::size_t n =
-        system ? statup::PlatformProfileString(c.section, c.key, "", buffer, sizeof buffer, path)
-               : statup::PortableProfileString(c.section, c.key, "", buffer, sizeof buffer, path);
+        system ? startup::platformProfileString(c.section, c.key, "", buffer, sizeof buffer, path)
+               : startup::portableProfileString(c.section, c.key, "", buffer, sizeof buffer, path);
     return std::string(buffer, n);
 }
 
 TEST_P(ProfileParityTest, SystemReaderAndOursAgree) {
     TempFolder folder;
-    folder.Write("case.ini", GetParam().file);
-    const std::string path = folder.File("case.ini");  // absolute, as the program passes it
+    folder.write("case.ini", GetParam().file);
+    const std::string path = folder.file("case.ini");  // absolute, as the program passes it
     const std::string system = ReadWith(true, GetParam(), path);
     EXPECT_EQ(system, ReadWith(false, GetParam(), path)) << "the readers differ";
     EXPECT_EQ(system, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProfileParityTest,
-                         testing::ValuesIn(testing_support::ProfileCases()),
+                         testing::ValuesIn(testing_support::profileCases()),
                          testing_support::RowName());
 
-class SettingsFileTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        statup::SetStartupContext({"", folder.Path(), folder.Path()});
-        statup::AllowSuccess = false;
-        statup::OverNum = 0;
-    }
-    void TearDown() override { statup::SetStartupContext({}); }
+// The writer and the loader over the system reader are the startup tests'
+// own, which run under Wine too; only the read-only attribute is Windows's.
+TEST(SettingsFile, ReadOnlyFileIsNotReplaced) {
     TempFolder folder;
-};
-
-TEST_F(SettingsFileTest, WriterOutputReadsBackThroughTheSystemReader) {
-    for (auto [state, text, overNum] :
-         {std::tuple{1, "6", 6}, std::tuple{0, "-3", -3}, std::tuple{1, "2.5", 2}}) {
-        ASSERT_EQ(statup::SaveSettings(state, text), std::nullopt);
-        EXPECT_EQ(folder.Read("velk.ini"), std::string("[Settings]\r\nAllowSuccess= ") +
-                                               (state ? "1" : "0") + " \r\nOverNum=" + text +
-                                               "\r\n");
-        statup::AllowSuccess = !state;
-        statup::OverNum = 0;
-        statup::LoadSettings();
-        EXPECT_EQ(statup::AllowSuccess, state == 1);
-        EXPECT_EQ(statup::OverNum, overNum);
-    }
-}
-
-TEST_F(SettingsFileTest, MissingFileGivesTheDefaults) {
-    statup::LoadSettings();
-    EXPECT_FALSE(statup::AllowSuccess);
-    EXPECT_EQ(statup::OverNum, 6);
-}
-
-TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
+    auto files = startup::makePlatformFileLayer();
+    startup::SettingsStore store({"", folder.path(), folder.path()}, *files);
     const std::string old = "[Settings]\r\nOverNum=9\r\n";
-    folder.Write("velk.ini", old);
-    const std::string path = folder.File("velk.ini");
+    folder.write("velk.ini", old);
+    const std::string path = folder.file("velk.ini");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    auto error = statup::SaveSettings(1, "4");
+    auto error = store.save(1, "4");
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
-    EXPECT_EQ(folder.Read("velk.ini"), old);
+    EXPECT_EQ(folder.read("velk.ini"), old);
 }
 
 // --- Registry: values written with the registry API, read by the seam.
@@ -110,8 +83,8 @@ class RegistryTest : public testing::Test {
                   ERROR_SUCCESS);
     }
     bool Get(const char* name, std::string& value) {
-        auto registry = sysinfo::MakePlatformRegistry();
-        return sysinfo::GetKeyValue(*registry, sysinfo::kHKeyCurrentUser, subKey, name, value);
+        auto registry = launcher::makePlatformRegistry();
+        return launcher::getKeyValue(*registry, launcher::kHKeyCurrentUser, subKey, name, value);
     }
 
     std::string subKey;
@@ -142,11 +115,11 @@ TEST_F(RegistryTest, ReadsEachKindOfValue) {
     EXPECT_FALSE(Get("Big", value));
     EXPECT_EQ(value, "");
     EXPECT_FALSE(Get("Missing", value));
-    EXPECT_THROW(Get("Empty", value), sysinfo::LauncherError);
+    EXPECT_THROW(Get("Empty", value), launcher::LauncherError);
 
-    auto registry = sysinfo::MakePlatformRegistry();
-    EXPECT_FALSE(sysinfo::GetKeyValue(*registry, sysinfo::kHKeyCurrentUser, subKey + "\\NoSuchKey",
-                                      "Text", value));
+    auto registry = launcher::makePlatformRegistry();
+    EXPECT_FALSE(launcher::getKeyValue(*registry, launcher::kHKeyCurrentUser,
+                                       subKey + "\\NoSuchKey", "Text", value));
 }
 
 // --- Starter: a program found through a registry value, in a folder whose
@@ -161,56 +134,56 @@ std::string OwnFolder() {
 TEST_F(RegistryTest, StarterStartsThePathTheRegistryNames) {
     TempFolder folder;
     const std::string tool = OwnFolder() + "\\marker_tool.exe";
-    std::filesystem::create_directories(folder.File("Program Files (test)"));
-    const std::string target = folder.File("Program Files (test)\\sys info.exe");
-    const std::string decoy = folder.File("Program.exe");
+    std::filesystem::create_directories(folder.file("Program Files (test)"));
+    const std::string target = folder.file("Program Files (test)\\sys info.exe");
+    const std::string decoy = folder.file("Program.exe");
     std::filesystem::copy_file(tool, target);
     std::filesystem::copy_file(tool, decoy);
     Set("PATH", REG_SZ, target.c_str(), static_cast<DWORD>(target.size() + 1));
 
     std::string path;
     ASSERT_TRUE(Get("PATH", path));
-    auto starter = sysinfo::MakePlatformStarter();
-    EXPECT_TRUE(starter->FileExists(target));
-    EXPECT_FALSE(starter->FileExists(folder.Path()));
-    ASSERT_TRUE(starter->Start(path));
-    EXPECT_TRUE(testing_support::WaitForFile(target + ".started"));
+    auto starter = launcher::makePlatformStarter();
+    EXPECT_TRUE(starter->fileExists(target));
+    EXPECT_FALSE(starter->fileExists(folder.path()));
+    ASSERT_TRUE(starter->start(path));
+    EXPECT_TRUE(testing_support::waitForFile(target + ".started"));
     EXPECT_FALSE(std::filesystem::exists(decoy + ".started"));
-    EXPECT_FALSE(starter->Start(folder.File("missing.exe")));
-    EXPECT_EQ(starter->FallbackTool(), "");
+    EXPECT_FALSE(starter->start(folder.file("missing.exe")));
+    EXPECT_EQ(starter->fallbackTool(), "");
 }
 
 // The whole launcher over the machine's own entries, where this user may
 // write them (Wine's prefix allows it; a real Windows needs administrator).
-class RecordingMessages final : public sysinfo::MessageSink {
+class RecordingMessages final : public launcher::MessageSink {
   public:
     int shown = 0;
-    void Show(const std::string&, const std::string&) override { ++shown; }
+    void show(const std::string&, const std::string&) override { ++shown; }
 };
 
 TEST(StartSysInfo, StartsTheToolNamedUnderTheLocalMachine) {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, sysinfo::kEntry1Key, 0, nullptr, 0, KEY_ALL_ACCESS,
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, launcher::kEntry1Key, 0, nullptr, 0, KEY_ALL_ACCESS,
                         nullptr, &key, nullptr) != ERROR_SUCCESS) {
         GTEST_SKIP() << "no right to write HKEY_LOCAL_MACHINE here";
     }
     TempFolder folder;
-    const std::string target = folder.File("msinfo 32.exe");
+    const std::string target = folder.file("msinfo 32.exe");
     std::filesystem::copy_file(OwnFolder() + "\\marker_tool.exe", target);
     RegSetValueExA(key, "PATH", 0, REG_SZ, reinterpret_cast<const BYTE*>(target.c_str()),
                    static_cast<DWORD>(target.size() + 1));
     RegCloseKey(key);
 
-    auto registry = sysinfo::MakePlatformRegistry();
-    auto starter = sysinfo::MakePlatformStarter();
+    auto registry = launcher::makePlatformRegistry();
+    auto starter = launcher::makePlatformStarter();
     RecordingMessages messages;
-    sysinfo::StartSysInfo(*registry, *starter, messages);
-    RegDeleteKeyA(HKEY_LOCAL_MACHINE, sysinfo::kEntry1Key);
+    launcher::startSysInfo(*registry, *starter, messages);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, launcher::kEntry1Key);
 
     EXPECT_EQ(messages.shown, 0);
-    EXPECT_TRUE(testing_support::WaitForFile(target + ".started"));
+    EXPECT_TRUE(testing_support::waitForFile(target + ".started"));
 
-    sysinfo::StartSysInfo(*registry, *starter, messages);  // the entry is gone now
+    launcher::startSysInfo(*registry, *starter, messages);  // the entry is gone now
     EXPECT_EQ(messages.shown, 1);
 }
 

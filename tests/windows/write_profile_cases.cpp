@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     std::ofstream list(dir + "/cases.txt", std::ios::binary);
-    for (const auto& c : testing_support::ProfileCases()) {
+    for (const auto& c : testing_support::profileCases()) {
         std::ofstream(dir + "/" + c.name + ".ini", std::ios::binary) << c.file;
         list << c.name << '\t' << c.section << '\t' << c.key << '\n';
     }

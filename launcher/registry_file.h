@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "about_dialog/launcher/sysinfo.h"
+#include "launcher/launcher.h"
 
-namespace sysinfo {
+namespace launcher {
 
 struct RegistryValue {
     std::uint32_t type = 0;
@@ -29,33 +29,33 @@ struct RegistryValue {
 using RegistryTree = std::map<std::string, std::map<std::string, RegistryValue>>;
 
 // Parses export text. Never fails: lines it does not understand are skipped.
-RegistryTree ParseRegistryText(std::string_view raw);
+RegistryTree parseRegistryText(std::string_view raw);
 
 // A Registry over one export file, re-read at every Open so that each
 // look-up sees the file as it is now.
 class RegistryFile final : public Registry {
   public:
-    explicit RegistryFile(std::string path) : path_(std::move(path)) {}
+    explicit RegistryFile(std::string path) : m_path(std::move(path)) {}
     // Over export text held in memory instead of a file (for the fuzzer).
-    static RegistryFile FromText(std::string text) {
+    static RegistryFile fromText(std::string text) {
         RegistryFile registry("");
-        registry.text_ = std::move(text);
-        registry.inMemory_ = true;
+        registry.m_text = std::move(text);
+        registry.m_inMemory = true;
         return registry;
     }
 
-    long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
+    long open(KeyHandle root, const std::string& subKey, std::uint32_t access,
               KeyHandle* key) override;
-    long Query(KeyHandle key, const std::string& valueName, std::uint32_t* type,
+    long query(KeyHandle key, const std::string& valueName, std::uint32_t* type,
                unsigned char* data, std::uint32_t* size) override;
-    long Close(KeyHandle key) override;
+    long close(KeyHandle key) override;
 
   private:
-    std::string path_;
-    std::string text_;
-    bool inMemory_ = false;
-    std::map<KeyHandle, std::map<std::string, RegistryValue>> open_;
-    KeyHandle next_ = 1;
+    std::string m_path;
+    std::string m_text;
+    bool m_inMemory = false;
+    std::map<KeyHandle, std::map<std::string, RegistryValue>> m_open;
+    KeyHandle m_next = 1;
 };
 
-}  // namespace sysinfo
+}  // namespace launcher

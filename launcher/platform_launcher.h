@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "about_dialog/launcher/sysinfo.h"
+#include "launcher/launcher.h"
 
-namespace sysinfo {
+namespace launcher {
 
 // Where the Linux layer finds its registry file, unless the environment
 // variable names another.
@@ -20,9 +20,9 @@ inline constexpr const char* kFallbackEnv = "KORVESSAN_SYSINFO_FALLBACK";
 
 // Desktop system information tools tried on the PATH, in this order, when
 // neither registry entry names a tool.
-std::vector<std::string> FallbackToolNames();
+std::vector<std::string> fallbackToolNames();
 
-std::unique_ptr<Registry> MakePlatformRegistry();
-std::unique_ptr<ProgramStarter> MakePlatformStarter();
+std::unique_ptr<Registry> makePlatformRegistry();
+std::unique_ptr<ProgramStarter> makePlatformStarter();
 
-}  // namespace sysinfo
+}  // namespace launcher

@@ -3,9 +3,10 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 struct AllowCase {
     const char* name;
-    friend void PrintTo(const AllowCase& row, std::ostream* os) { *os << row.name; }
     const char* line;  // the AllowSuccess line, or empty for none
     bool expected;
 };
@@ -13,10 +14,8 @@ struct AllowCase {
 class AllowSuccessTest : public SettingsTest, public testing::WithParamInterface<AllowCase> {};
 
 TEST_P(AllowSuccessTest, OnlyTheTextZeroMeansOff) {
-    WriteSettings(std::string("[Settings]\r\n") + GetParam().line + "\r\nOverNum=6\r\n");
-    statup::LoadSettings();
-    EXPECT_EQ(statup::AllowSuccess, GetParam().expected);
-    EXPECT_EQ(statup::OverNum, 6);
+    writeSettings(std::string("[Settings]\r\n") + GetParam().line + "\r\nOverNum=6\r\n");
+    EXPECT_EQ(loaded(), (startup::Settings{.allowSuccess = GetParam().expected, .overNum = 6}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AllowSuccessTest,
@@ -34,7 +33,6 @@ INSTANTIATE_TEST_SUITE_P(Table, AllowSuccessTest,
 
 struct OverNumCase {
     const char* name;
-    friend void PrintTo(const OverNumCase& row, std::ostream* os) { *os << row.name; }
     const char* line;
     int expected;
 };
@@ -42,10 +40,10 @@ struct OverNumCase {
 class OverNumTest : public SettingsTest, public testing::WithParamInterface<OverNumCase> {};
 
 TEST_P(OverNumTest, IsTheRoundedLeadingNumber) {
-    WriteSettings(std::string("[Settings]\r\nAllowSuccess= 1 \r\n") + GetParam().line + "\r\n");
-    statup::LoadSettings();
-    EXPECT_EQ(statup::OverNum, GetParam().expected);
-    EXPECT_TRUE(statup::AllowSuccess);
+    writeSettings(std::string("[Settings]\r\nAllowSuccess= 1 \r\n") + GetParam().line + "\r\n");
+    EXPECT_EQ(loaded(),
+              (startup::Settings{.allowSuccess = true,
+                                 .overNum = static_cast<std::int16_t>(GetParam().expected)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,34 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
                     OverNumCase{"BeyondDoubleGivesDefault", "OverNum=1e999", 6}),
     testing_support::RowName());
 
-TEST_F(SettingsTest, NoFileGivesTheDefaults) {
-    statup::LoadSettings();
-    EXPECT_FALSE(statup::AllowSuccess);
-    EXPECT_EQ(statup::OverNum, 6);
-}
+TEST_F(SettingsTest, NoFileGivesTheDefaults) { EXPECT_EQ(loaded(), startup::Settings{}); }
 
 TEST_F(SettingsTest, FileWithoutTheSectionGivesTheDefaults) {
-    WriteSettings("[Other]\r\nAllowSuccess=1\r\nOverNum=12\r\n");
-    statup::LoadSettings();
-    EXPECT_FALSE(statup::AllowSuccess);
-    EXPECT_EQ(statup::OverNum, 6);
+    writeSettings("[Other]\r\nAllowSuccess=1\r\nOverNum=12\r\n");
+    EXPECT_EQ(loaded(), startup::Settings{});
 }
 
 TEST_F(SettingsTest, CommandLineNamesTheFileToRead) {
-    folder.Write("other file.ini", "[Settings]\nAllowSuccess=1\nOverNum=9\n");
-    WriteSettings("[Settings]\nAllowSuccess=0\nOverNum=3\n");
-    UseCommandLine(folder.File("other file.ini"));
-    statup::LoadSettings();
-    EXPECT_TRUE(statup::AllowSuccess);
-    EXPECT_EQ(statup::OverNum, 9);
+    folder.write("other file.ini", "[Settings]\nAllowSuccess=1\nOverNum=9\n");
+    writeSettings("[Settings]\nAllowSuccess=0\nOverNum=3\n");
+    useCommandLine(folder.file("other file.ini"));
+    EXPECT_EQ(loaded(), (startup::Settings{.allowSuccess = true, .overNum = 9}));
 }
 
 TEST_F(SettingsTest, QuotedCommandLineIsPartOfThePath) {
-    WriteSettings("[Settings]\nAllowSuccess=1\nOverNum=9\n");
-    UseCommandLine("\"" + folder.File("velk.ini") + "\"");
-    statup::LoadSettings();
-    EXPECT_FALSE(statup::AllowSuccess);
-    EXPECT_EQ(statup::OverNum, 6);
+    writeSettings("[Settings]\nAllowSuccess=1\nOverNum=9\n");
+    useCommandLine("\"" + folder.file("velk.ini") + "\"");
+    EXPECT_EQ(loaded(), startup::Settings{});
 }
 
 TEST_F(SettingsTest, IniFilePathJoinsTheFolderOnce) {
@@ -100,18 +88,18 @@ TEST_F(SettingsTest, IniFilePathJoinsTheFolderOnce) {
 #else
     const std::string root = "/", dice = "/opt/dice", joined = "/opt/dice/velk.ini";
 #endif
-    statup::SetStartupContext({"", root, root});
-    EXPECT_EQ(statup::IniFilePath("velk.ini"), root + "velk.ini");
-    statup::SetStartupContext({"", dice, dice});
-    EXPECT_EQ(statup::IniFilePath("velk.ini"), joined);
-    statup::SetStartupContext({"my file.ini  x", "/opt/dice", "/opt/dice"});
-    EXPECT_EQ(statup::IniFilePath("velk.ini"), "my file.ini  x");
+    useContext({"", root, root});
+    EXPECT_EQ(store->iniFilePath("velk.ini"), root + "velk.ini");
+    useContext({"", dice, dice});
+    EXPECT_EQ(store->iniFilePath("velk.ini"), joined);
+    useContext({"my file.ini  x", "/opt/dice", "/opt/dice"});
+    EXPECT_EQ(store->iniFilePath("velk.ini"), "my file.ini  x");
 }
 
 TEST_F(SettingsTest, ReadIniValueTakesAPathWithAFolderAsItIs) {
-    folder.Write("elsewhere.ini", "[Settings]\nOverNum=5\n");
-    UseCommandLine(folder.File("velk.ini"));
-    EXPECT_EQ(statup::ReadIniValue(folder.File("elsewhere.ini"), "Settings", "OverNum"), "5");
+    folder.write("elsewhere.ini", "[Settings]\nOverNum=5\n");
+    useCommandLine(folder.file("velk.ini"));
+    EXPECT_EQ(store->readIniValue(folder.file("elsewhere.ini"), "Settings", "OverNum"), "5");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "about_dialog/launcher/platform_launcher.h"
+#include "launcher/platform_launcher.h"
 
 #include <cstdlib>
 
@@ -12,12 +12,12 @@
 
 #include <cerrno>
 
-#include "about_dialog/launcher/registry_file.h"
+#include "launcher/registry_file.h"
 #endif
 
-namespace sysinfo {
+namespace launcher {
 
-std::vector<std::string> FallbackToolNames() {
+std::vector<std::string> fallbackToolNames() {
     return {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor"};
 }
 
@@ -28,7 +28,7 @@ namespace {
 // The predefined root keys are 32-bit values that Windows sign-extends to
 // pointer width (HKEY_LOCAL_MACHINE is 0xFFFFFFFF80000002 on 64-bit); any
 // other handle is passed on unchanged.
-HKEY AsHkey(KeyHandle handle) {
+HKEY asHkey(KeyHandle handle) {
     if (handle >= 0x80000000u && handle <= 0x80000006u) {
         return reinterpret_cast<HKEY>(
             static_cast<LONG_PTR>(static_cast<LONG>(static_cast<ULONG>(handle))));
@@ -38,36 +38,36 @@ HKEY AsHkey(KeyHandle handle) {
 
 class WindowsRegistry final : public Registry {
   public:
-    long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
+    long open(KeyHandle root, const std::string& subKey, std::uint32_t access,
               KeyHandle* key) override {
         HKEY opened = nullptr;
         LONG status =
-            RegOpenKeyExA(AsHkey(root), subKey.c_str(), 0, static_cast<REGSAM>(access), &opened);
+            RegOpenKeyExA(asHkey(root), subKey.c_str(), 0, static_cast<REGSAM>(access), &opened);
         if (status == ERROR_SUCCESS) *key = reinterpret_cast<KeyHandle>(opened);
         return status;
     }
-    long Query(KeyHandle key, const std::string& valueName, std::uint32_t* type,
+    long query(KeyHandle key, const std::string& valueName, std::uint32_t* type,
                unsigned char* data, std::uint32_t* size) override {
         DWORD t = 0;
         DWORD s = size ? *size : 0;
-        LONG status = RegQueryValueExA(AsHkey(key), valueName.c_str(), nullptr, &t, data,
+        LONG status = RegQueryValueExA(asHkey(key), valueName.c_str(), nullptr, &t, data,
                                        size ? &s : nullptr);
         if (type) *type = t;
         if (size) *size = s;
         return status;
     }
-    long Close(KeyHandle key) override { return RegCloseKey(AsHkey(key)); }
+    long close(KeyHandle key) override { return RegCloseKey(asHkey(key)); }
 };
 
 class WindowsStarter final : public ProgramStarter {
   public:
-    bool FileExists(const std::string& path) override {
+    bool fileExists(const std::string& path) override {
         DWORD attributes = GetFileAttributesA(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) return false;
         return (attributes &
                 (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
     }
-    bool Start(const std::string& path) override {
+    bool start(const std::string& path) override {
         if (path.empty()) return false;
         // The path is the program, quoted whole: a path with blanks must
         // never be read as a shorter program with arguments.
@@ -85,25 +85,25 @@ class WindowsStarter final : public ProgramStarter {
         CloseHandle(process.hProcess);
         return true;
     }
-    std::string FallbackTool() override { return {}; }
+    std::string fallbackTool() override { return {}; }
 };
 
 }  // namespace
 
-std::unique_ptr<Registry> MakePlatformRegistry() { return std::make_unique<WindowsRegistry>(); }
-std::unique_ptr<ProgramStarter> MakePlatformStarter() { return std::make_unique<WindowsStarter>(); }
+std::unique_ptr<Registry> makePlatformRegistry() { return std::make_unique<WindowsRegistry>(); }
+std::unique_ptr<ProgramStarter> makePlatformStarter() { return std::make_unique<WindowsStarter>(); }
 
 #else
 
 namespace {
 
-std::string Env(const char* name) {
+std::string env(const char* name) {
     // The environment is read on the user-interface thread only.
     const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
     return value ? value : "";
 }
 
-bool IsExecutableFile(const std::string& path) {
+bool isExecutableFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            ::access(path.c_str(), X_OK) == 0;
@@ -111,7 +111,7 @@ bool IsExecutableFile(const std::string& path) {
 
 class PosixStarter final : public ProgramStarter {
   public:
-    bool FileExists(const std::string& path) override {
+    bool fileExists(const std::string& path) override {
         // A name starting with "." is what this platform calls hidden.
         std::string::size_type slash = path.rfind('/');
         std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -120,7 +120,7 @@ class PosixStarter final : public ProgramStarter {
         return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     }
 
-    bool Start(const std::string& path) override {
+    bool start(const std::string& path) override {
         if (path.empty()) return false;
         // Run the path itself, never through a shell. A double fork leaves
         // the tool to init, so nothing here waits for it or reaps it; a
@@ -159,11 +159,11 @@ class PosixStarter final : public ProgramStarter {
         return forked && n == 0;
     }
 
-    std::string FallbackTool() override {
-        std::string setting = Env(kFallbackEnv);
+    std::string fallbackTool() override {
+        std::string setting = env(kFallbackEnv);
         if (setting == "off" || setting == "0") return {};
-        std::string pathList = Env("PATH");
-        for (const std::string& name : FallbackToolNames()) {
+        std::string pathList = env("PATH");
+        for (const std::string& name : fallbackToolNames()) {
             std::string::size_type start = 0;
             while (start <= pathList.size()) {
                 std::string::size_type end = pathList.find(':', start);
@@ -172,7 +172,7 @@ class PosixStarter final : public ProgramStarter {
                 if (!folder.empty()) {
                     std::string candidate = folder;
                     candidate.append("/").append(name);
-                    if (IsExecutableFile(candidate)) return candidate;
+                    if (isExecutableFile(candidate)) return candidate;
                 }
                 start = end + 1;
             }
@@ -183,13 +183,13 @@ class PosixStarter final : public ProgramStarter {
 
 }  // namespace
 
-std::unique_ptr<Registry> MakePlatformRegistry() {
-    std::string path = Env(kRegistryFileEnv);
+std::unique_ptr<Registry> makePlatformRegistry() {
+    std::string path = env(kRegistryFileEnv);
     return std::make_unique<RegistryFile>(path.empty() ? kDefaultRegistryFile : path);
 }
 
-std::unique_ptr<ProgramStarter> MakePlatformStarter() { return std::make_unique<PosixStarter>(); }
+std::unique_ptr<ProgramStarter> makePlatformStarter() { return std::make_unique<PosixStarter>(); }
 
 #endif
 
-}  // namespace sysinfo
+}  // namespace launcher

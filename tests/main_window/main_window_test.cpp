@@ -1,78 +1,54 @@
 // The main window driven through real widgets: a fresh window per test,
 // controls found by name, real key and mouse events.
-#include "main_window/velk.h"
+#include "main_window/main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
 #include <memory>
 
-#include "startup/statup.h"
-#include "support/gui_fakes.h"
-#include "support/scripted_source.h"
+#include "support/widget_driver.h"
+#include "support/window_services.h"
 
-using testing_support::ScriptedSource;
+using namespace testing_support;
 
-class VelkTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<velk> window;
-    ScriptedSource source;
-    testing_support::CountingBeeper beeper;
-    testing_support::RecordingWarnings warnings;
+    std::unique_ptr<FakeWindowServices> fakes;
+    std::unique_ptr<main_window::MainWindow> window;
 
     template <class T = QWidget>
     T* Find(const char* name) {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no widget named %s", name);
-        return w;
+        return find<T>(window.get(), QString::fromLatin1(name));
     }
     QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
-    QWidget* Focused() { return QApplication::focusWidget(); }
-    QString FocusedName() { return Focused() ? Focused()->objectName() : QString("(none)"); }
-    void Type(const QString& text) { QTest::keyClicks(Focused(), text); }
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Focused(), static_cast<Qt::Key>(key), modifiers);
+    void Click(const char* name) { click(window.get(), QString::fromLatin1(name)); }
+    QString Result() { return window->resultText(); }
+    void UseSettings(int allowSuccess, const char* overNum) {
+        QCOMPARE(fakes->settings.save(allowSuccess, overNum), std::nullopt);
     }
-    void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
-    void Paste(QLineEdit* box, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        box->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    }
-    QString Result() { return window->ResultText(); }
 
   private slots:
     void init() {
-        statup::AllowSuccess = false;
-        statup::OverNum = 6;
-        source = ScriptedSource();
-        beeper.beeps = 0;
-        warnings = testing_support::RecordingWarnings();
-        VelkServices services;
-        services.source = &source;
-        services.beeper = &beeper;
-        services.warnings = &warnings;
-        window = std::make_unique<velk>(services);
+        fakes = std::make_unique<FakeWindowServices>();
+        window = std::make_unique<main_window::MainWindow>(fakes->services());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        fakes.reset();
+    }
 
-    // One row per line reads as the table it is.
     // clang-format off
-    void controlsStandWhereTheLayoutSays_data() {
+    void controlsHaveTheirPlacesAndSizes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("units");
@@ -107,7 +83,7 @@ class VelkTest : public QObject {
         row("lblRuleOfOne", "client", 2040, 5040, 2295, 255);
     }
     // clang-format on
-    void controlsStandWhereTheLayoutSays() {
+    void controlsHaveTheirPlacesAndSizes() {
         QFETCH(QString, name);
         QFETCH(QString, container);
         QFETCH(QRect, units);
@@ -143,7 +119,7 @@ class VelkTest : public QObject {
         }
     }
 
-    void controlsStartAsTheTablesSay() {
+    void controlsStartWithTheirInitialValues() {
         QCOMPARE(Find<QGroupBox>("Frame1")->title(), QString("&Number of Dice"));
         QCOMPARE(Find<QGroupBox>("Frame2")->title(), QString("&Target Number"));
         QCOMPARE(Box("txtNumDice")->text(), QString("1"));
@@ -200,13 +176,12 @@ class VelkTest : public QObject {
     }
 
     void focusStartsOnTheDiceCountSelected() {
-        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
+        QTRY_COMPARE(focusedName(), QString("txtNumDice"));
         QCOMPARE(Box("txtNumDice")->selectedText(), QString("1"));
-        Type("3");
+        typeText("3");
         QCOMPARE(Box("txtNumDice")->text(), QString("3"));
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void tabVisitsTheStopsInOrder_data() {
         QTest::addColumn<bool>("d8");
@@ -226,13 +201,12 @@ class VelkTest : public QObject {
         Box("txtNumDice")->setFocus(Qt::OtherFocusReason);
         QStringList visited;
         for (int i = 0; i < stops.size(); ++i) {
-            Key(Qt::Key_Tab);
-            visited << FocusedName();
+            pressKey(Qt::Key_Tab);
+            visited << focusedName();
         }
         QCOMPARE(visited, stops);
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void focusFromElsewhereSelectsTheText_data() {
         QTest::addColumn<QString>("route");
@@ -252,26 +226,43 @@ class VelkTest : public QObject {
             Box("txtNumDice")->setFocus(Qt::OtherFocusReason);
         }
         target->setCursorPosition(0);
-        if (route == "tab") Key(Qt::Key_Tab);
-        if (route == "backtab") Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        if (route == "tab") pressKey(Qt::Key_Tab);
+        if (route == "backtab") pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         if (route == "mouse") QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
-        if (route == "menu") Key(Qt::Key_T, Qt::ControlModifier);
-        if (route == "mnemonic") Key(Qt::Key_T, Qt::AltModifier);
-        QTRY_COMPARE(FocusedName(), QString("txtTargetNum"));
+        if (route == "menu") pressKey(Qt::Key_T, Qt::ControlModifier);
+        if (route == "mnemonic") pressKey(Qt::Key_T, Qt::AltModifier);
+        QTRY_COMPARE(focusedName(), QString("txtTargetNum"));
         QCOMPARE(target->selectedText(), QString("4"));
-        Type("9");
+        typeText("9");
         QCOMPARE(target->text(), QString("9"));
     }
 
+    // Coming back from another program is not the focus coming from
+    // elsewhere in the window: the caret stays where the user left it.
+    void activatingTheWindowAgainKeepsTheCaret() {
+        QTRY_COMPARE(focusedName(), QString("txtNumDice"));
+        typeText("123");
+        Box("txtNumDice")->setCursorPosition(1);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_COMPARE(focusedName(), QString("txtNumDice"));
+        QCOMPARE(Box("txtNumDice")->selectedText(), QString());
+        typeText("9");
+        QCOMPARE(Box("txtNumDice")->text(), QString("1923"));
+    }
+
     void menuCommandOnTheFocusedBoxSelectsNothing() {
-        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
-        Type("12");
-        Key(Qt::Key_N, Qt::ControlModifier);
-        Type("3");
+        QTRY_COMPARE(focusedName(), QString("txtNumDice"));
+        typeText("12");
+        pressKey(Qt::Key_N, Qt::ControlModifier);
+        typeText("3");
         QCOMPARE(Box("txtNumDice")->text(), QString("123"));
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void typedTextIsRewrittenAtOnce_data() {
         QTest::addColumn<QString>("typed");
@@ -288,13 +279,12 @@ class VelkTest : public QObject {
     void typedTextIsRewrittenAtOnce() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
+        QTRY_COMPARE(focusedName(), QString("txtNumDice"));
         QCOMPARE(Box("txtNumDice")->selectedText(), QString("1"));
-        Type(typed);
+        typeText(typed);
         QCOMPARE(Box("txtNumDice")->text(), shown);
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void pastedTextIsRewrittenAtOnce_data() {
         QTest::addColumn<QString>("pasted");
@@ -327,7 +317,7 @@ class VelkTest : public QObject {
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         for (const char* name : {"txtNumDice", "txtTargetNum"}) {
-            Paste(Box(name), pasted);
+            paste(Box(name), pasted);
             QCOMPARE(Box(name)->text(), shown);
         }
     }
@@ -335,15 +325,14 @@ class VelkTest : public QObject {
     void normalTextKeepsCaretAndSelection() {
         QLineEdit* box = Box("txtNumDice");
         box->setFocus(Qt::OtherFocusReason);
-        Type("345");
+        typeText("345");
         box->setSelection(1, 1);
-        Type("9");  // "395": already normal, so the caret stays after the 9
+        typeText("9");  // "395": already normal, so the caret stays after the 9
         QCOMPARE(box->text(), QString("395"));
         QCOMPARE(box->cursorPosition(), 2);
         QVERIFY(box->isUndoAvailable());
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void shortcutButtonsSetOrRaiseTheValue_data() {
         QTest::addColumn<QString>("box");
@@ -368,13 +357,13 @@ class VelkTest : public QObject {
         Box(box.toLatin1())->setText(before);
         Box("txtSuccess")->setText("5");
         Box("txtHighest")->setText("9");
-        QWidget* focusBefore = Focused();
+        QWidget* focusBefore = focused();
         Click(button.toLatin1());
         QCOMPARE(Box(box.toLatin1())->text(), after);
         QCOMPARE(Box("txtSuccess")->text(), QString("0"));
         QCOMPARE(Box("txtHighest")->text(), QString("9"));
-        QCOMPARE(Focused(), focusBefore);
-        QCOMPARE(beeper.beeps, 0);
+        QCOMPARE(focused(), focusBefore);
+        QCOMPARE(fakes->beeper.beeps, 0);
     }
 
     void shortcutButtonsWriteIntoTheDisabledTarget() {
@@ -387,14 +376,13 @@ class VelkTest : public QObject {
     }
 
     void targetCommandDoesNothingWhileDisabled() {
-        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
+        QTRY_COMPARE(focusedName(), QString("txtNumDice"));
         Click("chkOpenTest");
         Box("txtNumDice")->setFocus(Qt::OtherFocusReason);
-        Key(Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(FocusedName(), QString("txtNumDice"));
+        pressKey(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(focusedName(), QString("txtNumDice"));
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void rollShowsTheResult_data() {
         QTest::addColumn<bool>("synopsis");
@@ -415,7 +403,7 @@ class VelkTest : public QObject {
         Box("txtNumDice")->setText("3");
         if (!synopsis) Click("chkSynopsis");
         if (openTest) Click("chkOpenTest");
-        source.Push({6, 6, 2, 5, 1});
+        fakes->dice.push({6, 6, 2, 5, 1});
         Click("cmdRoll");
         QCOMPARE(Result(), text);
         QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(),
@@ -423,13 +411,13 @@ class VelkTest : public QObject {
         QCOMPARE(Box("txtSuccess")->text(), successes);
         QCOMPARE(Box("txtHighest")->text(), QString("14"));
         QVERIFY(!Find<QLabel>("lblRuleOfOne")->isVisible());
-        QCOMPARE(beeper.beeps, 1);
-        QCOMPARE(source.Remaining(), 0u);
+        QCOMPARE(fakes->beeper.beeps, 1);
+        QCOMPARE(fakes->dice.remaining(), 0u);
     }
 
     void ruleOfOneAndRuleOfZero() {
         Box("txtNumDice")->setText("2");
-        source.Push({1, 1});
+        fakes->dice.push({1, 1});
         Click("cmdRoll");
         QLabel* rule = Find<QLabel>("lblRuleOfOne");
         QVERIFY(rule->isVisible());
@@ -438,18 +426,18 @@ class VelkTest : public QObject {
         Click("optD6mode_1");
         QCOMPARE(rule->text(), QString("Rule of Zero!"));
         QVERIFY(rule->isVisible());  // shown until the next roll decides
-        source.Push({8, 8});
+        fakes->dice.push({8, 8});
         Click("cmdRoll");
         QVERIFY(rule->isVisible());
         QCOMPARE(Result(), QString("00 00 \r\n#D:2 TN:4 H#:0 S:0"));
-        source.Push({7, 8, 1});
+        fakes->dice.push({7, 8, 1});
         Click("cmdRoll");
         QVERIFY(!rule->isVisible());
         QCOMPARE(Result(), QString("07 01 \r\n#D:2 TN:4 H#:7 S:1"));
 
         Click("optD6mode_0");
         QCOMPARE(rule->text(), QString("Rule of One!"));
-        source.Push({6, 1, 2});
+        fakes->dice.push({6, 1, 2});
         Click("cmdRoll");
         QCOMPARE(Result(), QString("07 02 \r\n#D:2 TN:4 H#:7 S:1"));
     }
@@ -460,38 +448,36 @@ class VelkTest : public QObject {
         QCOMPARE(Result(), QString("\r\n#D:0 TN:4 H#:0 S:0"));
         QCOMPARE(Box("txtSuccess")->text(), QString("0"));
         QVERIFY(Find<QLabel>("lblRuleOfOne")->isVisible());
-        QCOMPARE(beeper.beeps, 1);
+        QCOMPARE(fakes->beeper.beeps, 1);
     }
 
     void bonusSuccessesFollowTheSettings() {
-        statup::AllowSuccess = true;
-        statup::OverNum = 6;
+        UseSettings(1, "6");
         Box("txtNumDice")->setText("2");
-        source.Push({6, 6, 4, 3});
+        fakes->dice.push({6, 6, 4, 3});
         Click("cmdRoll");
         QCOMPARE(Box("txtSuccess")->text(), QString("3"));
     }
 
     void keysRollOrDoNothing() {
-        QTRY_COMPARE(FocusedName(), QString("txtNumDice"));
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Enter);
-        Key(Qt::Key_Escape);
-        QCOMPARE(beeper.beeps, 0);
+        QTRY_COMPARE(focusedName(), QString("txtNumDice"));
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_Enter);
+        pressKey(Qt::Key_Escape);
+        QCOMPARE(fakes->beeper.beeps, 0);
         QVERIFY(window->isVisible());
 
-        source.Push({5});
-        Key(Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(beeper.beeps, 1);
-        QCOMPARE(FocusedName(), QString("txtNumDice"));
+        fakes->dice.push({5});
+        pressKey(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(fakes->beeper.beeps, 1);
+        QCOMPARE(focusedName(), QString("txtNumDice"));
 
-        source.Push({3});
-        Key(Qt::Key_R, Qt::AltModifier);  // animates the click: wait for it
-        QTRY_COMPARE(beeper.beeps, 2);
+        fakes->dice.push({3});
+        pressKey(Qt::Key_R, Qt::AltModifier);  // animates the click: wait for it
+        QTRY_COMPARE(fakes->beeper.beeps, 2);
         QCOMPARE(Result(), QString("03 \r\n#D:1 TN:4 H#:3 S:0"));
     }
 
-    // One row per line reads as the table it is.
     // clang-format off
     void failedRollChangesNothing_data() {
         QTest::addColumn<QString>("dice");
@@ -505,15 +491,14 @@ class VelkTest : public QObject {
         QFETCH(QString, dice);
         QFETCH(int, overNum);
         QFETCH(QString, mentions);
-        source.Push({5});
+        fakes->dice.push({5});
         Click("cmdRoll");
         const QString before = Result();
-        beeper.beeps = 0;
+        fakes->beeper.beeps = 0;
 
-        statup::AllowSuccess = true;
-        statup::OverNum = static_cast<std::int16_t>(overNum);
+        UseSettings(1, qPrintable(QString::number(overNum)));
         Box("txtNumDice")->setText(dice);
-        source.Push({5});
+        fakes->dice.push({5});
         Click("cmdRoll");
 
         QCOMPARE(Result(), before);
@@ -521,9 +506,11 @@ class VelkTest : public QObject {
                  QString(before).replace("\r\n", "\n"));
         QCOMPARE(Box("txtSuccess")->text(), QString("1"));
         QCOMPARE(Box("txtHighest")->text(), QString("5"));
-        QCOMPARE(beeper.beeps, 0);
-        QCOMPARE(warnings.captions, QStringList{"Korvessan Dice Roller"});
-        QVERIFY2(warnings.texts.value(0).contains(mentions), qPrintable(warnings.texts.value(0)));
+        QCOMPARE(fakes->beeper.beeps, 0);
+        QCOMPARE(fakes->messages.warnings.size(), 1);
+        const QString warning = fakes->messages.warnings.value(0);
+        QVERIFY2(warning.startsWith("Korvessan Dice Roller: "), qPrintable(warning));
+        QVERIFY2(warning.contains(mentions), qPrintable(warning));
     }
 
     void copyPutsTheExactResultText() {
@@ -532,7 +519,7 @@ class VelkTest : public QObject {
         QCOMPARE(QApplication::clipboard()->text(), QString());
 
         Box("txtNumDice")->setText("2");
-        source.Push({6, 1, 4});
+        fakes->dice.push({6, 1, 4});
         Click("cmdRoll");
         Click("cmdCopy");
         QCOMPARE(QApplication::clipboard()->text(), QString("07 04 \r\n#D:2 TN:4 H#:7 S:2"));
@@ -540,7 +527,7 @@ class VelkTest : public QObject {
 
     void largestPoolRollsInFull() {
         Box("txtNumDice")->setText("32767");
-        source.PushRepeated(2, 32767);
+        fakes->dice.pushRepeated(2, 32767);
         Click("cmdRoll");
         QCOMPARE(Result().size(), 32767 * 3 + QString("\r\n#D:32767 TN:4 H#:2 S:0").size());
         QCOMPARE(Box("txtHighest")->text(), QString("2"));
@@ -554,5 +541,5 @@ class VelkTest : public QObject {
     }
 };
 
-QTEST_MAIN(VelkTest)
-#include "velk_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,9 +1,9 @@
-#include "about_dialog/launcher/registry_file.h"
+#include "launcher/registry_file.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace sysinfo {
+namespace launcher {
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kMaxFileSize = std::size_t{4} * 1024 * 1024;
 constexpr std::size_t kMaxValueSize = std::size_t{64} * 1024;
 
-std::string Upper(std::string_view s) {
+std::string toUpper(std::string_view s) {
     std::string out(s);
     for (char& c : out) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -20,14 +20,14 @@ std::string Upper(std::string_view s) {
     return out;
 }
 
-std::string_view Trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t\r\n");
     if (b == std::string_view::npos) return {};
     std::size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
 }
 
-std::string RootName(KeyHandle root) {
+std::string rootKeyName(KeyHandle root) {
     switch (root) {
         case 0x80000000:
             return "HKEY_CLASSES_ROOT";
@@ -42,8 +42,8 @@ std::string RootName(KeyHandle root) {
     }
 }
 
-std::string CanonicalKeyPath(std::string_view path) {
-    std::string upper = Upper(Trim(path));
+std::string canonicalKeyPath(std::string_view path) {
+    std::string upper = toUpper(trim(path));
     if (upper.rfind("HKLM\\", 0) == 0) upper = "HKEY_LOCAL_MACHINE" + upper.substr(4);
     if (upper.rfind("HKCU\\", 0) == 0) upper = "HKEY_CURRENT_USER" + upper.substr(4);
     // Strip trailing separators and blanks together, so that the path of a
@@ -57,7 +57,7 @@ std::string CanonicalKeyPath(std::string_view path) {
 
 // Reads a quoted string starting at text[pos] == '"'; sets pos past the
 // closing quote. False when it is not closed.
-bool ReadQuoted(std::string_view text, std::size_t& pos, std::string& out) {
+bool readQuoted(std::string_view text, std::size_t& pos, std::string& out) {
     out.clear();
     ++pos;
     while (pos < text.size()) {
@@ -69,18 +69,18 @@ bool ReadQuoted(std::string_view text, std::size_t& pos, std::string& out) {
     return false;
 }
 
-int HexDigit(char c) {
+int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-bool ParseHexBytes(std::string_view text, std::vector<unsigned char>& out) {
+bool parseHexBytes(std::string_view text, std::vector<unsigned char>& out) {
     int high = -1;
     for (char c : text) {
         if (c == ',' || c == ' ' || c == '\t' || c == '\\') continue;
-        int digit = HexDigit(c);
+        int digit = hexDigit(c);
         if (digit < 0) return false;
         if (high < 0) {
             high = digit;
@@ -93,24 +93,24 @@ bool ParseHexBytes(std::string_view text, std::vector<unsigned char>& out) {
     return high < 0;
 }
 
-bool ParseData(std::string_view text, RegistryValue& value) {
-    text = Trim(text);
+bool parseData(std::string_view text, RegistryValue& value) {
+    text = trim(text);
     if (!text.empty() && text.front() == '"') {
         std::size_t pos = 0;
         std::string s;
-        if (!ReadQuoted(text, pos, s)) return false;
+        if (!readQuoted(text, pos, s)) return false;
         value.type = kRegSz;
         value.data.assign(s.begin(), s.end());
         value.data.push_back(0);
         return true;
     }
-    std::string upper = Upper(text.substr(0, 6));
+    std::string upper = toUpper(text.substr(0, 6));
     if (upper == "DWORD:") {
         std::string_view digits = text.substr(6);
         if (digits.empty() || digits.size() > 8) return false;
         std::uint32_t number = 0;
         for (char c : digits) {
-            int d = HexDigit(c);
+            int d = hexDigit(c);
             if (d < 0) return false;
             number = number * 16 + static_cast<std::uint32_t>(d);
         }
@@ -120,27 +120,27 @@ bool ParseData(std::string_view text, RegistryValue& value) {
                       static_cast<unsigned char>(number >> 24)};
         return true;
     }
-    if (Upper(text.substr(0, 4)) == "HEX:") {
+    if (toUpper(text.substr(0, 4)) == "HEX:") {
         value.type = 3;  // REG_BINARY
-        return ParseHexBytes(text.substr(4), value.data);
+        return parseHexBytes(text.substr(4), value.data);
     }
-    if (Upper(text.substr(0, 4)) == "HEX(") {
+    if (toUpper(text.substr(0, 4)) == "HEX(") {
         std::size_t close = text.find("):");
         if (close == std::string_view::npos || close <= 4 || close > 12) return false;
         std::uint32_t type = 0;
         for (char c : text.substr(4, close - 4)) {
-            int d = HexDigit(c);
+            int d = hexDigit(c);
             if (d < 0) return false;
             type = type * 16 + static_cast<std::uint32_t>(d);
         }
         value.type = type;
-        return ParseHexBytes(text.substr(close + 2), value.data);
+        return parseHexBytes(text.substr(close + 2), value.data);
     }
     return false;
 }
 
 // Export files from the registry editor are UTF-16; keep what is ASCII.
-std::string FromUtf16IfMarked(std::string_view text) {
+std::string fromUtf16IfMarked(std::string_view text) {
     if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFF &&
         static_cast<unsigned char>(text[1]) == 0xFE) {
         std::string out;
@@ -157,8 +157,8 @@ std::string FromUtf16IfMarked(std::string_view text) {
 
 }  // namespace
 
-RegistryTree ParseRegistryText(std::string_view raw) {
-    std::string text = FromUtf16IfMarked(raw);
+RegistryTree parseRegistryText(std::string_view raw) {
+    std::string text = fromUtf16IfMarked(raw);
     RegistryTree tree;
     std::map<std::string, RegistryValue>* section = nullptr;
 
@@ -175,12 +175,12 @@ RegistryTree ParseRegistryText(std::string_view raw) {
                 text[pos] == '\n') {
                 ++pos;
             }
-            std::string_view trimmed = Trim(piece);
+            std::string_view trimmed = trim(piece);
             if (line.size() < kMaxValueSize * 4) line += trimmed;
             if (!trimmed.empty() && trimmed.back() == '\\' && pos < text.size()) continue;
             break;
         }
-        std::string_view l = Trim(line);
+        std::string_view l = trim(line);
         if (l.empty() || l.front() == ';') continue;
 
         if (l.front() == '[') {
@@ -194,7 +194,7 @@ RegistryTree ParseRegistryText(std::string_view raw) {
                 section = nullptr;  // a deletion, not a key
                 continue;
             }
-            section = &tree[CanonicalKeyPath(name)];
+            section = &tree[canonicalKeyPath(name)];
             continue;
         }
         if (section == nullptr) continue;
@@ -204,29 +204,29 @@ RegistryTree ParseRegistryText(std::string_view raw) {
         if (l.front() == '@') {
             p = 1;
         } else if (l.front() == '"') {
-            if (!ReadQuoted(l, p, name)) continue;
+            if (!readQuoted(l, p, name)) continue;
         } else {
             continue;
         }
-        std::string_view rest = Trim(l.substr(p));
+        std::string_view rest = trim(l.substr(p));
         if (rest.empty() || rest.front() != '=') continue;
         RegistryValue value;
-        if (ParseData(rest.substr(1), value)) (*section)[Upper(name)] = std::move(value);
+        if (parseData(rest.substr(1), value)) (*section)[toUpper(name)] = std::move(value);
     }
     return tree;
 }
 
-long RegistryFile::Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
+long RegistryFile::open(KeyHandle root, const std::string& subKey, std::uint32_t access,
                         KeyHandle* key) {
     (void)access;
-    std::string rootName = RootName(root);
+    std::string rootName = rootKeyName(root);
     if (rootName.empty() || key == nullptr) return kErrorFileNotFound;
 
     std::string content;
-    if (inMemory_) {
-        content = text_;
+    if (m_inMemory) {
+        content = m_text;
     } else {
-        std::ifstream file(path_, std::ios::binary);
+        std::ifstream file(m_path, std::ios::binary);
         if (!file) return kErrorFileNotFound;
         char block[16 * 1024];
         while (file.read(block, sizeof block) || file.gcount() > 0) {
@@ -235,19 +235,19 @@ long RegistryFile::Open(KeyHandle root, const std::string& subKey, std::uint32_t
         }
     }
 
-    RegistryTree tree = ParseRegistryText(content);
-    auto found = tree.find(CanonicalKeyPath(rootName + "\\" + subKey));
+    RegistryTree tree = parseRegistryText(content);
+    auto found = tree.find(canonicalKeyPath(rootName + "\\" + subKey));
     if (found == tree.end()) return kErrorFileNotFound;
-    *key = next_++;
-    open_[*key] = std::move(found->second);
+    *key = m_next++;
+    m_open[*key] = std::move(found->second);
     return kErrorSuccess;
 }
 
-long RegistryFile::Query(KeyHandle key, const std::string& valueName, std::uint32_t* type,
+long RegistryFile::query(KeyHandle key, const std::string& valueName, std::uint32_t* type,
                          unsigned char* data, std::uint32_t* size) {
-    auto k = open_.find(key);
-    if (k == open_.end()) return 6;  // ERROR_INVALID_HANDLE
-    auto v = k->second.find(Upper(valueName));
+    auto k = m_open.find(key);
+    if (k == m_open.end()) return 6;  // ERROR_INVALID_HANDLE
+    auto v = k->second.find(toUpper(valueName));
     if (v == k->second.end()) return kErrorFileNotFound;
     const RegistryValue& value = v->second;
     if (type) *type = value.type;
@@ -262,6 +262,6 @@ long RegistryFile::Query(KeyHandle key, const std::string& valueName, std::uint3
     return kErrorSuccess;
 }
 
-long RegistryFile::Close(KeyHandle key) { return open_.erase(key) ? kErrorSuccess : 6; }
+long RegistryFile::close(KeyHandle key) { return m_open.erase(key) ? kErrorSuccess : 6; }
 
-}  // namespace sysinfo
+}  // namespace launcher

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace sysinfo {
+namespace launcher {
 
 using KeyHandle = std::uintptr_t;
 
@@ -37,13 +37,13 @@ inline constexpr const char* kUnavailableMessage = "System Information Is Unavai
 class Registry {
   public:
     virtual ~Registry() = default;
-    virtual long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
+    virtual long open(KeyHandle root, const std::string& subKey, std::uint32_t access,
                       KeyHandle* key) = 0;
     // On entry *size is the room in `data`; on return the data's size (also
     // when it did not fit, with kErrorMoreData).
-    virtual long Query(KeyHandle key, const std::string& valueName, std::uint32_t* type,
+    virtual long query(KeyHandle key, const std::string& valueName, std::uint32_t* type,
                        unsigned char* data, std::uint32_t* size) = 0;
-    virtual long Close(KeyHandle key) = 0;
+    virtual long close(KeyHandle key) = 0;
 };
 
 class ProgramStarter {
@@ -51,19 +51,19 @@ class ProgramStarter {
     virtual ~ProgramStarter() = default;
     // True for an existing file that is neither hidden nor a system file; a
     // folder does not count.
-    virtual bool FileExists(const std::string& path) = 0;
+    virtual bool fileExists(const std::string& path) = 0;
     // Starts the program at `path` without waiting; false if it could not.
-    virtual bool Start(const std::string& path) = 0;
+    virtual bool start(const std::string& path) = 0;
     // A platform's own system information tool to try when neither entry
     // names one; empty when there is none (always, on Windows).
-    virtual std::string FallbackTool() = 0;
+    virtual std::string fallbackTool() = 0;
 };
 
 class MessageSink {
   public:
     virtual ~MessageSink() = default;
     // Modal, OK only, no icon; returns when closed.
-    virtual void Show(const std::string& caption, const std::string& text) = 0;
+    virtual void show(const std::string& caption, const std::string& text) = 0;
 };
 
 struct LauncherError : std::runtime_error {
@@ -76,12 +76,12 @@ struct LauncherError : std::runtime_error {
 // zero byte; type 4: the number in unsigned decimal; other types: keyVal is
 // left as it was. Throws LauncherError for a value of size 0. The key is
 // always closed before returning.
-bool GetKeyValue(Registry& registry, KeyHandle root, const std::string& keyName,
+bool getKeyValue(Registry& registry, KeyHandle root, const std::string& keyName,
                  const std::string& subKeyRef, std::string& keyVal);
 
 // Tries entry 1 (the tool's path), then entry 2 (its folder, if that holds
 // MSINFO32.EXE), then the platform's fallback tool, and starts the first
 // found. Any failure shows kUnavailableMessage. Never throws.
-void StartSysInfo(Registry& registry, ProgramStarter& starter, MessageSink& messages);
+void startSysInfo(Registry& registry, ProgramStarter& starter, MessageSink& messages);
 
-}  // namespace sysinfo
+}  // namespace launcher

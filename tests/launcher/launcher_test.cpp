@@ -1,4 +1,4 @@
-#include "about_dialog/launcher/sysinfo.h"
+#include "launcher/launcher.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@
 
 namespace {
 
-using namespace sysinfo;
+using testing_support::PrintTo;
+
+using namespace launcher;
 
 struct FakeValue {
     std::uint32_t type;
@@ -35,7 +37,7 @@ class FakeRegistry final : public Registry {
     std::uint32_t lastAccess = 0;
     int openKeys = 0;
 
-    long Open(KeyHandle root, const std::string& subKey, std::uint32_t access,
+    long open(KeyHandle root, const std::string& subKey, std::uint32_t access,
               KeyHandle* key) override {
         calls.push_back("open " + subKey);
         lastAccess = access;
@@ -43,16 +45,16 @@ class FakeRegistry final : public Registry {
         bool any = false;
         for (const auto& [k, v] : values) any = any || k.first == subKey;
         if (!any) return kErrorFileNotFound;
-        keys_[next_] = subKey;
-        *key = next_++;
+        m_keys[m_next] = subKey;
+        *key = m_next++;
         ++openKeys;
         return kErrorSuccess;
     }
-    long Query(KeyHandle key, const std::string& name, std::uint32_t* type, unsigned char* data,
+    long query(KeyHandle key, const std::string& name, std::uint32_t* type, unsigned char* data,
                std::uint32_t* size) override {
         EXPECT_EQ(*size, 1024u);
         for (std::uint32_t i = 0; i < *size; ++i) EXPECT_EQ(data[i], 0) << "buffer not zeroed";
-        auto found = values.find({keys_.at(key), name});
+        auto found = values.find({m_keys.at(key), name});
         if (found == values.end()) return kErrorFileNotFound;
         *type = found->second.type;
         auto needed = static_cast<std::uint32_t>(found->second.data.size());
@@ -64,15 +66,15 @@ class FakeRegistry final : public Registry {
         *size = needed;
         return kErrorSuccess;
     }
-    long Close(KeyHandle key) override {
-        keys_.erase(key);
+    long close(KeyHandle key) override {
+        m_keys.erase(key);
         --openKeys;
         return kErrorSuccess;
     }
 
   private:
-    std::map<KeyHandle, std::string> keys_;
-    KeyHandle next_ = 100;
+    std::map<KeyHandle, std::string> m_keys;
+    KeyHandle m_next = 100;
 };
 
 class FakeStarter final : public ProgramStarter {
@@ -82,19 +84,19 @@ class FakeStarter final : public ProgramStarter {
     std::string fallback;
     std::vector<std::string> started;
 
-    bool FileExists(const std::string& path) override { return files.count(path) > 0; }
-    bool Start(const std::string& path) override {
+    bool fileExists(const std::string& path) override { return files.count(path) > 0; }
+    bool start(const std::string& path) override {
         if (!startable.count(path)) return false;
         started.push_back(path);
         return true;
     }
-    std::string FallbackTool() override { return fallback; }
+    std::string fallbackTool() override { return fallback; }
 };
 
 class FakeMessages final : public MessageSink {
   public:
     std::vector<std::pair<std::string, std::string>> shown;
-    void Show(const std::string& caption, const std::string& text) override {
+    void show(const std::string& caption, const std::string& text) override {
         shown.emplace_back(caption, text);
     }
 };
@@ -107,7 +109,6 @@ const std::string kSep = "/";
 
 struct LaunchCase {
     const char* name;
-    friend void PrintTo(const LaunchCase& row, std::ostream* os) { *os << row.name; }
     std::optional<FakeValue> entry1;
     std::optional<FakeValue> entry2;
     std::set<std::string> files;
@@ -129,7 +130,7 @@ TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessage) {
     starter.fallback = c.fallback;
     FakeMessages messages;
 
-    StartSysInfo(registry, starter, messages);
+    startSysInfo(registry, starter, messages);
 
     EXPECT_EQ(registry.openKeys, 0) << "a key was left open";
     if (c.expectStarted) {
@@ -233,7 +234,7 @@ TEST(StartSysInfo, TriesEntry1ThenEntry2WithReadRights) {
     FakeRegistry registry;
     FakeStarter starter;
     FakeMessages messages;
-    StartSysInfo(registry, starter, messages);
+    startSysInfo(registry, starter, messages);
     EXPECT_EQ(registry.calls, (std::vector<std::string>{"open " + std::string(kEntry1Key),
                                                         "open " + std::string(kEntry2Key)}));
     EXPECT_EQ(registry.lastAccess, 0x20019u);
@@ -241,7 +242,6 @@ TEST(StartSysInfo, TriesEntry1ThenEntry2WithReadRights) {
 
 struct KeyValueCase {
     const char* name;
-    friend void PrintTo(const KeyValueCase& row, std::ostream* os) { *os << row.name; }
     FakeValue value;
     bool found;
     std::string expected;
@@ -253,7 +253,7 @@ TEST_P(GetKeyValueTest, ReadsTheValueByItsType) {
     FakeRegistry registry;
     registry.values[{"K", "V"}] = GetParam().value;
     std::string keyVal = "before";
-    EXPECT_EQ(GetKeyValue(registry, kHKeyLocalMachine, "K", "V", keyVal), GetParam().found);
+    EXPECT_EQ(getKeyValue(registry, kHKeyLocalMachine, "K", "V", keyVal), GetParam().found);
     EXPECT_EQ(keyVal, GetParam().expected);
     EXPECT_EQ(registry.openKeys, 0);
 }
@@ -277,10 +277,10 @@ TEST(GetKeyValue, MissingKeyOrValueEmptiesTheText) {
     FakeRegistry registry;
     registry.values[{"K", "V"}] = Text("abc");
     std::string keyVal = "before";
-    EXPECT_FALSE(GetKeyValue(registry, kHKeyLocalMachine, "Other", "V", keyVal));
+    EXPECT_FALSE(getKeyValue(registry, kHKeyLocalMachine, "Other", "V", keyVal));
     EXPECT_EQ(keyVal, "");
     keyVal = "before";
-    EXPECT_FALSE(GetKeyValue(registry, kHKeyLocalMachine, "K", "Missing", keyVal));
+    EXPECT_FALSE(getKeyValue(registry, kHKeyLocalMachine, "K", "Missing", keyVal));
     EXPECT_EQ(keyVal, "");
     EXPECT_EQ(registry.openKeys, 0);
 }
@@ -289,7 +289,7 @@ TEST(GetKeyValue, SizeZeroThrowsAfterClosingTheKey) {
     FakeRegistry registry;
     registry.values[{"K", "V"}] = FakeValue{kRegSz, {}};
     std::string keyVal;
-    EXPECT_THROW(GetKeyValue(registry, kHKeyLocalMachine, "K", "V", keyVal), LauncherError);
+    EXPECT_THROW(getKeyValue(registry, kHKeyLocalMachine, "K", "V", keyVal), LauncherError);
     EXPECT_EQ(registry.openKeys, 0);
 }
 

@@ -1,10 +1,10 @@
-#include "about_dialog/launcher/sysinfo.h"
+#include "launcher/launcher.h"
 
 #include <array>
 
 #include "korvessan/build_info.h"
 
-namespace sysinfo {
+namespace launcher {
 
 namespace {
 
@@ -16,10 +16,10 @@ constexpr char kSeparator = '/';
 
 }  // namespace
 
-bool GetKeyValue(Registry& registry, KeyHandle root, const std::string& keyName,
+bool getKeyValue(Registry& registry, KeyHandle root, const std::string& keyName,
                  const std::string& subKeyRef, std::string& keyVal) {
     KeyHandle key = 0;
-    if (registry.Open(root, keyName, kKeyRead, &key) != kErrorSuccess) {
+    if (registry.open(root, keyName, kKeyRead, &key) != kErrorSuccess) {
         keyVal.clear();
         return false;
     }
@@ -27,14 +27,14 @@ bool GetKeyValue(Registry& registry, KeyHandle root, const std::string& keyName,
     std::array<unsigned char, kValueBufferSize> buffer{};
     std::uint32_t type = 0;
     std::uint32_t size = kValueBufferSize;
-    long status = registry.Query(key, subKeyRef, &type, buffer.data(), &size);
+    long status = registry.query(key, subKeyRef, &type, buffer.data(), &size);
     if (status != kErrorSuccess || size > kValueBufferSize) {
         keyVal.clear();
-        registry.Close(key);
+        registry.close(key);
         return false;
     }
     if (size == 0) {
-        registry.Close(key);
+        registry.close(key);
         throw LauncherError("the registry value " + subKeyRef + " is empty");
     }
 
@@ -56,32 +56,32 @@ bool GetKeyValue(Registry& registry, KeyHandle root, const std::string& keyName,
         default:
             break;
     }
-    registry.Close(key);
+    registry.close(key);
     return true;
 }
 
-void StartSysInfo(Registry& registry, ProgramStarter& starter, MessageSink& messages) {
+void startSysInfo(Registry& registry, ProgramStarter& starter, MessageSink& messages) {
     try {
         std::string path;
-        if (GetKeyValue(registry, kHKeyLocalMachine, kEntry1Key, kEntry1Value, path)) {
+        if (getKeyValue(registry, kHKeyLocalMachine, kEntry1Key, kEntry1Value, path)) {
             // Entry 1 is used as it comes, untested: a start that fails is
             // the message, and entry 2 is not tried.
-            if (starter.Start(path)) return;
+            if (starter.start(path)) return;
         } else {
-            if (GetKeyValue(registry, kHKeyLocalMachine, kEntry2Key, kEntry2Value, path)) {
+            if (getKeyValue(registry, kHKeyLocalMachine, kEntry2Key, kEntry2Value, path)) {
                 std::string tool = path + kSeparator + kToolFileName;
-                if (starter.FileExists(tool)) {
-                    if (starter.Start(tool)) return;
+                if (starter.fileExists(tool)) {
+                    if (starter.start(tool)) return;
                     throw LauncherError("the tool could not be started");
                 }
             }
-            std::string fallback = starter.FallbackTool();
-            if (!fallback.empty() && starter.Start(fallback)) return;
+            std::string fallback = starter.fallbackTool();
+            if (!fallback.empty() && starter.start(fallback)) return;
         }
     } catch (...) {
         // Every failure ends in the one message below.
     }
-    messages.Show(korvessan::kAppTitle, kUnavailableMessage);
+    messages.show(korvessan::kAppTitle, kUnavailableMessage);
 }
 
-}  // namespace sysinfo
+}  // namespace launcher

@@ -1,4 +1,4 @@
-#include "about_dialog/launcher/registry_file.h"
+#include "launcher/registry_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "about_dialog/launcher/platform_launcher.h"
+#include "launcher/platform_launcher.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-using namespace sysinfo;
+using namespace launcher;
 
 const char* kExport =
     "Windows Registry Editor Version 5.00\r\n"
@@ -30,7 +30,7 @@ const char* kExport =
     "\"MSINFO\"=\"/opt/Shared Tools\"\r\n";
 
 TEST(ParseRegistryText, ReadsEveryKindOfValue) {
-    RegistryTree tree = ParseRegistryText(kExport);
+    RegistryTree tree = parseRegistryText(kExport);
     const auto& msinfo = tree.at("HKEY_LOCAL_MACHINE\\SOFTWARE\\MICROSOFT\\SHARED TOOLS\\MSINFO");
     std::string path = "C:\\Program Files\\Tool \"x\".exe";
     std::vector<unsigned char> text(path.begin(), path.end());
@@ -47,7 +47,7 @@ TEST(ParseRegistryText, ReadsEveryKindOfValue) {
 }
 
 TEST(ParseRegistryText, SkipsWhatItDoesNotUnderstand) {
-    RegistryTree tree = ParseRegistryText(
+    RegistryTree tree = parseRegistryText(
         "\"Orphan\"=\"x\"\n[HKEY_LOCAL_MACHINE\\A]\n\"Bad\"=dword:xyz\n\"Open=\"x\n"
         "\"Good\"=\"y\"\n[-HKEY_LOCAL_MACHINE\\B]\n\"Gone\"=\"z\"\n[unclosed\n");
     ASSERT_EQ(tree.size(), 1u);
@@ -58,52 +58,52 @@ TEST(ParseRegistryText, SkipsWhatItDoesNotUnderstand) {
 
 TEST(RegistryFile, OpensQueriesAndClosesLikeTheRegistry) {
     testing_support::TempFolder folder;
-    folder.Write("reg.reg", kExport);
-    RegistryFile registry(folder.File("reg.reg"));
+    folder.write("reg.reg", kExport);
+    RegistryFile registry(folder.file("reg.reg"));
 
     KeyHandle key = 0;
-    ASSERT_EQ(registry.Open(kHKeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
+    ASSERT_EQ(registry.open(kHKeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
                             kKeyRead, &key),
               kErrorSuccess);
     unsigned char data[1024] = {};
     std::uint32_t type = 0;
     std::uint32_t size = sizeof data;
-    ASSERT_EQ(registry.Query(key, "msinfo", &type, data, &size), kErrorSuccess);
+    ASSERT_EQ(registry.query(key, "msinfo", &type, data, &size), kErrorSuccess);
     EXPECT_EQ(type, kRegSz);
     EXPECT_EQ(size, 18u);
     EXPECT_STREQ(reinterpret_cast<char*>(data), "/opt/Shared Tools");
 
     size = 4;
-    EXPECT_EQ(registry.Query(key, "MSINFO", &type, data, &size), kErrorMoreData);
+    EXPECT_EQ(registry.query(key, "MSINFO", &type, data, &size), kErrorMoreData);
     EXPECT_EQ(size, 18u);
-    EXPECT_EQ(registry.Query(key, "Missing", &type, data, &size), kErrorFileNotFound);
-    EXPECT_EQ(registry.Close(key), kErrorSuccess);
+    EXPECT_EQ(registry.query(key, "Missing", &type, data, &size), kErrorFileNotFound);
+    EXPECT_EQ(registry.close(key), kErrorSuccess);
 
-    EXPECT_EQ(registry.Open(kHKeyCurrentUser, "SOFTWARE\\Microsoft\\Shared Tools Location",
+    EXPECT_EQ(registry.open(kHKeyCurrentUser, "SOFTWARE\\Microsoft\\Shared Tools Location",
                             kKeyRead, &key),
               kErrorFileNotFound);
-    RegistryFile missing(folder.File("none.reg"));
-    EXPECT_EQ(missing.Open(kHKeyLocalMachine, "SOFTWARE", kKeyRead, &key), kErrorFileNotFound);
+    RegistryFile missing(folder.file("none.reg"));
+    EXPECT_EQ(missing.open(kHKeyLocalMachine, "SOFTWARE", kKeyRead, &key), kErrorFileNotFound);
 }
 
 TEST(RegistryFile, KeyPathsMeetWhateverTheirTrailingBlanks) {
     testing_support::TempFolder folder;
-    folder.Write("reg.reg", "[HKEY_CURRENT_USER\\Software\\Tools \\]\n\"PATH\"=\"x\"\n");
-    RegistryFile registry(folder.File("reg.reg"));
+    folder.write("reg.reg", "[HKEY_CURRENT_USER\\Software\\Tools \\]\n\"PATH\"=\"x\"\n");
+    RegistryFile registry(folder.file("reg.reg"));
     std::string value;
-    EXPECT_TRUE(GetKeyValue(registry, kHKeyCurrentUser, "Software\\Tools", "PATH", value));
-    EXPECT_TRUE(GetKeyValue(registry, kHKeyCurrentUser, "software\\tools \\", "path", value));
+    EXPECT_TRUE(getKeyValue(registry, kHKeyCurrentUser, "Software\\Tools", "PATH", value));
+    EXPECT_TRUE(getKeyValue(registry, kHKeyCurrentUser, "software\\tools \\", "path", value));
     EXPECT_EQ(value, "x");
 }
 
 TEST(GetKeyValueOverRegistryFile, ReadsTextAndNumbers) {
     testing_support::TempFolder folder;
-    folder.Write("reg.reg", kExport);
-    RegistryFile registry(folder.File("reg.reg"));
+    folder.write("reg.reg", kExport);
+    RegistryFile registry(folder.file("reg.reg"));
     std::string value;
-    ASSERT_TRUE(GetKeyValue(registry, kHKeyLocalMachine, kEntry1Key, "Number", value));
+    ASSERT_TRUE(getKeyValue(registry, kHKeyLocalMachine, kEntry1Key, "Number", value));
     EXPECT_EQ(value, "42");
-    ASSERT_TRUE(GetKeyValue(registry, kHKeyLocalMachine, kEntry1Key, kEntry1Value, value));
+    ASSERT_TRUE(getKeyValue(registry, kHKeyLocalMachine, kEntry1Key, kEntry1Value, value));
     EXPECT_EQ(value, "C:\\Program Files\\Tool \"x\".exe");
 }
 
@@ -119,48 +119,48 @@ void WriteScript(const std::string& path, const std::string& marker) {
 
 TEST(PlatformStarter, StartsAPathWithBlanksDirectlyAndDetached) {
     testing_support::TempFolder folder;
-    std::filesystem::create_directories(folder.File("with blanks; and $(semi)"));
-    std::string script = folder.File("with blanks; and $(semi)/tool one");
-    WriteScript(script, folder.File("marker"));
-    auto starter = MakePlatformStarter();
-    ASSERT_TRUE(starter->Start(script));
-    EXPECT_TRUE(testing_support::WaitForFile(folder.File("marker")));
+    std::filesystem::create_directories(folder.file("with blanks; and $(semi)"));
+    std::string script = folder.file("with blanks; and $(semi)/tool one");
+    WriteScript(script, folder.file("marker"));
+    auto starter = makePlatformStarter();
+    ASSERT_TRUE(starter->start(script));
+    EXPECT_TRUE(testing_support::waitForFile(folder.file("marker")));
 }
 
 TEST(PlatformStarter, ReportsWhatCannotStart) {
     testing_support::TempFolder folder;
-    folder.Write("not-executable", "#!/bin/sh\n");
-    auto starter = MakePlatformStarter();
-    EXPECT_FALSE(starter->Start(""));
-    EXPECT_FALSE(starter->Start(folder.File("missing")));
-    EXPECT_FALSE(starter->Start(folder.Path()));
+    folder.write("not-executable", "#!/bin/sh\n");
+    auto starter = makePlatformStarter();
+    EXPECT_FALSE(starter->start(""));
+    EXPECT_FALSE(starter->start(folder.file("missing")));
+    EXPECT_FALSE(starter->start(folder.path()));
     if (::geteuid() != 0) {
-        EXPECT_FALSE(starter->Start(folder.File("not-executable")));
+        EXPECT_FALSE(starter->start(folder.file("not-executable")));
     }
 }
 
 TEST(PlatformStarter, FileExistsCountsOnlyPlainVisibleFiles) {
     testing_support::TempFolder folder;
-    folder.Write("MSINFO32.EXE", "");
-    folder.Write(".hidden", "");
-    std::filesystem::create_directories(folder.File("dir"));
-    auto starter = MakePlatformStarter();
-    EXPECT_TRUE(starter->FileExists(folder.File("MSINFO32.EXE")));
-    EXPECT_FALSE(starter->FileExists(folder.File(".hidden")));
-    EXPECT_FALSE(starter->FileExists(folder.File("dir")));
-    EXPECT_FALSE(starter->FileExists(folder.File("missing")));
+    folder.write("MSINFO32.EXE", "");
+    folder.write(".hidden", "");
+    std::filesystem::create_directories(folder.file("dir"));
+    auto starter = makePlatformStarter();
+    EXPECT_TRUE(starter->fileExists(folder.file("MSINFO32.EXE")));
+    EXPECT_FALSE(starter->fileExists(folder.file(".hidden")));
+    EXPECT_FALSE(starter->fileExists(folder.file("dir")));
+    EXPECT_FALSE(starter->fileExists(folder.file("missing")));
 }
 
 TEST(PlatformStarter, FallbackSearchesThePathUnlessSwitchedOff) {
     testing_support::TempFolder folder;
-    WriteScript(folder.File("hardinfo"), folder.File("unused"));
+    WriteScript(folder.file("hardinfo"), folder.file("unused"));
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", ("/nonexistent:" + folder.Path()).c_str(), 1);
+    ::setenv("PATH", ("/nonexistent:" + folder.path()).c_str(), 1);
     ::unsetenv(kFallbackEnv);
-    auto starter = MakePlatformStarter();
-    EXPECT_EQ(starter->FallbackTool(), folder.File("hardinfo"));
+    auto starter = makePlatformStarter();
+    EXPECT_EQ(starter->fallbackTool(), folder.file("hardinfo"));
     ::setenv(kFallbackEnv, "off", 1);
-    EXPECT_EQ(starter->FallbackTool(), "");
+    EXPECT_EQ(starter->fallbackTool(), "");
     ::unsetenv(kFallbackEnv);
     ::setenv("PATH", oldPath.c_str(), 1);
 }

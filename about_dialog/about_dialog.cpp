@@ -1,0 +1,180 @@
+#include "about_dialog/about_dialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include "engine/conversions.h"
+#include "korvessan/build_info.h"
+#include "launcher/launcher.h"
+#include "startup/settings_store.h"
+
+namespace about_dialog {
+
+namespace {
+
+// The launcher's message: the window's own message box, over this dialog.
+class DialogMessage final : public launcher::MessageSink {
+  public:
+    DialogMessage(ui_common::MessageBoxes& boxes, QWidget* parent)
+        : m_boxes(boxes), m_parent(parent) {}
+    void show(const std::string& caption, const std::string& text) override {
+        m_boxes.inform(m_parent, QString::fromStdString(caption), QString::fromStdString(text));
+    }
+
+  private:
+    ui_common::MessageBoxes& m_boxes;
+    QWidget* m_parent;
+};
+
+QString decimalSeparator() { return QLocale().decimalPoint(); }
+
+}  // namespace
+
+AboutDialog::AboutDialog(ui_common::WindowServices services)
+    : QDialog(nullptr), m_services(services) {
+    setObjectName("frmAbout");
+    // Fixed border, close box only, no icon of its own.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(5730 / 15, 3555 / 15);
+
+    m_picIcon = new QLabel(this);
+    m_picIcon->setObjectName("picIcon");
+    m_picIcon->setGeometry(ui_common::units(240, 240, 540, 540));
+    m_picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_picIcon->setAlignment(Qt::AlignCenter);
+    m_picIcon->setPixmap(ui_common::dieIconPixmap());
+    m_picIcon->setAccessibleName(tr("Program icon"));
+
+    QPalette blackText = palette();
+    blackText.setColor(QPalette::WindowText, Qt::black);
+
+    m_lblTitle = new QLabel(this);
+    m_lblTitle->setObjectName("lblTitle");
+    m_lblTitle->setGeometry(ui_common::units(1050, 240, 3885, 480));
+    m_lblTitle->setPalette(blackText);
+
+    m_lblVersion = new QLabel(this);
+    m_lblVersion->setObjectName("lblVersion");
+    m_lblVersion->setGeometry(ui_common::units(1050, 780, 3885, 225));
+
+    m_lblDescription = new QLabel(
+        tr("Rolls open-ended dice pools and counts the successes against your target number."),
+        this);
+    m_lblDescription->setObjectName("lblDescription");
+    m_lblDescription->setGeometry(ui_common::units(210, 1125, 5325, 570));
+    m_lblDescription->setWordWrap(true);
+    m_lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblDescription->setPalette(blackText);
+
+    m_txtOverNum = new QLineEdit("6", this);
+    m_txtOverNum->setObjectName("txtOverNum");
+    m_txtOverNum->setGeometry(ui_common::units(120, 2040, 495, 285));
+    m_txtOverNum->setAlignment(Qt::AlignCenter);
+    m_txtOverNum->setAccessibleName(tr("Points over the target number per bonus success"));
+    ui_common::rewriteOnChange(m_txtOverNum, [](std::string_view text) {
+        return engine::normaliseOverNumText(text, decimalSeparator().toStdString());
+    });
+
+    m_chkOverSuccess = new QCheckBox(tr("Allow Success Over XX TN"), this);
+    m_chkOverSuccess->setObjectName("chkOverSuccess");
+    m_chkOverSuccess->setGeometry(ui_common::units(720, 2040, 2775, 375));
+    m_chkOverSuccess->setAccessibleName(tr("Allow bonus successes over the target number"));
+
+    // The etched separator: grey over white, one pixel apart.
+    auto line = [this](const char* name, QRect rect, QColor colour) {
+        auto* l = new QFrame(this);
+        l->setObjectName(name);
+        l->setGeometry(rect);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, colour);
+        l->setPalette(p);
+    };
+    line("Line1_1", QRect(90 / 15, 2445 / 15, (5654 - 90) / 15 + 1, 1), QColor(128, 128, 128));
+    line("Line1_0", QRect(105 / 15, 2460 / 15, (5654 - 105) / 15 + 1, 2), QColor(255, 255, 255));
+
+    m_cmdOK = new QPushButton(tr("OK"), this);
+    m_cmdOK->setObjectName("cmdOK");
+    m_cmdOK->setGeometry(ui_common::units(4260, 2520, 1260, 345));
+    m_cmdOK->setDefault(true);
+
+    m_lblDisclaimer = new QLabel(this);
+    m_lblDisclaimer->setObjectName("lblDisclaimer");
+    m_lblDisclaimer->setGeometry(ui_common::units(255, 2625, 3870, 825));
+    m_lblDisclaimer->setPalette(blackText);
+
+    m_cmdSysInfo = new QPushButton(tr("&System Info..."), this);
+    m_cmdSysInfo->setObjectName("cmdSysInfo");
+    m_cmdSysInfo->setGeometry(ui_common::units(4260, 3075, 1245, 345));
+    m_cmdSysInfo->setAccessibleName(tr("System Info"));
+
+    setTabOrder(m_cmdOK, m_cmdSysInfo);
+    setTabOrder(m_cmdSysInfo, m_chkOverSuccess);
+    setTabOrder(m_chkOverSuccess, m_txtOverNum);
+
+    connect(m_cmdOK, &QPushButton::clicked, this, &AboutDialog::onOkClicked);
+    connect(m_cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::onSysInfoClicked);
+}
+
+AboutDialog::~AboutDialog() = default;
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        // The client area's top-left at 2340, 1935 units from the screen's.
+        setGeometry(2340 / 15, 1935 / 15, width(), height());
+        loadRoutine();
+        // Qt would restore the last focus; Enter must always mean OK.
+        m_cmdOK->setFocus(Qt::OtherFocusReason);
+    }
+    QDialog::showEvent(event);
+}
+
+void AboutDialog::loadRoutine() {
+    setWindowTitle(tr("About ") + ui_common::appTitle());
+    m_lblVersion->setText(QString::fromUtf8(korvessan::kVersionLine));
+    m_lblTitle->setText(ui_common::appTitle());
+    m_chkOverSuccess->setChecked(m_services.settings.current().allowSuccess);
+    // The box's earlier contents were discarded when the dialog closed: it
+    // starts from "6" and the setting is written over it.
+    {
+        QSignalBlocker quiet(m_txtOverNum);
+        m_txtOverNum->setText("6");
+    }
+    const QString value =
+        QString::fromStdString(engine::numberText(m_services.settings.current().overNum));
+    if (m_txtOverNum->text() != value) m_txtOverNum->setText(value);
+}
+
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
+    // Esc saves, like OK. Overriding reject() instead would make the close
+    // box save too, since closing calls reject().
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        onOkClicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void AboutDialog::onOkClicked() {
+    auto error = m_services.settings.save(m_chkOverSuccess->isChecked() ? 1 : 0,
+                                          m_txtOverNum->text().toStdString());
+    if (error) {
+        m_services.messages.warn(this, ui_common::appTitle(), QString::fromStdString(*error));
+        return;
+    }
+    accept();
+}
+
+void AboutDialog::onSysInfoClicked() {
+    DialogMessage message(m_services.messages, this);
+    launcher::startSysInfo(m_services.registry, m_services.starter, message);
+}
+
+}  // namespace about_dialog

@@ -1,0 +1,50 @@
+// The About and Options dialog: shows the title and version, edits the two
+// settings of the success rule, and starts the system information tool.
+//
+// Every showing runs the load routine (settings store -> controls); OK,
+// Enter and Esc save through the store (controls -> file -> store, which
+// tells its subscribers) and close the dialog, which stays open with a
+// warning when saving fails; the close box closes without saving. System
+// Info runs the launcher over the registry and program starter it is given.
+#pragma once
+
+#include <QDialog>
+
+#include "ui_common/ui_common.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace about_dialog {
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit AboutDialog(ui_common::WindowServices services);
+    ~AboutDialog() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void loadRoutine();
+    void onOkClicked();
+    void onSysInfoClicked();
+
+    ui_common::WindowServices m_services;
+    QLabel* m_picIcon;
+    QLabel* m_lblTitle;
+    QLabel* m_lblVersion;
+    QLabel* m_lblDescription;
+    QLineEdit* m_txtOverNum;
+    QCheckBox* m_chkOverSuccess;
+    QPushButton* m_cmdOK;
+    QLabel* m_lblDisclaimer;
+    QPushButton* m_cmdSysInfo;
+};
+
+}  // namespace about_dialog

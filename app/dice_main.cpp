@@ -1,0 +1,42 @@
+// korvessan-dice's entry: learns the command line and the folders, builds
+// the real services of this platform, loads the settings, opens the main
+// window and hands over to the user-interface event loop.
+#include <QApplication>
+
+#include "engine/dice.h"
+#include "launcher/platform_launcher.h"
+#include "main_window/main_window.h"
+#include "startup/file_layer.h"
+#include "startup/process_info.h"
+#include "startup/settings_store.h"
+#include "ui_common/ui_common.h"
+
+int main(int argc, char** argv) {
+    // The command line is taken before Qt sees it, so that arguments Qt
+    // would claim (such as -style) still name the settings file.
+    startup::StartupContext context = startup::makeStartupContext(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korvessan-dice"));
+    QApplication::setApplicationDisplayName(QString());
+
+    auto files = startup::makePlatformFileLayer();
+    startup::SettingsStore settings(std::move(context), *files);
+    settings.load();
+    engine::ClockSeededSource dice;
+    auto registry = launcher::makePlatformRegistry();
+    auto starter = launcher::makePlatformStarter();
+    ui_common::SystemClipboard clipboard;
+    ui_common::SystemBeeper beeper;
+    ui_common::SystemMessageBoxes messages;
+
+    main_window::MainWindow window({.settings = settings,
+                                    .dice = dice,
+                                    .registry = *registry,
+                                    .starter = *starter,
+                                    .clipboard = clipboard,
+                                    .beeper = beeper,
+                                    .messages = messages});
+    window.centreOnScreen();
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,83 @@
+// The main window: two entry boxes with their shortcut buttons, the die
+// mode, the switches, the Roll command and the result display, and the
+// Shortcuts menu.
+//
+// A roll reads the entry texts and the store's current settings into a
+// RollRequest, runs the engine with the dice it was given, builds the
+// result text, and only then writes the result box, the successes, the
+// highest total and the warning label, and beeps; a failed roll writes
+// nothing and says why. The entry boxes keep their own text in normal form
+// after every change. Widgets carry the names tests look for: array
+// members are "cmdNumDie_3", "optD6mode_1" and so on, with the index also
+// in the property "index".
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "ui_common/ui_common.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace about_dialog {
+class AboutDialog;
+}
+
+namespace main_window {
+
+class EntryBox;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(ui_common::WindowServices services);
+    ~MainWindow() override;
+
+    // Places the window in the middle of its screen.
+    void centreOnScreen();
+
+    // The text the result box holds, line breaks as CR LF.
+    QString resultText() const;
+
+  private:
+    void loadRoutine();
+    void buildControls();
+    void buildMenu();
+    void setTabStops();
+
+    void onRollClicked();
+    void onCopyClicked();
+    void onDieModeSelected(int index);
+    void onOpenTestToggled();
+    void onShortcutClicked(QLineEdit* box, int index);
+    void focusEntry(QLineEdit* box);
+    void onAboutTriggered();
+
+    ui_common::WindowServices m_services;
+    bool m_d8Mode = false;
+
+    QGroupBox* m_frame1 = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    EntryBox* m_txtNumDice = nullptr;
+    EntryBox* m_txtTargetNum = nullptr;
+    QRadioButton* m_optD6mode[2] = {};
+    QCheckBox* m_chkOpenTest = nullptr;
+    QPlainTextEdit* m_txtResult = nullptr;
+    QPushButton* m_cmdRoll = nullptr;
+    QLineEdit* m_txtHighest = nullptr;
+    QLineEdit* m_txtSuccess = nullptr;
+    QPushButton* m_cmdCopy = nullptr;
+    QCheckBox* m_chkSynopsis = nullptr;
+    QLabel* m_lblRuleOfOne = nullptr;
+    QString m_resultText;
+    std::unique_ptr<about_dialog::AboutDialog> m_about;
+};
+
+}  // namespace main_window

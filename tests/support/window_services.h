@@ -1,0 +1,97 @@
+// A window's services for widget tests: a settings store over a folder of
+// the test's own, scripted dice, a registry and starter that record what
+// the launcher does, a beeper that counts, and message boxes that are
+// recorded instead of blocking. Build a fresh one for each test.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+
+#include "launcher/launcher.h"
+#include "startup/file_layer.h"
+#include "startup/settings_store.h"
+#include "support/scripted_source.h"
+#include "support/temp_folder.h"
+#include "ui_common/ui_common.h"
+
+namespace testing_support {
+
+class CountingBeeper final : public ui_common::Beeper {
+  public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class RecordingMessageBoxes final : public ui_common::MessageBoxes {
+  public:
+    void warn(QWidget*, const QString& caption, const QString& text) override {
+        warnings << caption + ": " + text;
+    }
+    void inform(QWidget*, const QString& caption, const QString& text) override {
+        messages << caption + ": " + text;
+    }
+    QStringList warnings;
+    QStringList messages;
+};
+
+// Entry 1 names `toolPath`, or no entry exists while it is empty.
+class OneEntryRegistry final : public launcher::Registry {
+  public:
+    std::string toolPath;
+    long open(launcher::KeyHandle, const std::string& subKey, std::uint32_t,
+              launcher::KeyHandle* key) override {
+        if (toolPath.empty() || subKey != launcher::kEntry1Key) return launcher::kErrorFileNotFound;
+        *key = 1;
+        return launcher::kErrorSuccess;
+    }
+    long query(launcher::KeyHandle, const std::string&, std::uint32_t* type, unsigned char* data,
+               std::uint32_t* size) override {
+        *type = launcher::kRegSz;
+        std::copy(toolPath.begin(), toolPath.end(), data);
+        data[toolPath.size()] = 0;
+        *size = static_cast<std::uint32_t>(toolPath.size() + 1);
+        return launcher::kErrorSuccess;
+    }
+    long close(launcher::KeyHandle) override { return launcher::kErrorSuccess; }
+};
+
+class RecordingStarter final : public launcher::ProgramStarter {
+  public:
+    QStringList started;
+    bool fileExists(const std::string&) override { return false; }
+    bool start(const std::string& path) override {
+        started << QString::fromStdString(path);
+        return true;
+    }
+    std::string fallbackTool() override { return {}; }
+};
+
+struct FakeWindowServices {
+    explicit FakeWindowServices(
+        std::unique_ptr<startup::FileLayer> fileLayer = startup::makePlatformFileLayer())
+        : files(std::move(fileLayer)) {}
+
+    ui_common::WindowServices services() {
+        return {.settings = settings,
+                .dice = dice,
+                .registry = registry,
+                .starter = starter,
+                .clipboard = clipboard,
+                .beeper = beeper,
+                .messages = messages};
+    }
+
+    TempFolder folder;
+    std::unique_ptr<startup::FileLayer> files;
+    startup::SettingsStore settings{{"", folder.path(), folder.path()}, *files};
+    ScriptedSource dice;
+    OneEntryRegistry registry;
+    RecordingStarter starter;
+    ui_common::SystemClipboard clipboard;
+    CountingBeeper beeper;
+    RecordingMessageBoxes messages;
+};
+
+}  // namespace testing_support
