@@ -1,5 +1,7 @@
-// Exact odds of a roll: the probability of each success count, computed
-// from the open-ended die rather than sampled.
+// Exact odds of a roll, computed from the open-ended die rather than
+// sampled: the number of successes, the highest total (what Open Test
+// reads), the chance that the roll cannot be counted and the chance that
+// every face is the lowest face of its mode.
 #pragma once
 
 #include <optional>
@@ -9,18 +11,32 @@
 
 namespace engine {
 
-struct Odds {
-    // exactly[k]: the probability that the roll succeeds with k successes,
-    // for k from 0 up to the largest k whose probability is at least 1e-12
-    // (at least one entry). atLeast[k]: the probability of k or more.
+// A distribution over k = 0, 1, 2, ...: exactly[k] is the chance of k,
+// atLeast[k] the chance of k or more. Both stop after the largest k whose
+// chance is at least 1e-12 (at least one entry); the rolls that cannot be
+// counted are in neither.
+struct Distribution {
     std::vector<double> exactly;
     std::vector<double> atLeast;
-    // The probability that evaluateRoll fails (a die total or the successes
-    // past 32767, a bonus quotient beyond 16 bits, OverNum 0 with bonus on).
+};
+
+struct Odds {
+    // The number of successes.
+    Distribution successes;
+    // The chance that evaluateRoll fails, computed directly (never as one
+    // minus the rest), and the failure that accounts for most of it
+    // (RollError::None when it is 0).
     double fail = 0.0;
+    RollError failReason = RollError::None;
     // The expected successes of the rolls that do not fail; empty when
     // every roll fails.
     std::optional<double> mean;
+    // The chance that every face rolled is the lowest face of the mode
+    // (1 for no dice).
+    double allLowest = 0.0;
+    // A bound on the absolute error of every chance above: 0 where they are
+    // exact to double precision (the closed forms), else about 1e-12.
+    double absoluteError = 0.0;
 };
 
 struct OddsOutcome {
@@ -29,15 +45,26 @@ struct OddsOutcome {
     bool ok() const { return error == RollError::None; }
 };
 
-// The odds of `request`, accurate to about 1e-12 absolute.
-//
-// One die's total is 6m + f (f in 1..5) with probability 6^-(m+1) in D6
-// mode, and 7m + f (f in 0..6) with probability 8^-(m+1) in D8 mode; each
-// total gives its successes (bonus included) exactly as evaluateRoll counts
-// them, or a failure. The pool is the n-fold convolution of that
-// distribution, computed as a power in the Fourier domain over a window
-// wide enough that the mass left outside it is below 1e-16. Takes
-// milliseconds for 32,767 dice.
+// The odds of `request`'s successes. Each die's total is 6m + f (f in
+// 1..5) with probability 6^-(m+1) in D6 mode, and 7m + f (f in 0..6) with
+// probability 8^-(m+1) in D8 mode, and earns its successes exactly as
+// evaluateRoll counts them. Without bonus successes the count is binomial
+// and computed in closed form to full double precision, relative as well
+// as absolute, far tails included. With them, the pool is the n-fold
+// convolution of one die's distribution, taken as a power in the Fourier
+// domain over a window that holds all but 1e-16 of the mass; accurate to
+// about 1e-12 absolute. Milliseconds for 32,767 dice.
 OddsOutcome computeOdds(const RollRequest& request);
+
+struct HighestTotalOdds {
+    Distribution highest;
+    double mean = 0.0;  // the expected highest total
+};
+
+// The distribution of the highest total of `request`'s dice (0 for no
+// dice), over every roll whether it can be counted or not: the chance that
+// the highest total is at most t is that of one die, to the power n, exact
+// for every t. Empty for a negative dice count.
+std::optional<HighestTotalOdds> computeHighestTotalOdds(const RollRequest& request);
 
 }  // namespace engine

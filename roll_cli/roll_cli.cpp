@@ -26,7 +26,8 @@ const char* const kUsage =
     "  --over N             points over the target number per bonus success\n"
     "  --repeat K           K independent rolls\n"
     "  --json               one JSON object per roll\n"
-    "  --odds               the exact odds of each number of successes\n"
+    "  --odds               the exact odds of each number of successes (with\n"
+    "                       --open-test: of each highest total)\n"
     "  --help, --version\n";
 
 struct Options {
@@ -191,12 +192,8 @@ std::string parse(const std::vector<std::string>& args, Options& o) {
     return {};
 }
 
-// Probabilities as plain decimals with 15 significant digits: 12 would
-// round a value near 1 by up to 5e-12, more than the odds' own error.
-std::string decimal(double value) {
-    if (value == 0.0) return "0";
-    int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    int decimals = std::max(0, 14 - exponent);
+// `value` with `decimals` digits after the period, whatever the locale.
+std::string fixed(double value, int decimals) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text = buffer;
@@ -206,6 +203,25 @@ std::string decimal(double value) {
     }
     return text;
 }
+
+// A plain decimal with `digits` significant digits.
+std::string significant(double value, int digits) {
+    if (value == 0.0) return "0";
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    return fixed(value, std::max(0, digits - 1 - exponent));
+}
+
+// The odds' numbers with the digits they know and no more: closed forms
+// are exact to double precision (15 significant digits), a convolution to
+// about 1e-12 absolute (12 decimals for chances, 12 digits for a mean).
+struct OddsFormat {
+    bool exact = true;
+    std::string chance(double value) const {
+        if (value == 0.0) return "0";
+        return exact ? significant(value, 15) : fixed(value, 12);
+    }
+    std::string mean(double value) const { return significant(value, exact ? 15 : 12); }
+};
 
 std::string jsonBool(bool b) { return b ? "true" : "false"; }
 
@@ -297,22 +313,33 @@ Output run(const std::vector<std::string>& args, const Environment& env) {
         engine::OddsOutcome outcome = engine::computeOdds(request);
         if (!outcome.ok()) return fail(outcome.error);
         const engine::Odds& odds = outcome.odds;
+        // Open Test reads the highest total; its odds are closed forms.
+        const std::optional<engine::HighestTotalOdds> highest =
+            o.openTest ? engine::computeHighestTotalOdds(request) : std::nullopt;
+        const engine::Distribution& shown = highest ? highest->highest : odds.successes;
+        const std::optional<double> mean = highest ? std::optional(highest->mean) : odds.mean;
+        const OddsFormat format{.exact = highest || odds.absoluteError == 0};
+        const OddsFormat failFormat{.exact = odds.absoluteError == 0};
+        auto chance = [&format](double v) { return format.chance(v); };
         std::string& out = result.out;
         if (o.json) {
             out = "{" + requestJson(request) +
                   ",\"allow_success\":" + jsonBool(request.allowSuccess) +
-                  ",\"over\":" + engine::numberText(request.overNum) +
-                  ",\"exactly\":" + jsonList(odds.exactly, decimal) +
-                  ",\"at_least\":" + jsonList(odds.atLeast, decimal) +
-                  ",\"fail\":" + decimal(odds.fail) +
-                  ",\"mean\":" + (odds.mean ? decimal(*odds.mean) : "null") + "}" + eol;
+                  ",\"over\":" + engine::numberText(request.overNum) + ",\"of\":\"" +
+                  (highest ? "highest_total" : "successes") + "\"" +
+                  ",\"exactly\":" + jsonList(shown.exactly, chance) +
+                  ",\"at_least\":" + jsonList(shown.atLeast, chance) +
+                  ",\"fail\":" + failFormat.chance(odds.fail) +
+                  ",\"mean\":" + (mean ? format.mean(*mean) : "null") +
+                  ",\"all_lowest\":" + significant(odds.allLowest, 15) + "}" + eol;
         } else {
-            for (std::size_t k = 0; k < odds.exactly.size(); ++k) {
-                out += std::to_string(k) + "\t" + decimal(odds.exactly[k]) + "\t" +
-                       decimal(odds.atLeast[k]) + eol;
+            for (std::size_t k = 0; k < shown.exactly.size(); ++k) {
+                out += std::to_string(k) + "\t" + chance(shown.exactly[k]) + "\t" +
+                       chance(shown.atLeast[k]) + eol;
             }
-            out += "fail\t" + decimal(odds.fail) + eol;
-            out += "mean\t" + (odds.mean ? decimal(*odds.mean) : std::string("none")) + eol;
+            out += "fail\t" + failFormat.chance(odds.fail) + eol;
+            out += "mean\t" + (mean ? format.mean(*mean) : std::string("none")) + eol;
+            out += "all_lowest\t" + significant(odds.allLowest, 15) + eol;
         }
         return result;
     }

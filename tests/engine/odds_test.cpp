@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
+#include "engine/dice.h"
 #include "support/row_name.h"
 
 namespace {
@@ -31,7 +33,7 @@ class HandComputedOddsTest : public testing::TestWithParam<OddsCase> {};
 TEST_P(HandComputedOddsTest, MatchesTheHandCount) {
     auto outcome = engine::computeOdds(GetParam().request);
     ASSERT_TRUE(outcome.ok());
-    const auto& odds = outcome.odds;
+    const auto& odds = outcome.odds.successes;
     const auto& expected = GetParam().exactly;
     // The listing runs on while a probability is 1e-12 or more; the table
     // gives the leading terms by hand.
@@ -47,7 +49,7 @@ TEST_P(HandComputedOddsTest, MatchesTheHandCount) {
         }
     }
     EXPECT_NEAR(odds.atLeast[0], 1.0, 1e-13);
-    EXPECT_NEAR(odds.fail, 0.0, 1e-13);
+    EXPECT_EQ(outcome.odds.fail, 0.0);
 }
 
 constexpr double kSixth = 1.0 / 6, kEighth = 1.0 / 8;
@@ -86,44 +88,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComputeOdds, NoDiceIsCertainlyZero) {
     auto odds = engine::computeOdds(pool(0, 4)).odds;
-    EXPECT_EQ(odds.exactly, std::vector<double>{1.0});
+    EXPECT_EQ(odds.successes.exactly, std::vector<double>{1.0});
     EXPECT_EQ(odds.fail, 0.0);
     EXPECT_EQ(odds.mean, 0.0);
+    EXPECT_EQ(odds.allLowest, 1.0);
+    EXPECT_EQ(engine::computeHighestTotalOdds(pool(0, 4))->highest.exactly,
+              std::vector<double>{1.0});
 }
 
 TEST(ComputeOdds, NegativeCountIsRefused) {
     EXPECT_EQ(engine::computeOdds(pool(-1, 4)).error, engine::RollError::NegativeDiceCount);
+    EXPECT_FALSE(engine::computeHighestTotalOdds(pool(-1, 4)).has_value());
 }
 
 TEST(ComputeOdds, FailuresOfTheEngineAreFailures) {
     auto zero = engine::computeOdds(pool(3, 4, DieMode::D6, true, 0)).odds;
     EXPECT_EQ(zero.fail, 1.0);
+    EXPECT_EQ(zero.failReason, engine::RollError::OverNumZero);
     EXPECT_FALSE(zero.mean.has_value());
     // Every die earns about 32,770 bonus successes: the quotient overflows.
     EXPECT_EQ(engine::computeOdds(pool(1, -32768, DieMode::D6, true, 1)).odds.fail, 1.0);
     // Each die earns at least 30,001 successes: two dice pass 32767.
     auto two = engine::computeOdds(pool(2, -30000, DieMode::D6, true, 1)).odds;
-    EXPECT_NEAR(two.fail, 1.0, 1e-15);
+    EXPECT_EQ(two.fail, 1.0);
+    EXPECT_EQ(two.failReason, engine::RollError::SuccessesOverflow);
     auto one = engine::computeOdds(pool(1, -30000, DieMode::D6, true, 1)).odds;
-    EXPECT_NEAR(one.fail, 0.0, 1e-12);
+    EXPECT_EQ(one.fail, 0.0);
 }
 
 TEST(ComputeOdds, LargestPoolIsTheBinomial) {
     auto odds = engine::computeOdds(pool(32767, 4)).odds;
-    EXPECT_NEAR(odds.atLeast[0], 1.0, 1e-12);
-    EXPECT_NEAR(odds.fail, 0.0, 1e-12);
+    EXPECT_EQ(odds.successes.atLeast[0], 1.0);
+    EXPECT_EQ(odds.fail, 0.0);
+    EXPECT_EQ(odds.absoluteError, 0.0);
     EXPECT_NEAR(*odds.mean, 32767 / 2.0, 1e-8);
     // The central term of Binomial(32767, 1/2), from the log-gamma form.
     const double centre = std::exp(std::lgamma(32768.0) - std::lgamma(16384.0) -
                                    std::lgamma(16385.0) - 32767 * std::log(2.0));
-    EXPECT_NEAR(odds.exactly[16383], centre, 1e-12);
-    EXPECT_NEAR(odds.atLeast[16384], 0.5, 1e-12);
+    EXPECT_NEAR(odds.successes.exactly[16383], centre, 1e-12);
+    EXPECT_DOUBLE_EQ(odds.successes.atLeast[16384], 0.5);
 }
 
 TEST(ComputeOdds, LargestPoolWithBonusMostlyOverflows) {
     // The expected pool total (about 1.7 per die) passes 32767 successes.
     auto odds = engine::computeOdds(pool(32767, 4, DieMode::D6, true, 1)).odds;
     EXPECT_NEAR(odds.fail, 1.0, 1e-12);
+    EXPECT_EQ(odds.failReason, engine::RollError::SuccessesOverflow);
 }
 
 // The computed odds must describe the real engine: roll it many times with
@@ -138,7 +148,7 @@ class EngineAgreementTest : public testing::TestWithParam<AgreementCase> {};
 
 TEST_P(EngineAgreementTest, FrequenciesFitTheOdds) {
     const RollRequest& request = GetParam().request;
-    auto odds = engine::computeOdds(request).odds;
+    auto odds = engine::computeOdds(request).odds.successes;
     constexpr int kRolls = 40'000;
     engine::ClockSeededSource source(20261216);
     std::map<int, int> observed;
@@ -176,5 +186,93 @@ INSTANTIATE_TEST_SUITE_P(
                     AgreementCase{"D8BonusOn", pool(4, 6, DieMode::D8, true, 2)},
                     AgreementCase{"D6NegativeOverNum", pool(4, 5, DieMode::D6, true, -2)}),
     testing_support::RowName());
+
+// Binomial(n, p) chances against long double products of exact binomial
+// coefficients: full relative precision in the far tails too.
+TEST(ComputeOdds, BinomialIsExactInTheFarTails) {
+    for (auto [dice, target, mode] :
+         {std::tuple{60, 4.0, DieMode::D6}, std::tuple{150, 6.0, DieMode::D6},
+          std::tuple{90, 8.0, DieMode::D8}}) {
+        const auto odds = engine::computeOdds(pool(dice, target, mode)).odds;
+        // One die reaches the target: 1/2 at 4, 1/6 at 6 (D6); 7/64 at 8 (D8).
+        const long double p = target == 4.0 ? 0.5L : target == 6.0 ? 1.0L / 6 : 7.0L / 64;
+        long double coefficient = 1;  // C(dice, k)
+        for (int k = 0; k <= dice; ++k) {
+            const long double chance =
+                coefficient * std::pow(p, k) * std::pow(1 - p, static_cast<long double>(dice - k));
+            const auto expected = static_cast<double>(chance);
+            if (static_cast<std::size_t>(k) < odds.successes.exactly.size()) {
+                EXPECT_NEAR(odds.successes.exactly[k], expected, 4e-14 * expected)
+                    << dice << " dice, k = " << k;
+            }
+            coefficient = coefficient * (dice - k) / (k + 1);
+        }
+        EXPECT_EQ(odds.successes.atLeast[0], 1.0);
+        EXPECT_EQ(odds.fail, 0.0);
+    }
+}
+
+TEST(ComputeOdds, AllLowestIsEveryDieOnItsLowestFace) {
+    EXPECT_DOUBLE_EQ(engine::computeOdds(pool(3, 4)).odds.allLowest, 1.0 / 216);
+    EXPECT_EQ(engine::computeOdds(pool(2, 4, DieMode::D8)).odds.allLowest, 1.0 / 64);
+    EXPECT_EQ(engine::computeOdds(pool(32767, 4)).odds.allLowest, 0.0);
+}
+
+// The highest total by hand: one D6 is 1..5 at a sixth each, 7..11 at a
+// thirty-sixth each; of two, the highest is at most t with F(t) squared.
+TEST(ComputeHighestTotalOdds, MatchesTheHandCount) {
+    const auto one = engine::computeHighestTotalOdds(pool(1, 4))->highest;
+    ASSERT_GE(one.exactly.size(), 12u);
+    EXPECT_EQ(one.exactly[0], 0.0);
+    EXPECT_DOUBLE_EQ(one.exactly[3], 1.0 / 6);
+    EXPECT_EQ(one.exactly[6], 0.0);  // a six always rolls on
+    EXPECT_DOUBLE_EQ(one.exactly[8], 1.0 / 36);
+    EXPECT_DOUBLE_EQ(one.atLeast[6], 1.0 / 6);
+
+    const auto two = engine::computeHighestTotalOdds(pool(2, 4))->highest;
+    EXPECT_DOUBLE_EQ(two.exactly[1], 1.0 / 36);
+    EXPECT_DOUBLE_EQ(two.exactly[5], 1.0 - 16.0 / 36 - 11.0 / 36);  // F(5)^2 - F(4)^2
+    EXPECT_DOUBLE_EQ(two.atLeast[7], 1.0 - 25.0 / 36);
+    EXPECT_EQ(two.atLeast[0], 1.0);
+
+    const auto eights = engine::computeHighestTotalOdds(pool(2, 4, DieMode::D8))->highest;
+    EXPECT_DOUBLE_EQ(eights.exactly[0], 1.0 / 64);  // both show 8, which counts 0
+    EXPECT_DOUBLE_EQ(eights.exactly[6], 49.0 / 64 - 36.0 / 64);
+}
+
+TEST(ComputeHighestTotalOdds, ListsAreConsistentForTheLargestPool) {
+    for (DieMode mode : {DieMode::D6, DieMode::D8}) {
+        const auto odds = engine::computeHighestTotalOdds(pool(32767, 4, mode));
+        ASSERT_TRUE(odds.has_value());
+        const auto& d = odds->highest;
+        double sum = 0;
+        for (double chance : d.exactly) sum += chance;
+        // The unlisted tail beyond the last entry makes up the rest.
+        EXPECT_NEAR(sum + d.atLeast.back() - d.exactly.back(), 1.0, 1e-14);
+        for (std::size_t t = 0; t + 1 < d.exactly.size(); ++t) {
+            EXPECT_NEAR(d.atLeast[t], d.exactly[t] + d.atLeast[t + 1], 1e-15) << "t = " << t;
+        }
+        EXPECT_GT(odds->mean, 30.0);
+        EXPECT_LT(odds->mean, 200.0);
+    }
+}
+
+// The highest totals of many rolls of the real engine against the odds.
+TEST(ComputeHighestTotalOdds, FitsTheEngine) {
+    const RollRequest request = pool(4, 4, DieMode::D8);
+    const auto odds = engine::computeHighestTotalOdds(request)->highest;
+    constexpr int kRolls = 40'000;
+    engine::ClockSeededSource source(7);
+    std::vector<int> observed(odds.exactly.size() + 1, 0);
+    for (int i = 0; i < kRolls; ++i) {
+        const auto highest = engine::evaluateRoll(request, source).result.highest;
+        ++observed[std::min<std::size_t>(static_cast<std::size_t>(highest), odds.exactly.size())];
+    }
+    for (std::size_t t = 0; t < odds.exactly.size(); ++t) {
+        const double expected = odds.exactly[t] * kRolls;
+        // Six standard deviations of a binomial count.
+        EXPECT_NEAR(observed[t], expected, 6 * std::sqrt(expected + 1)) << "t = " << t;
+    }
+}
 
 }  // namespace

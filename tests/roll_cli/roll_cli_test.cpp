@@ -190,7 +190,8 @@ TEST_F(RollCliTest, OddsTextAndJson) {
               "1\t0.500000000000000\t0.750000000000000\n"
               "2\t0.250000000000000\t0.250000000000000\n"
               "fail\t0\n"
-              "mean\t1.00000000000000\n");
+              "mean\t1.00000000000000\n"
+              "all_lowest\t0.0277777777777778\n");
 
     auto json = run({"--odds", "--json", "--d8", "1", "7"});
     ASSERT_EQ(json.status, 0) << json.err;
@@ -202,10 +203,33 @@ TEST_F(RollCliTest, OddsTextAndJson) {
     EXPECT_EQ(odds["fail"].number, 0);
     EXPECT_NEAR(odds["mean"].number, 0.125, 1e-15);
 
+    EXPECT_EQ(odds["of"].text, "successes");
+    EXPECT_NEAR(odds["all_lowest"].number, 0.125, 1e-15);
+
     auto allFail = run({"--odds", "--json", "--allow-success", "--over", "0", "2", "4"});
     EXPECT_EQ(testing_support::Json::parse(allFail.out)["mean"].kind,
               testing_support::Json::Kind::Null);
     EXPECT_EQ(testing_support::Json::parse(allFail.out)["fail"].number, 1);
+}
+
+// Each number with the digits the computation knows: 15 significant digits
+// from the closed forms, 12 decimals from a convolution.
+TEST_F(RollCliTest, OddsPrintOnlyTheDigitsTheyKnow) {
+    auto largest = run({"--odds", "32767", "4"});
+    ASSERT_EQ(largest.status, 0) << largest.err;
+    EXPECT_EQ(largest.out.substr(0, 20), "0\t0\t1.00000000000000");
+    EXPECT_NE(largest.out.find("\nfail\t0\n"), std::string::npos);
+
+    auto bonus = run({"--odds", "--allow-success", "--over", "3", "1", "4"});
+    ASSERT_EQ(bonus.status, 0) << bonus.err;
+    EXPECT_EQ(bonus.out.substr(0, bonus.out.find('\n')), "0\t0.500000000000\t1.000000000000");
+
+    auto highest = run({"--odds", "--open-test", "--json", "2", "4"});
+    ASSERT_EQ(highest.status, 0) << highest.err;
+    auto odds = testing_support::Json::parse(highest.out);
+    EXPECT_EQ(odds["of"].text, "highest_total");
+    EXPECT_EQ(odds["exactly"].items[0].number, 0);
+    EXPECT_NEAR(odds["exactly"].items[1].number, 1.0 / 36, 1e-16);
 }
 
 TEST_F(RollCliTest, VersionAndHelp) {
