@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     ui_common::SystemClipboard clipboard;
     ui_common::SystemBeeper beeper;
     ui_common::SystemMessageBoxes messages;
+    ui_common::SystemSaveFileChooser saveChooser;
 
     main_window::MainWindow window({.settings = settings,
                                     .dice = dice,
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
                                     .starter = *starter,
                                     .clipboard = clipboard,
                                     .beeper = beeper,
-                                    .messages = messages});
+                                    .messages = messages,
+                                    .saveChooser = saveChooser});
     window.centreOnScreen();
     window.show();
     return QApplication::exec();

@@ -5,12 +5,14 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "engine/dice.h"
 #include "launcher/platform_launcher.h"
 #include "main_window/main_window.h"
+#include "odds_window/odds_window.h"
 #include "startup/file_layer.h"
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
@@ -32,8 +34,9 @@ struct RealServices {
     ui_common::SystemClipboard clipboard;
     ui_common::SystemBeeper beeper;
     ui_common::SystemMessageBoxes messages;
+    ui_common::SystemSaveFileChooser saveChooser;
     ui_common::WindowServices services(ui_common::Beeper& beep) {
-        return {settings, dice, *registry, *starter, clipboard, beep, messages};
+        return {settings, dice, *registry, *starter, clipboard, beep, messages, saveChooser};
     }
 };
 
@@ -56,6 +59,45 @@ class WindowBench : public QObject {
         QBENCHMARK {
             roll->click();
             window.repaint();
+        }
+    }
+
+    // One update of the odds window for the largest pool with bonus
+    // successes on (1 point each): the exact odds, the table and the chart,
+    // repainted. Alternating pools, so that every round really recomputes.
+    void oddsUpdateLargestPoolWithBonus() {
+        QTemporaryDir folder;
+        RealServices real;
+        startup::SettingsStore settings(
+            {"", folder.path().toStdString(), folder.path().toStdString()}, *real.files);
+        QCOMPARE(settings.save(1, "1"), std::nullopt);
+        SilentBeeper beeper;
+        ui_common::WindowServices services = real.services(beeper);
+        odds_window::OddsWindow odds(
+            {settings, services.dice, services.registry, services.starter, services.clipboard,
+             beeper, services.messages, services.saveChooser},
+            nullptr);
+        odds.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&odds));
+        int round = 0;
+        QBENCHMARK {
+            odds.setInputs({.diceText = (++round % 2) ? "32767" : "32766", .targetText = "4"});
+            odds.repaint();
+        }
+    }
+
+    // The same with bonus successes off, where the pool is a binomial of
+    // some 700 rows worth showing.
+    void oddsUpdateLargestPool() {
+        RealServices real;
+        SilentBeeper beeper;
+        odds_window::OddsWindow odds(real.services(beeper), nullptr);
+        odds.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&odds));
+        int round = 0;
+        QBENCHMARK {
+            odds.setInputs({.diceText = (++round % 2) ? "32767" : "32766", .targetText = "4"});
+            odds.repaint();
         }
     }
 

@@ -9,11 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include "about_dialog/about_dialog.h"
 #include "engine/engine.h"
 #include "main_window/entry_box.h"
+#include "odds_window/odds_window.h"
 #include "startup/settings_store.h"
 
 namespace main_window {
@@ -87,8 +89,8 @@ void MainWindow::buildControls() {
     m_frame2->setObjectName("Frame2");
     m_frame2->setGeometry(ui_common::units(120, 1440, 4215, 1215));
 
-    auto makeEntry = [](QGroupBox* frame, const char* name, const QString& text,
-                        const QString& accessible) {
+    auto makeEntry = [this](QGroupBox* frame, const char* name, const QString& text,
+                            const QString& accessible) {
         auto* box = new EntryBox(text, frame);
         box->setObjectName(name);
         box->setGeometry(ui_common::units(2520, 240, 1095, 375));
@@ -96,6 +98,8 @@ void MainWindow::buildControls() {
         box->setAlignment(Qt::AlignCenter);
         box->setAccessibleName(accessible);
         ui_common::rewriteOnChange(box, engine::normaliseEntryText);
+        // After the rewrite above, which was connected first.
+        connect(box, &QLineEdit::textChanged, this, &MainWindow::updateOdds);
         return box;
     };
     m_txtNumDice = makeEntry(m_frame1, "txtNumDice", "1", tr("Number of dice"));
@@ -247,6 +251,8 @@ void MainWindow::buildMenu() {
             &QAction::triggered, this, [this] { focusEntry(m_txtTargetNum); });
     connect(add("Roll", tr("&Roll"), QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered, this,
             &MainWindow::onRollClicked);
+    connect(add("Odds", tr("Odds"), QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
+            &MainWindow::onOddsTriggered);
     connect(add("About", tr("About and Options"), QKeySequence()), &QAction::triggered, this,
             &MainWindow::onAboutTriggered);
 }
@@ -311,11 +317,55 @@ void MainWindow::onCopyClicked() {
 }
 
 void MainWindow::onDieModeSelected(int index) {
+    // The odds follow the mode once the label is set below.
+    const auto followOdds = qScopeGuard([this] { updateOdds(); });
     m_d8Mode = index != 0;
     m_lblRuleOfOne->setText(m_d8Mode ? tr("Rule of Zero!") : tr("Rule of One!"));
 }
 
-void MainWindow::onOpenTestToggled() { m_txtTargetNum->setEnabled(!m_chkOpenTest->isChecked()); }
+void MainWindow::onOpenTestToggled() {
+    m_txtTargetNum->setEnabled(!m_chkOpenTest->isChecked());
+    updateOdds();
+}
+
+void MainWindow::onOddsTriggered() {
+    // Made when first asked for, so that start-up pays nothing for it.
+    if (!m_odds) {
+        m_odds = new odds_window::OddsWindow(m_services, this);
+        placeBeside(m_odds);
+    }
+    updateOdds();
+    m_odds->show();
+    m_odds->raise();
+    m_odds->activateWindow();
+}
+
+void MainWindow::placeBeside(QWidget* other) const {
+    // To the right of this window, else to its left, and on the screen.
+    const QRect main = frameGeometry();
+    QRect place(main.topRight() + QPoint(8, 0), other->size());
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (place.right() > area.right()) place.moveRight(main.left() - 8);
+        if (place.left() < area.left()) place.moveLeft(area.left());
+        if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
+        if (place.top() < area.top()) place.moveTop(area.top());
+    }
+    other->move(place.topLeft());
+}
+
+void MainWindow::updateOdds() {
+    if (!m_odds) return;
+    m_odds->setInputs({.diceText = m_txtNumDice->text(),
+                       .targetText = m_txtTargetNum->text(),
+                       .mode = m_d8Mode ? engine::DieMode::D8 : engine::DieMode::D6,
+                       .openTest = m_chkOpenTest->isChecked()});
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_odds) m_odds->close();
+    QMainWindow::closeEvent(event);
+}
 
 void MainWindow::onShortcutClicked(QLineEdit* box, int index) {
     writeText(m_txtSuccess, QStringLiteral("0"));

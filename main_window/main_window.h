@@ -1,6 +1,6 @@
 // The main window: two entry boxes with their shortcut buttons, the die
 // mode, the switches, the Roll command and the result display, and the
-// Shortcuts menu.
+// Shortcuts menu, which also opens the odds window.
 //
 // A roll reads the entry texts and the store's current settings into a
 // RollRequest, runs the engine with the dice it was given, builds the
@@ -28,6 +28,9 @@ class QRadioButton;
 namespace about_dialog {
 class AboutDialog;
 }
+namespace odds_window {
+class OddsWindow;
+}
 
 namespace main_window {
 
@@ -46,6 +49,9 @@ class MainWindow : public QMainWindow {
     // The text the result box holds, line breaks as CR LF.
     QString resultText() const;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void loadRoutine();
     void buildControls();
@@ -59,6 +65,10 @@ class MainWindow : public QMainWindow {
     void onShortcutClicked(QLineEdit* box, int index);
     void focusEntry(QLineEdit* box);
     void onAboutTriggered();
+    void onOddsTriggered();
+    // Hands the odds window (when there is one) the state it follows.
+    void updateOdds();
+    void placeBeside(QWidget* other) const;
 
     ui_common::WindowServices m_services;
     bool m_d8Mode = false;
@@ -78,6 +88,7 @@ class MainWindow : public QMainWindow {
     QLabel* m_lblRuleOfOne = nullptr;
     QString m_resultText;
     std::unique_ptr<about_dialog::AboutDialog> m_about;
+    odds_window::OddsWindow* m_odds = nullptr;  // a child: goes with the window
 };
 
 }  // namespace main_window

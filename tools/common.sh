@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 
 KORVESSAN_PACKAGES=(
-  build-essential cmake ccache qt6-base-dev libgtest-dev libbenchmark-dev
+  build-essential cmake ccache qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+  libgtest-dev libbenchmark-dev
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
 )
 
@@ -37,4 +38,29 @@ install_missing_packages() {
 build_release() {
   cmake --preset release
   cmake --build --preset release -j "$(nproc)"
+}
+
+# --- Qt for Windows (tools/build_qt_windows.sh): built once from Debian's
+# Qt sources into a cache folder named after the version and this
+# configuration.
+KORVESSAN_QT_VERSION=6.4.2
+KORVESSAN_WINDOWS_QT_PACKAGES=(
+  g++-mingw-w64-x86-64-posix ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools ccache
+)
+KORVESSAN_QT_CONFIGURATION=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
+  # Debian's tarball lacks src/3rdparty/wintab, which tablet events need.
+  -DFEATURE_tabletevent=OFF
+)
+
+# The folder the Qt for Windows is (or will be) installed in.
+qt_windows_prefix() {
+  local key
+  key=$(printf '%s\n' "$KORVESSAN_QT_VERSION" "${KORVESSAN_QT_CONFIGURATION[@]}" | sha256sum | cut -c1-10)
+  echo "${XDG_CACHE_HOME:-$HOME/.cache}/korvessan/qt-$KORVESSAN_QT_VERSION-mingw-w64-static-$key"
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,6 +45,11 @@ void SystemMessageBoxes::warn(QWidget* parent, const QString& caption, const QSt
 void SystemMessageBoxes::inform(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+QString SystemSaveFileChooser::chooseSaveFile(QWidget* parent, const QString& caption,
+                                              const QString& suggestedName, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
 }
 
 void rewriteOnChange(QLineEdit* box, std::function<std::string(std::string_view)> rule) {

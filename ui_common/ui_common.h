@@ -5,7 +5,7 @@
 //
 // A window never finds a service on its own: the program's entry builds the
 // real ones (settings store, dice, registry, program starter, clipboard,
-// beep, message boxes) and passes them in as WindowServices; tests pass
+// beep, message boxes, file chooser) and passes them in as WindowServices; tests pass
 // fakes that count beeps and record messages instead of blocking.
 #pragma once
 
@@ -68,8 +68,16 @@ class MessageBoxes {
     virtual void inform(QWidget* parent, const QString& caption, const QString& text) = 0;
 };
 
-// The real ones: QApplication::beep(), the application clipboard and
-// QMessageBox.
+// Asks where to save a file; empty when the user cancels.
+class SaveFileChooser {
+  public:
+    virtual ~SaveFileChooser() = default;
+    virtual QString chooseSaveFile(QWidget* parent, const QString& caption,
+                                   const QString& suggestedName, const QString& filter) = 0;
+};
+
+// The real ones: QApplication::beep(), the application clipboard,
+// QMessageBox and QFileDialog.
 class SystemBeeper final : public Beeper {
   public:
     void beep() override;
@@ -84,6 +92,11 @@ class SystemMessageBoxes final : public MessageBoxes {
     void warn(QWidget* parent, const QString& caption, const QString& text) override;
     void inform(QWidget* parent, const QString& caption, const QString& text) override;
 };
+class SystemSaveFileChooser final : public SaveFileChooser {
+  public:
+    QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
+                           const QString& filter) override;
+};
 
 // Everything a window reaches outside itself. All must outlive the windows.
 struct WindowServices {
@@ -94,6 +107,7 @@ struct WindowServices {
     Clipboard& clipboard;
     Beeper& beeper;
     MessageBoxes& messages;
+    SaveFileChooser& saveChooser;
 };
 
 // After every change of `box`'s text, writes rule(text) back into it, and

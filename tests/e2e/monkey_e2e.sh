@@ -34,7 +34,7 @@ focus_top() {
 
 keys=(0 1 2 3 4 5 6 7 8 9 minus plus period comma a x space Tab shift+Tab Return Escape
       BackSpace Delete Home End Left Right Up Down ctrl+n ctrl+t ctrl+r ctrl+a ctrl+c ctrl+v
-      ctrl+x ctrl+z alt+r alt+n alt+t alt+s shift+Home shift+End)
+      ctrl+x ctrl+z ctrl+o alt+r alt+n alt+t alt+s shift+Home shift+End)
 
 events=2000
 chunk=25

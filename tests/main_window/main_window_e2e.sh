@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on its own Xvfb: type a pool, roll with Ctrl+R, press the
-# copy button at its place, and read the clipboard.
+# copy button at its place, and read the clipboard; then open the odds
+# window with Ctrl+O and take a screenshot of both windows.
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
 
@@ -19,8 +20,18 @@ for _ in $(seq 1 50); do
   text=$(xclip -o -selection clipboard 2>/dev/null || true)
   if [[ $text =~ $expected ]]; then
     echo "clipboard: $(printf '%q' "$text")"
-    exit 0
+    break
   fi
   xdotool sleep 0.1
 done
-e2e_fail "clipboard held $(printf '%q' "${text:-}")"
+[[ $text =~ $expected ]] || e2e_fail "clipboard held $(printf '%q' "${text:-}")"
+
+xdotool windowfocus --sync "$E2E_WINDOW"
+xdotool key ctrl+o
+odds=$(timeout 20 xdotool search --sync --onlyvisible --name '^Odds - Korvessan Dice Roller$' | head -n1)
+[ -n "$odds" ] || e2e_fail "Ctrl+O opened no odds window"
+xdotool sleep 0.5
+import -silent -window root "$E2E_TMP/odds.png"
+size=$(identify -format '%wx%h' "$E2E_TMP/odds.png" 2>/dev/null || true)
+[ "$size" = "1024x768" ] || e2e_fail "no screenshot of the odds window ($size)"
+echo "odds window open; screenshot taken ($size)"

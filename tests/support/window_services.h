@@ -68,6 +68,15 @@ class RecordingStarter final : public launcher::ProgramStarter {
     std::string fallbackTool() override { return {}; }
 };
 
+// Answers the save dialog with `answer` (empty: the user cancels).
+class ScriptedSaveFileChooser final : public ui_common::SaveFileChooser {
+  public:
+    QString answer;
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return answer;
+    }
+};
+
 struct FakeWindowServices {
     explicit FakeWindowServices(
         std::unique_ptr<startup::FileLayer> fileLayer = startup::makePlatformFileLayer())
@@ -80,7 +89,8 @@ struct FakeWindowServices {
                 .starter = starter,
                 .clipboard = clipboard,
                 .beeper = beeper,
-                .messages = messages};
+                .messages = messages,
+                .saveChooser = saveChooser};
     }
 
     TempFolder folder;
@@ -92,6 +102,7 @@ struct FakeWindowServices {
     ui_common::SystemClipboard clipboard;
     CountingBeeper beeper;
     RecordingMessageBoxes messages;
+    ScriptedSaveFileChooser saveChooser;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,85 @@
+#include "odds_window/odds_view.h"
+
+#include "engine/conversions.h"
+#include "engine/odds.h"
+
+namespace odds_window {
+
+namespace {
+
+std::vector<OddsRow> shownRows(const engine::Distribution& d) {
+    std::vector<OddsRow> rows;
+    for (std::size_t k = 0; k < d.exactly.size(); ++k) {
+        if (k == 0 || d.exactly[k] >= kShownChance) {
+            rows.push_back({static_cast<int>(k), d.exactly[k], d.atLeast[k]});
+        }
+    }
+    return rows;
+}
+
+QString number(double value) { return QString::number(value, 'f', 2); }
+
+}  // namespace
+
+QString formatChance(double chance) {
+    if (chance <= 0.0) return QStringLiteral("0.00%");
+    if (chance >= 1.0) return QStringLiteral("100.00%");
+    const double percent = chance * 100.0;
+    if (percent > 99.99) return QStringLiteral(">99.99%");
+    const QString text = QString::number(percent, 'f', 2);
+    if (text == QLatin1String("0.00")) return QStringLiteral("<0.01%");
+    return text + QLatin1Char('%');
+}
+
+OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& settings) {
+    // The request exactly as the Roll command builds it.
+    engine::RollRequest request;
+    request.diceCount =
+        engine::toInt16Clamped(engine::leadingNumber(inputs.diceText.toStdString()));
+    request.targetNumber = engine::leadingNumber(inputs.targetText.toStdString());
+    request.mode = inputs.mode;
+    request.allowSuccess = settings.allowSuccess;
+    request.overNum = settings.overNum;
+
+    OddsView view;
+    const engine::OddsOutcome outcome = engine::computeOdds(request);
+    if (!outcome.ok()) {
+        view.refusal = QString::fromStdString(engine::rollErrorMessage(outcome.error));
+        return view;
+    }
+    const engine::Odds& odds = outcome.odds;
+    const QString lowest = inputs.mode == engine::DieMode::D8 ? QStringLiteral("Rule of Zero!")
+                                                              : QStringLiteral("Rule of One!");
+    if (inputs.openTest) {
+        const auto highest = engine::computeHighestTotalOdds(request);
+        view.measure = QStringLiteral("Highest total");
+        view.rows = shownRows(highest->highest);
+        view.summary << QStringLiteral("Expected highest total: %1").arg(number(highest->mean));
+    } else {
+        const engine::Distribution& d = odds.successes;
+        view.measure = QStringLiteral("Successes");
+        view.rows = shownRows(d);
+        const double atLeastOne = d.atLeast.size() > 1 ? d.atLeast[1] : d.atLeast[0] - d.exactly[0];
+        view.summary << QStringLiteral("At least one success: %1").arg(formatChance(atLeastOne));
+        view.summary << QStringLiteral("Expected successes: %1")
+                            .arg(odds.mean ? number(*odds.mean) : QStringLiteral("none"));
+    }
+    view.summary << QStringLiteral("%1: %2").arg(lowest, formatChance(odds.allLowest));
+    if (odds.fail > 0) {
+        view.summary << QStringLiteral("Cannot be counted: %1. %2")
+                            .arg(formatChance(odds.fail),
+                                 QString::fromStdString(engine::rollErrorMessage(odds.failReason)));
+    }
+    return view;
+}
+
+QString tableText(const OddsView& view) {
+    QString text = view.measure + QStringLiteral("\tExactly\tAt least\r\n");
+    for (const OddsRow& row : view.rows) {
+        text += QString::number(row.k) + QLatin1Char('\t') + formatChance(row.exactly) +
+                QLatin1Char('\t') + formatChance(row.atLeast) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+}  // namespace odds_window

@@ -1,0 +1,54 @@
+// What the odds window shows for one state of the main window: the rows of
+// its table and chart, the summary lines, or the sentence that refuses the
+// input. Computed from the entry texts exactly as Roll reads them, the die
+// mode, Open Test and the current settings, with the engine's exact odds.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "engine/roll.h"
+#include "startup/settings_store.h"
+
+namespace odds_window {
+
+// The main window's state that the odds depend on.
+struct OddsInputs {
+    QString diceText = "1";
+    QString targetText = "4";
+    engine::DieMode mode = engine::DieMode::D6;
+    bool openTest = false;
+    friend bool operator==(const OddsInputs&, const OddsInputs&) = default;
+};
+
+struct OddsRow {
+    int k = 0;
+    double exactly = 0.0;
+    double atLeast = 0.0;
+};
+
+struct OddsView {
+    // Set when Roll would refuse the input: Roll's own sentence, and
+    // nothing else is shown.
+    QString refusal;
+    // "Successes", or "Highest total" with Open Test.
+    QString measure;
+    // 0, and every k whose chance is at least kShownChance, in order.
+    std::vector<OddsRow> rows;
+    QStringList summary;
+};
+
+// Rows below this chance (other than 0) are left out of table and chart.
+inline constexpr double kShownChance = 1e-4;
+
+OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& settings);
+
+// A chance as a percentage with two decimals: "29.63%"; "<0.01%" for one
+// above 0 that would show as 0.00, ">99.99%" for one above 99.99 but not 1.
+QString formatChance(double chance);
+
+// The rows as tab-separated text with a header line, lines ended by CR LF.
+QString tableText(const OddsView& view);
+
+}  // namespace odds_window

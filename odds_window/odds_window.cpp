@@ -1,0 +1,244 @@
+#include "odds_window/odds_window.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace odds_window {
+
+namespace {
+
+// The chart's x axis names about this many rows; more would overlap.
+constexpr int kAxisLabels = 8;
+
+}  // namespace
+
+void OddsModel::setView(const OddsView& view) {
+    beginResetModel();
+    m_view = view;
+    endResetModel();
+}
+
+int OddsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_view.rows.size());
+}
+
+int OddsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+
+QVariant OddsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= m_view.rows.size()) return {};
+    const OddsRow& row = m_view.rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            if (index.column() == 0) return QString::number(row.k);
+            return formatChance(index.column() == 1 ? row.exactly : row.atLeast);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant OddsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+        case 0:
+            return m_view.measure;
+        case 1:
+            return QStringLiteral("Exactly");
+        case 2:
+            return QStringLiteral("At least");
+        default:
+            return {};
+    }
+}
+
+OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
+    setObjectName("frmOdds");
+    // A window of its own beside the main one, never modal.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    setWindowTitle(QStringLiteral("Odds - ") + ui_common::appTitle());
+    setWindowIcon(ui_common::dieIcon());
+    resize(440, 540);
+
+    m_lblSummary = new QLabel(this);
+    m_lblSummary->setObjectName("lblSummary");
+    m_lblSummary->setWordWrap(true);
+    m_lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_lblSummary->setAccessibleName(tr("Summary of the odds"));
+
+    m_chart = new QChart;
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_bars = new QBarSet(tr("Exactly"));
+    auto* barSeries = new QBarSeries;
+    barSeries->setBarWidth(0.9);
+    barSeries->append(m_bars);
+    m_line = new QLineSeries;
+    m_line->setName(tr("At least"));
+    m_chart->addSeries(barSeries);
+    m_chart->addSeries(m_line);
+    m_axisX = new QCategoryAxis;
+    m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_axisY = new QValueAxis;
+    m_axisY->setRange(0, 100);
+    m_axisY->setTitleText(tr("Chance (%)"));
+    m_axisY->setLabelFormat("%d");
+    m_chart->addAxis(m_axisX, Qt::AlignBottom);
+    m_chart->addAxis(m_axisY, Qt::AlignLeft);
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(barSeries), static_cast<QAbstractSeries*>(m_line)}) {
+        series->attachAxis(m_axisX);
+        series->attachAxis(m_axisY);
+    }
+    m_chartView = new QChartView(m_chart);
+    m_chartView->setObjectName("chartOdds");
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumHeight(240);
+    m_chartView->setAccessibleName(tr("Chart of the odds"));
+
+    m_model = new OddsModel(this);
+    m_table = new QTableView;
+    m_table->setObjectName("tblOdds");
+    m_table->setModel(m_model);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setAccessibleName(tr("Table of the odds"));
+
+    auto* chartAndTable = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chartAndTable);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(m_chartView, 3);
+    chartLayout->addWidget(m_table, 2);
+
+    m_lblRefused = new QLabel;
+    m_lblRefused->setObjectName("lblRefused");
+    m_lblRefused->setWordWrap(true);
+    m_lblRefused->setAlignment(Qt::AlignCenter);
+    m_lblRefused->setAccessibleName(tr("Why there are no odds"));
+
+    m_pages = new QStackedWidget;
+    m_pages->setObjectName("stkOdds");
+    m_pages->addWidget(chartAndTable);
+    m_pages->addWidget(m_lblRefused);
+
+    m_cmdCopyTable = new QPushButton(tr("&Copy Table"));
+    m_cmdCopyTable->setObjectName("cmdCopyTable");
+    m_cmdCopyTable->setAutoDefault(false);
+    m_cmdCopyTable->setAccessibleName(tr("Copy the table"));
+    m_cmdSaveChart = new QPushButton(tr("&Save Chart..."));
+    m_cmdSaveChart->setObjectName("cmdSaveChart");
+    m_cmdSaveChart->setAutoDefault(false);
+    m_cmdSaveChart->setAccessibleName(tr("Save the chart as a picture"));
+    auto* cmdClose = new QPushButton(tr("Close"));
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setAutoDefault(false);
+    cmdClose->setAccessibleName(tr("Close the odds window"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdCopyTable);
+    buttons->addWidget(m_cmdSaveChart);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblSummary);
+    layout->addWidget(m_pages, 1);
+    layout->addLayout(buttons);
+
+    connect(m_cmdCopyTable, &QPushButton::clicked, this, &OddsWindow::onCopyTableClicked);
+    connect(m_cmdSaveChart, &QPushButton::clicked, this, &OddsWindow::onSaveChartClicked);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+
+    // A save in the About and Options dialog changes the odds at once.
+    m_subscription =
+        m_services.settings.subscribe([this](const startup::Settings&) { recompute(); });
+    recompute();
+}
+
+OddsWindow::~OddsWindow() = default;
+
+void OddsWindow::setInputs(const OddsInputs& inputs) {
+    if (inputs == m_inputs) return;
+    m_inputs = inputs;
+    recompute();
+}
+
+void OddsWindow::recompute() {
+    m_view = computeOddsView(m_inputs, m_services.settings.current());
+    showView();
+}
+
+void OddsWindow::showView() {
+    const bool refused = !m_view.refusal.isEmpty();
+    m_pages->setCurrentIndex(refused ? 1 : 0);
+    m_lblRefused->setText(m_view.refusal);
+    m_lblSummary->setText(m_view.summary.join(QLatin1Char('\n')));
+    m_cmdCopyTable->setEnabled(!refused);
+    m_cmdSaveChart->setEnabled(!refused);
+    m_model->setView(m_view);
+
+    // Bars and line stand at the row's place; the axis names a few rows.
+    QList<qreal> bars;
+    QList<QPointF> line;
+    bars.reserve(static_cast<qsizetype>(m_view.rows.size()));
+    line.reserve(static_cast<qsizetype>(m_view.rows.size()));
+    for (std::size_t i = 0; i < m_view.rows.size(); ++i) {
+        bars << m_view.rows[i].exactly * 100.0;
+        line << QPointF(static_cast<qreal>(i), m_view.rows[i].atLeast * 100.0);
+    }
+    m_bars->remove(0, m_bars->count());
+    m_bars->append(bars);
+    m_line->replace(line);
+
+    for (const QString& label : m_axisX->categoriesLabels()) m_axisX->remove(label);
+    const auto count = static_cast<int>(m_view.rows.size());
+    const int step = std::max(1, (count + kAxisLabels - 1) / kAxisLabels);
+    for (int i = 0; i < count; i += step) {
+        m_axisX->append(QString::number(m_view.rows[static_cast<std::size_t>(i)].k), i);
+    }
+    m_axisX->setRange(-0.5, std::max(0.5, count - 0.5));
+    m_axisX->setTitleText(m_view.measure);
+    m_chart->setTitle(m_view.measure.isEmpty()
+                          ? QString()
+                          : tr("Chances of the %1").arg(m_view.measure.toLower()));
+}
+
+void OddsWindow::onCopyTableClicked() {
+    m_services.clipboard.clear();
+    m_services.clipboard.setText(tableText(m_view));
+}
+
+bool OddsWindow::saveChart(const QString& path) { return m_chartView->grab().save(path, "PNG"); }
+
+void OddsWindow::onSaveChartClicked() {
+    const QString path = m_services.saveChooser.chooseSaveFile(
+        this, tr("Save Chart"), QStringLiteral("odds.png"), tr("PNG pictures (*.png)"));
+    if (path.isEmpty()) return;
+    if (!saveChart(path)) {
+        m_services.messages.warn(this, ui_common::appTitle(),
+                                 tr("The chart could not be saved to %1. Choose another folder "
+                                    "or name and save again.")
+                                     .arg(path));
+    }
+}
+
+}  // namespace odds_window

@@ -1,0 +1,90 @@
+// The odds window: the exact chances of the roll the main window would
+// make, as a chart (bars: exactly k; line: k or more) and a table, with a
+// summary, kept live.
+//
+// The main window hands it its inputs after every change (setInputs); the
+// window subscribes to the settings store and recomputes when a save
+// changes the settings. It never draws a die and never writes into the
+// main window. Input that Roll would refuse shows Roll's sentence instead.
+// Copy Table puts the table on the clipboard as tab-separated text; Save
+// Chart writes the chart as a PNG file.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+#include "odds_window/odds_view.h"
+#include "startup/settings_store.h"
+#include "ui_common/ui_common.h"
+
+class QBarSet;
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QCategoryAxis;
+class QValueAxis;
+
+namespace odds_window {
+
+// The table: one row per shown k, columns k, exactly, at least.
+class OddsModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setView(const OddsView& view);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    OddsView m_view;
+};
+
+class OddsWindow final : public QDialog {
+    Q_OBJECT
+
+  public:
+    OddsWindow(ui_common::WindowServices services, QWidget* parent);
+    ~OddsWindow() override;
+
+    // Recomputes for these inputs (nothing happens when they are unchanged).
+    void setInputs(const OddsInputs& inputs);
+
+    const OddsView& view() const { return m_view; }
+
+    // Writes the chart as a PNG file; false when it cannot be written.
+    bool saveChart(const QString& path);
+
+  private:
+    void recompute();
+    void showView();
+    void onCopyTableClicked();
+    void onSaveChartClicked();
+
+    ui_common::WindowServices m_services;
+    startup::SettingsStore::Subscription m_subscription;
+    OddsInputs m_inputs;
+    OddsView m_view;
+
+    QLabel* m_lblSummary = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_lblRefused = nullptr;
+    QChart* m_chart = nullptr;
+    QChartView* m_chartView = nullptr;
+    QBarSet* m_bars = nullptr;
+    QLineSeries* m_line = nullptr;
+    QCategoryAxis* m_axisX = nullptr;
+    QValueAxis* m_axisY = nullptr;
+    OddsModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
+    QPushButton* m_cmdCopyTable = nullptr;
+    QPushButton* m_cmdSaveChart = nullptr;
+};
+
+}  // namespace odds_window

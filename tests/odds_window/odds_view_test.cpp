@@ -1,0 +1,141 @@
+#include "odds_window/odds_view.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/odds.h"
+#include "support/row_name.h"
+
+namespace {
+
+using odds_window::OddsInputs;
+using startup::Settings;
+using testing_support::PrintTo;
+
+struct ViewCase {
+    const char* name;
+    OddsInputs inputs;
+    Settings settings = {};
+};
+
+class OddsViewTest : public testing::TestWithParam<ViewCase> {};
+
+// Every row is the engine's exact chance for the request Roll would make,
+// and the rows are 0 and exactly those k whose chance is at least 1e-4.
+TEST_P(OddsViewTest, RowsAreTheEnginesExactOdds) {
+    const ViewCase& c = GetParam();
+    const auto view = odds_window::computeOddsView(c.inputs, c.settings);
+    ASSERT_TRUE(view.refusal.isEmpty()) << view.refusal.toStdString();
+
+    engine::RollRequest request{.diceCount = static_cast<std::int16_t>(c.inputs.diceText.toInt()),
+                                .targetNumber = c.inputs.targetText.toDouble(),
+                                .mode = c.inputs.mode,
+                                .allowSuccess = c.settings.allowSuccess,
+                                .overNum = c.settings.overNum};
+    const engine::Distribution d = c.inputs.openTest
+                                       ? engine::computeHighestTotalOdds(request)->highest
+                                       : engine::computeOdds(request).odds.successes;
+    EXPECT_EQ(view.measure, c.inputs.openTest ? "Highest total" : "Successes");
+    std::vector<int> expectedKs;
+    for (std::size_t k = 0; k < d.exactly.size(); ++k) {
+        if (k == 0 || d.exactly[k] >= 1e-4) expectedKs.push_back(static_cast<int>(k));
+    }
+    ASSERT_EQ(view.rows.size(), expectedKs.size());
+    for (std::size_t i = 0; i < view.rows.size(); ++i) {
+        const auto k = static_cast<std::size_t>(expectedKs[i]);
+        EXPECT_EQ(view.rows[i].k, expectedKs[i]);
+        EXPECT_EQ(view.rows[i].exactly, d.exactly[k]);
+        EXPECT_EQ(view.rows[i].atLeast, d.atLeast[k]);
+    }
+}
+
+constexpr auto kD8 = engine::DieMode::D8;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OddsViewTest,
+    testing::Values(
+        ViewCase{.name = "SevenD6AgainstFive", .inputs = {.diceText = "7", .targetText = "5"}},
+        ViewCase{.name = "D8", .inputs = {.diceText = "12", .targetText = "7", .mode = kD8}},
+        ViewCase{.name = "D6BonusOn",
+                 .inputs = {.diceText = "9", .targetText = "4"},
+                 .settings = {.allowSuccess = true, .overNum = 3}},
+        ViewCase{.name = "D8BonusOn",
+                 .inputs = {.diceText = "40", .targetText = "6", .mode = kD8},
+                 .settings = {.allowSuccess = true, .overNum = 2}},
+        ViewCase{.name = "OpenTest",
+                 .inputs = {.diceText = "5", .targetText = "4", .openTest = true}},
+        ViewCase{.name = "OpenTestD8",
+                 .inputs = {.diceText = "300", .targetText = "4", .mode = kD8, .openTest = true}},
+        ViewCase{.name = "ZeroDice", .inputs = {.diceText = "0", .targetText = "4"}},
+        ViewCase{.name = "LargestPool", .inputs = {.diceText = "32767", .targetText = "4"}}),
+    testing_support::RowName());
+
+TEST(OddsView, ReadsTheBoxesAsRollDoes) {
+    // "2.5" rounds to 2 dice and "4.5" stays a fractional target, as Roll
+    // reads them; 2 dice against 4.5 succeed on 5 or more: a third each.
+    const auto view = odds_window::computeOddsView({.diceText = "2.5", .targetText = "4.5"}, {});
+    ASSERT_EQ(view.rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(view.rows[0].exactly, 4.0 / 9);
+    EXPECT_DOUBLE_EQ(view.rows[2].exactly, 1.0 / 9);
+}
+
+TEST(OddsView, SummarySaysTheChancesThatMatter) {
+    const auto view = odds_window::computeOddsView({.diceText = "3", .targetText = "4"}, {});
+    EXPECT_EQ(view.summary, (QStringList{"At least one success: 87.50%", "Expected successes: 1.50",
+                                         "Rule of One!: 0.46%"}));
+
+    const auto eights =
+        odds_window::computeOddsView({.diceText = "1", .targetText = "4", .mode = kD8}, {});
+    EXPECT_EQ(eights.summary.value(2), "Rule of Zero!: 12.50%");
+
+    const auto highest =
+        odds_window::computeOddsView({.diceText = "1", .targetText = "4", .openTest = true}, {});
+    EXPECT_EQ(highest.summary.value(0), "Expected highest total: 4.20");  // 3.5 x 6/5
+
+    // Points per bonus success 0 with bonus successes on: no roll counts.
+    const auto none = odds_window::computeOddsView({.diceText = "2", .targetText = "4"},
+                                                   {.allowSuccess = true, .overNum = 0});
+    ASSERT_EQ(none.summary.size(), 4);
+    EXPECT_TRUE(none.summary[3].startsWith("Cannot be counted: 100.00%. Bonus successes are "))
+        << none.summary[3].toStdString();
+}
+
+TEST(OddsView, InputRollWouldRefuseShowsRollsSentence) {
+    const auto view = odds_window::computeOddsView({.diceText = "-3", .targetText = "4"}, {});
+    EXPECT_EQ(view.refusal.toStdString(),
+              engine::rollErrorMessage(engine::RollError::NegativeDiceCount));
+    EXPECT_TRUE(view.rows.empty());
+}
+
+struct ChanceCase {
+    const char* name;
+    double chance;
+    const char* text;
+};
+
+class FormatChanceTest : public testing::TestWithParam<ChanceCase> {};
+
+TEST_P(FormatChanceTest, TwoDecimalsAndAPercentSign) {
+    EXPECT_EQ(odds_window::formatChance(GetParam().chance).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatChanceTest,
+                         testing::Values(ChanceCase{"Zero", 0.0, "0.00%"},
+                                         ChanceCase{"One", 1.0, "100.00%"},
+                                         ChanceCase{"Typical", 0.296296, "29.63%"},
+                                         ChanceCase{"TinyButNotZero", 4e-5, "<0.01%"},
+                                         ChanceCase{"RoundsUpToOneHundredth", 0.00005, "0.01%"},
+                                         ChanceCase{"AlmostCertain", 0.99995, ">99.99%"},
+                                         ChanceCase{"JustAboveTheBound", 0.999901, ">99.99%"},
+                                         ChanceCase{"AtTheBound", 0.9999, "99.99%"}),
+                         testing_support::RowName());
+
+TEST(TableText, IsTabSeparatedWithAHeader) {
+    const auto view = odds_window::computeOddsView({.diceText = "2", .targetText = "4"}, {});
+    EXPECT_EQ(odds_window::tableText(view).toStdString(),
+              "Successes\tExactly\tAt least\r\n"
+              "0\t25.00%\t100.00%\r\n"
+              "1\t50.00%\t75.00%\r\n"
+              "2\t25.00%\t25.00%\r\n");
+}
+
+}  // namespace
