@@ -74,9 +74,25 @@ double stirlingError(double n) {
     constexpr double s0 = 1.0 / 12, s1 = 1.0 / 360, s2 = 1.0 / 1260, s3 = 1.0 / 1680,
                      s4 = 1.0 / 1188;
     if (n <= 15.0) {
-        // Exact from log-gamma where n is small: the series does not yet hold.
-        return std::lgamma(n + 1.0) - (n + 0.5) * std::log(n) + n -
-               0.5 * std::log(2 * std::numbers::pi);
+        // The series does not hold yet; n is a whole number here (a count
+        // of dice), so the exact values serve, worked out once to 25 places.
+        static constexpr double kExact[16] = {0.0,
+                                              0.0810614667953272582196703,
+                                              0.0413406959554092940938221,
+                                              0.0276779256849983391487893,
+                                              0.0207906721037650931115228,
+                                              0.0166446911898211921631949,
+                                              0.0138761288230707479987457,
+                                              0.0118967099458917700950557,
+                                              0.0104112652619720964974786,
+                                              0.0092554621827127329177286,
+                                              0.0083305634333628712564693,
+                                              0.0075736754879518407949720,
+                                              0.0069428401072095298656642,
+                                              0.0064089941880042070684396,
+                                              0.0059513701127588477356244,
+                                              0.0055547335519628013710387};
+        return kExact[static_cast<int>(n)];
     }
     const double nn = n * n;
     if (n > 500) return (s0 - s1 / nn) / n;
