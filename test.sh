@@ -18,7 +18,8 @@ stage() {
 }
 
 stage "packages"
-install_missing_packages "${KORVESSAN_PACKAGES[@]}" "${KORVESSAN_TEST_PACKAGES[@]}"
+install_missing_packages "${KORVESSAN_PACKAGES[@]}" "${KORVESSAN_TEST_PACKAGES[@]}" \
+  "${KORVESSAN_PACKAGE_TOOLS[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -59,6 +60,10 @@ for target in "${fuzz_targets[@]}"; do
   echo "$target: $(grep -E '^Done' "$work/log")"
   rm -rf "$work"
 done
+
+stage "debian packages"
+tools/build_packages.sh
+tools/check_packages.sh
 
 # The Windows code paths, cross-built with mingw-w64 and run under Wine.
 # KORVESSAN_SKIP_WINDOWS=1 skips this locally; CI never skips it.

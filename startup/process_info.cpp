@@ -90,9 +90,14 @@ StartupContext makeStartupContext(int argc, const char* const* argv) {
         const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
         return std::string(value ? value : "");
     };
-    context.settingsFolder =
-        chooseSettingsFolder(context.programFolder, folderIsWritable(context.programFolder),
-                             env("XDG_CONFIG_HOME"), env("HOME"));
+#ifdef KORVESSAN_PER_USER_SETTINGS
+    // Installed system-wide: never beside the program, even for root.
+    const bool besideTheProgram = false;
+#else
+    const bool besideTheProgram = folderIsWritable(context.programFolder);
+#endif
+    context.settingsFolder = chooseSettingsFolder(context.programFolder, besideTheProgram,
+                                                  env("XDG_CONFIG_HOME"), env("HOME"));
     return context;
 }
 

@@ -14,6 +14,11 @@ KORVESSAN_TEST_PACKAGES=(
   g++-mingw-w64-x86-64-posix googletest wine64
 )
 
+# Building and checking the Debian packages.
+KORVESSAN_PACKAGE_TOOLS=(
+  dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream
+)
+
 # Installs the packages named as arguments that are missing.
 install_missing_packages() {
   local missing=()

@@ -6,8 +6,16 @@
   copy_glyph.xpm  16 x 15: two overlapping sheets of paper, black outline,
                   white fill, on light grey.
 
+The die icon is also written as PNG files for the desktop's icon theme,
+icons/korvessan-dice-<size>.png, scaled without smoothing by ImageMagick's
+convert, so that every size shows the same pixels.
+
 Run it from this folder after changing a drawing; the output is committed.
 """
+
+import subprocess
+
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 
 SIX = [
     "..######..",
@@ -87,3 +95,7 @@ def write(picture, path):
 if __name__ == "__main__":
     write(die_icon(), "die_icon.xpm")
     write(copy_glyph(), "copy_glyph.xpm")
+    for size in ICON_SIZES:
+        subprocess.run(["convert", "die_icon.xpm", "-filter", "point", "-resize",
+                        f"{size}x{size}", "-strip", f"PNG32:icons/korvessan-dice-{size}.png"],
+                       check=True)
