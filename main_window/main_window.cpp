@@ -106,8 +106,9 @@ void MainWindow::buildControls() {
     m_txtTargetNum = makeEntry(m_frame2, "txtTargetNum", "4", tr("Target number"));
 
     // The shortcut buttons: digits 0 to 9 in two rows and "+10" below.
-    // Not tab stops, and they take no focus on a click, so typing goes on
-    // in the box the user was in.
+    // Not tab stops, but a click gives them the focus, as it gives any
+    // command button: coming back to the box then selects its whole text,
+    // so the next digit typed replaces the value.
     auto makeShortcuts = [this](QGroupBox* frame, const char* arrayName, EntryBox* box,
                                 const QString& what) {
         for (int index = 0; index <= 10; ++index) {
@@ -118,7 +119,7 @@ void MainWindow::buildControls() {
             button->setGeometry(plusTen ? ui_common::units(360, 840, 615, 255)
                                         : ui_common::units(120 + 360 * (index % 5),
                                                            index < 5 ? 240 : 480, 375, 255));
-            button->setFocusPolicy(Qt::NoFocus);
+            button->setFocusPolicy(Qt::ClickFocus);
             button->setAccessibleName(plusTen ? tr("Add 10 to the %1").arg(what)
                                               : tr("Set the %1 to %2").arg(what).arg(index));
             connect(button, &QPushButton::clicked, this,

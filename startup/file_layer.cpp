@@ -1,6 +1,7 @@
 #include "startup/file_layer.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 #ifdef _WIN32
@@ -107,11 +108,32 @@ std::string folderOf(const std::string& path) {
 
 class PosixFileLayer final : public FileLayer {
   public:
+    std::string resolveLinks(const std::string& path, std::string& target) override {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = path;
+            return {};
+        }
+        // People keep settings in a dotfiles folder and link them here: the
+        // save goes to the linked file, and the link stays.
+        std::error_code error;
+        std::filesystem::path resolved = std::filesystem::canonical(path, error);
+        if (error) {
+            std::error_code ignored;
+            const std::string to = std::filesystem::read_symlink(path, ignored).string();
+            return "it is a symbolic link to " + to + ", which does not exist";
+        }
+        target = resolved.string();
+        return {};
+    }
     std::string checkReplaceable(const std::string& path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) return {};
         if (S_ISDIR(info.st_mode)) return "it is a folder";
         if (::access(path.c_str(), W_OK) != 0) return errnoText(errno);
+        // Root passes the access check; a file nobody may write stays as it
+        // is all the same, as a read-only file does on Windows.
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return errnoText(EACCES);
         return {};
     }
     std::string makeFolders(const std::string& folder) override {
@@ -190,18 +212,20 @@ std::unique_ptr<FileLayer> makePlatformFileLayer() {
 }
 
 std::string replaceFileContents(FileLayer& files, const std::string& path, std::string_view bytes) {
-    if (std::string error = files.checkReplaceable(path); !error.empty()) return error;
+    std::string target;
+    if (std::string error = files.resolveLinks(path, target); !error.empty()) return error;
+    if (std::string error = files.checkReplaceable(target); !error.empty()) return error;
 
     std::string tempPath;
     FileLayer::Handle handle = 0;
-    if (std::string error = files.createTemp(path, tempPath, handle); !error.empty()) {
+    if (std::string error = files.createTemp(target, tempPath, handle); !error.empty()) {
         return error;
     }
     std::string error = files.write(handle, bytes);
     if (error.empty()) error = files.sync(handle);
     std::string closeError = files.close(handle);
     if (error.empty()) error = closeError;
-    if (error.empty()) error = files.rename(tempPath, path);
+    if (error.empty()) error = files.rename(tempPath, target);
     if (!error.empty()) files.remove(tempPath);
     return error;
 }

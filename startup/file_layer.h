@@ -16,8 +16,17 @@ class FileLayer {
     using Handle = std::intptr_t;
     virtual ~FileLayer() = default;
 
-    // Fails when `path` exists and this user may not write it, so that a
-    // rename (which needs only the folder's rights) never replaces it.
+    // The file that `path` names once symbolic links are followed, in
+    // `target`; fails for a link that leads nowhere. Where the platform has
+    // no links worth following, `path` itself.
+    virtual std::string resolveLinks(const std::string& path, std::string& target) {
+        target = path;
+        return {};
+    }
+    // Fails when `path` exists and may not be written: this user lacks the
+    // right, or (for every user, root included) the file is read-only. A
+    // rename needs only the folder's rights, so this is what keeps a
+    // read-only file as it is.
     virtual std::string checkReplaceable(const std::string& path) = 0;
     // Creates `folder` and its missing parents.
     virtual std::string makeFolders(const std::string& folder) = 0;
@@ -35,9 +44,10 @@ class FileLayer {
 // The real files of this platform.
 std::unique_ptr<FileLayer> makePlatformFileLayer();
 
-// Writes `bytes` to a temporary file beside `path`, syncs it and renames it
-// over `path`. On any failure the old file is untouched and the temporary
-// file is gone. Returns the reason on failure, else empty.
+// Writes `bytes` to a temporary file beside the file `path` names (the
+// target of a symbolic link, which stays a link), syncs it and renames it
+// over that file. On any failure the old file is untouched and the
+// temporary file is gone. Returns the reason on failure, else empty.
 std::string replaceFileContents(FileLayer& files, const std::string& path, std::string_view bytes);
 
 }  // namespace startup

@@ -39,7 +39,8 @@ in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/u
 mkdir -p "$root/tmp/debs"
 cp "${packages[@]}" "$root/tmp/debs/"
 step "apt install ./korvessan-dice_*.deb ./korvessan-roll_*.deb"
-in_root apt-get install -y --no-install-recommends /tmp/debs/*.deb >"$root/tmp/apt.log" 2>&1 ||
+in_root sh -c 'apt-get update && apt-get install -y --no-install-recommends /tmp/debs/*.deb' \
+  >"$root/tmp/apt.log" 2>&1 ||
   { tail -n 30 "$root/tmp/apt.log"; exit 1; }
 grep -E '^(Setting up korvessan|[0-9]+ upgraded)' "$root/tmp/apt.log" | sed 's/^/  /'
 

@@ -26,6 +26,20 @@ for _ in $(seq 1 50); do
 done
 [[ $text =~ $expected ]] || e2e_fail "clipboard held $(printf '%q' "${text:-}")"
 
+# A shortcut button takes the focus when clicked; a click back into its box
+# selects the whole text, so the digit typed next replaces the value.
+# Button 3 of the dice: frame at 120, 120; button at 1200, 240, 375 x 255.
+e2e_click_units $((120 + 1200 + 187)) $((120 + 240 + 127))
+# The dice box: at 2520, 240 in the same frame, 1095 x 375.
+e2e_click_units $((120 + 2520 + 547)) $((120 + 240 + 187))
+xdotool type --delay 20 "8"
+printf 'none' | xclip -i -selection clipboard
+xdotool key ctrl+a ctrl+c
+xdotool sleep 0.2
+dice=$(xclip -o -selection clipboard 2>/dev/null || true)
+[ "$dice" = "8" ] || e2e_fail "after a shortcut button and a click into the box, typing 8 gave '$dice'"
+echo "shortcut button, click into the box, 8 typed: the box reads $dice"
+
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key ctrl+o
 odds=$(timeout 20 xdotool search --sync --onlyvisible --name '^Odds - Korvessan Dice Roller$' | head -n1)

@@ -357,13 +357,25 @@ class MainWindowTest : public QObject {
         Box(box.toLatin1())->setText(before);
         Box("txtSuccess")->setText("5");
         Box("txtHighest")->setText("9");
-        QWidget* focusBefore = focused();
         Click(button.toLatin1());
         QCOMPARE(Box(box.toLatin1())->text(), after);
         QCOMPARE(Box("txtSuccess")->text(), QString("0"));
         QCOMPARE(Box("txtHighest")->text(), QString("9"));
-        QCOMPARE(focused(), focusBefore);
+        QCOMPARE(focusedName(), button);  // a click gives a button the focus
         QCOMPARE(fakes->beeper.beeps, 0);
+    }
+
+    // After a button, a click back into its box selects the whole text, so
+    // the next digit replaces the value instead of being inserted.
+    void clickingBackIntoTheBoxAfterAButtonSelectsItsText() {
+        Click("cmdNumDie_3");
+        QCOMPARE(focusedName(), QString("cmdNumDie_3"));
+        QTest::mouseClick(Box("txtNumDice"), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(focusedName(), QString("txtNumDice"));
+        QCOMPARE(Box("txtNumDice")->selectedText(), QString("3"));
+        typeText("7");
+        QCOMPARE(Box("txtNumDice")->text(), QString("7"));
+        QCOMPARE(Find<QPushButton>("cmdTarNum_10")->focusPolicy(), Qt::ClickFocus);
     }
 
     void shortcutButtonsWriteIntoTheDisabledTarget() {

@@ -224,13 +224,47 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 #ifndef _WIN32
+// Whoever runs the program, root included (as CI does): a file nobody may
+// write is refused like any file this user may not write.
 TEST_F(SettingsTest, RealReadOnlyFileIsNotReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits; covered by FailedSaveTest";
     const std::string old = "[Settings]\r\nOverNum=9\r\n";
     writeSettings(old);
     std::filesystem::permissions(folder.file("velk.ini"), std::filesystem::perms::owner_read);
-    EXPECT_TRUE(store->save(1, "4").has_value());
+    auto error = store->save(1, "4");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("velk.ini: Permission denied"), std::string::npos) << *error;
     EXPECT_EQ(folder.read("velk.ini"), old);
+    EXPECT_EQ(store->current(), startup::Settings{});
+}
+
+TEST_F(SettingsTest, SaveThroughASymbolicLinkWritesTheLinkedFile) {
+    std::filesystem::create_directories(folder.file("dotfiles"));
+    folder.write("dotfiles/velk.ini", "old");
+    std::filesystem::create_symlink("dotfiles/velk.ini", folder.file("velk.ini"));
+
+    ASSERT_EQ(store->save(1, "5"), std::nullopt);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("velk.ini")));
+    EXPECT_EQ(folder.read("dotfiles/velk.ini"), "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=5\r\n");
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 3u) << "a temporary file is left behind";
+}
+
+TEST_F(SettingsTest, DanglingSymbolicLinkIsRefused) {
+    std::filesystem::create_symlink(folder.file("gone/velk.ini"), folder.file("velk.ini"));
+    auto error = store->save(1, "5");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find(folder.file("velk.ini") + ": it is a symbolic link to " +
+                          folder.file("gone/velk.ini") + ", which does not exist"),
+              std::string::npos)
+        << *error;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("velk.ini")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("gone")));
+    EXPECT_EQ(store->current(), startup::Settings{});
 }
 
 TEST_F(SettingsTest, SavedFileKeepsItsPermissions) {
