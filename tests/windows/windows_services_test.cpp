@@ -3,10 +3,14 @@
 // written with the registry API, and the starter on a path with blanks.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which these need.
+#include <shellapi.h>
+#include <winver.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "launcher/launcher.h"
 #include "launcher/platform_launcher.h"
@@ -185,6 +189,55 @@ TEST(StartSysInfo, StartsTheToolNamedUnderTheLocalMachine) {
 
     launcher::startSysInfo(*registry, *starter, messages);  // the entry is gone now
     EXPECT_EQ(messages.shown, 1);
+}
+
+// --- File resources: the roller carries the die icon and its version,
+// read back the way Explorer reads them.
+
+std::string VersionString(const std::vector<char>& block, const char* name) {
+    char* text = nullptr;
+    UINT length = 0;
+    const std::string query = std::string("\\StringFileInfo\\040904b0\\") + name;
+    if (!VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&text), &length)) {
+        return "(none)";
+    }
+    return std::string(text, length > 0 ? length - 1 : 0);
+}
+
+TEST(FileResources, RollerCarriesItsVersionAndTheDieIcon) {
+    const std::string exe = OwnFolder() + "\\..\\..\\korvessan-roll.exe";
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
+    ASSERT_GT(size, 0u) << "no version information in " << exe;
+    std::vector<char> block(size);
+    ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, block.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(HIWORD(fixed->dwFileVersionMS), 2);
+    EXPECT_EQ(LOWORD(fixed->dwFileVersionMS), 0);
+    EXPECT_EQ(HIWORD(fixed->dwFileVersionLS), 0);
+    EXPECT_EQ(LOWORD(fixed->dwFileVersionLS), 3);
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+    EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
+    EXPECT_EQ(VersionString(block, "ProductName"), "Korvessan Dice Roller");
+    EXPECT_EQ(VersionString(block, "FileVersion"), "2.0.0.3");
+    EXPECT_EQ(VersionString(block, "ProductVersion"), "2.0.0.3");
+    EXPECT_EQ(VersionString(block, "FileDescription"),
+              "Korvessan Dice Roller for the command line");
+
+    EXPECT_EQ(ExtractIconExA(exe.c_str(), -1, nullptr, nullptr, 0), 1u);
+    HICON large = nullptr;
+    ASSERT_EQ(ExtractIconExA(exe.c_str(), 0, &large, nullptr, 1), 1u);
+    ICONINFO icon{};
+    ASSERT_TRUE(GetIconInfo(large, &icon));
+    BITMAP bitmap{};
+    GetObjectA(icon.hbmColor, sizeof bitmap, &bitmap);
+    EXPECT_EQ(bitmap.bmWidth, 32);
+    DeleteObject(icon.hbmColor);
+    DeleteObject(icon.hbmMask);
+    DestroyIcon(large);
 }
 
 }  // namespace
