@@ -19,12 +19,19 @@ namespace {
 // memory. Values are cut to 4095 characters anyway.
 constexpr std::size_t kMaxLineKept = std::size_t{64} * 1024;
 
+// What the system reader trims around lines, names and values: blank, tab,
+// the line-feed family (LF, VT, FF, CR) and Ctrl+Z, the old end-of-file mark.
+constexpr const char* kBlanks = " \t\n\v\f\r\x1a";
+
 std::string_view trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(" \t");
+    std::size_t b = s.find_first_not_of(kBlanks);
     if (b == std::string_view::npos) return {};
-    std::size_t e = s.find_last_not_of(" \t");
+    std::size_t e = s.find_last_not_of(kBlanks);
     return s.substr(b, e - b + 1);
 }
+
+// A name or value as far as the system reader's C-string work sees it.
+std::string_view upToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -50,11 +57,12 @@ class LineReader {
   public:
     explicit LineReader(std::FILE* file) : m_file(file) {}
 
-    // The next line without its end, cut at a NUL and at kMaxLineKept.
+    // The next line without its end, cut at kMaxLineKept. A NUL is an
+    // ordinary byte here: the system reader splits, trims and finds "=" on
+    // whole lines, and only its comparisons and its copy stop at a NUL.
     bool next(std::string& line) {
         line.clear();
         bool any = false;
-        bool cut = false;
         for (;;) {
             if (m_pos == m_len && !fill()) return any;
             any = true;
@@ -65,8 +73,7 @@ class LineReader {
                 if (m_pos < m_len && m_block[m_pos] == '\n') ++m_pos;
                 return true;
             }
-            if (c == '\0') cut = true;
-            if (!cut && line.size() < kMaxLineKept) line.push_back(c);
+            if (line.size() < kMaxLineKept) line.push_back(c);
         }
     }
 
@@ -127,17 +134,17 @@ std::size_t portableProfileString(const std::string& section, const std::string&
             // starts a section nor ends the current one.
             if (close == std::string_view::npos) continue;
             if (inSection) break;
-            inSection = equalsIgnoringCase(trim(name.substr(0, close)), wantedSection);
+            inSection = equalsIgnoringCase(upToNul(trim(name.substr(0, close))), wantedSection);
             continue;
         }
         if (!inSection) continue;
 
         std::size_t eq = text.find('=');
-        std::string_view name = trim(text.substr(0, eq));
+        std::string_view name = upToNul(trim(text.substr(0, eq)));
         if (!equalsIgnoringCase(name, wantedKey)) continue;
 
         std::string_view value =
-            eq == std::string_view::npos ? std::string_view{} : trim(text.substr(eq + 1));
+            eq == std::string_view::npos ? std::string_view{} : upToNul(trim(text.substr(eq + 1)));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
             value.back() == value.front()) {
             value = value.substr(1, value.size() - 2);

@@ -79,11 +79,33 @@ inline const std::vector<ProfileCase>& profileCases() {
         ProfileCase{"MixedLineEnds", "[Settings]\r\nAllowSuccess=1\rOverNum=4\n", "Settings",
                     "OverNum", "4"},
         ProfileCase{"NoFinalLineEnd", "[Settings]\r\nOverNum=4", "Settings", "OverNum", "4"},
-        ProfileCase{"NulEndsTheLine",
+        // A NUL cuts the value as it is copied, not the line.
+        ProfileCase{"NulCutsTheValue",
                     std::string("[Settings]\nOverNum=4\0"
                                 "5\nX=1\n",
                                 26),
                     "Settings", "OverNum", "4"},
+        ProfileCase{"NulCutsAKeyNameButTheLineGoesOn",
+                    std::string("[Settings]\nOverNum\0"
+                                "junk = 7 \n",
+                                27),
+                    "Settings", "OverNum", "7"},
+        ProfileCase{"NulCutsASectionName",
+                    std::string("[Settings\0"
+                                "junk]\nOverNum=7\n",
+                                26),
+                    "Settings", "OverNum", "7"},
+        // Trimmed before the cut: the blank before the NUL stays in the name.
+        ProfileCase{"BlankBeforeANulStaysInTheName", std::string("[Settings]\nOverNum \0=8\n", 22),
+                    "Settings", "OverNum", ""},
+        ProfileCase{"ControlBlanksAreTrimmed", "[Settings]\n\f\vOverNum\x1a\f=\x1a 8\v\x1a\n",
+                    "Settings", "OverNum", "8"},
+        ProfileCase{"OtherControlBytesAreKept",
+                    "[Settings]\nOverNum=\x01"
+                    "8\x1b\n",
+                    "Settings", "OverNum",
+                    "\x01"
+                    "8\x1b"},
         ProfileCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBF[Settings]\nOverNum=4\n", "Settings",
                     "OverNum", "4"},
         ProfileCase{"KeysBeforeAnySectionIgnored", "OverNum=1\n[Settings]\n", "Settings", "OverNum",
