@@ -64,7 +64,7 @@ class WindowBench : public QObject {
 
     // One update of the odds window for the largest pool with bonus
     // successes on (1 point each): the exact odds, the table and the chart,
-    // repainted. Alternating pools, so that every round really recomputes.
+    // repainted.
     void oddsUpdateLargestPoolWithBonus() {
         QTemporaryDir folder;
         RealServices real;
@@ -77,13 +77,7 @@ class WindowBench : public QObject {
             {settings, services.dice, services.registry, services.starter, services.clipboard,
              beeper, services.messages, services.saveChooser},
             nullptr);
-        odds.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&odds));
-        int round = 0;
-        QBENCHMARK {
-            odds.setInputs({.diceText = (++round % 2) ? "32767" : "32766", .targetText = "4"});
-            odds.repaint();
-        }
+        measureOddsUpdates(odds);
     }
 
     // The same with bonus successes off, where the pool is a binomial of
@@ -92,6 +86,19 @@ class WindowBench : public QObject {
         RealServices real;
         SilentBeeper beeper;
         odds_window::OddsWindow odds(real.services(beeper), nullptr);
+        measureOddsUpdates(odds);
+    }
+
+    // Start-up of a whole process to its first painted window: this program's
+    // main window (settings loaded, fonts, controls, generator) ...
+    void startupToShownWindow() { measureProbe("main"); }
+
+    // ... against a process that shows a bare main window the same way.
+    void startupBareMainWindow() { measureProbe("bare"); }
+
+  private:
+    // Alternating pools, so that every round really recomputes.
+    static void measureOddsUpdates(odds_window::OddsWindow& odds) {
         odds.show();
         QVERIFY(QTest::qWaitForWindowExposed(&odds));
         int round = 0;
@@ -101,15 +108,7 @@ class WindowBench : public QObject {
         }
     }
 
-    // Start-up of a whole process to its first painted window: this program's
-    // main window (settings loaded, fonts, controls, generator) ...
-    void startupToShownWindow() { MeasureProbe("main"); }
-
-    // ... against a process that shows a bare main window the same way.
-    void startupBareMainWindow() { MeasureProbe("bare"); }
-
-  private:
-    static void MeasureProbe(const char* kind) {
+    static void measureProbe(const char* kind) {
         const QString self = QCoreApplication::applicationFilePath();
         QBENCHMARK {
             int status = QProcess::execute(self, {"--startup-probe", kind});
@@ -121,7 +120,7 @@ class WindowBench : public QObject {
 namespace {
 
 // Runs in a child process: start, show one window, paint it, quit.
-int StartupProbe(int argc, char** argv, const QString& kind) {
+int startupProbe(int argc, char** argv, const QString& kind) {
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
     RealServices real;
@@ -141,7 +140,7 @@ int StartupProbe(int argc, char** argv, const QString& kind) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--startup-probe") {
-        return StartupProbe(argc, argv, QString::fromLatin1(argv[2]));
+        return startupProbe(argc, argv, QString::fromLatin1(argv[2]));
     }
     QApplication app(argc, argv);
     WindowBench bench;

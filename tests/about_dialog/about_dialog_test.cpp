@@ -43,12 +43,12 @@ class AboutDialogTest : public QObject {
     std::unique_ptr<about_dialog::AboutDialog> dialog;
 
     template <class T = QWidget>
-    T* Find(const char* name) {
+    T* child(const char* name) {
         return find<T>(dialog.get(), QString::fromLatin1(name));
     }
-    QLineEdit* OverNumBox() { return Find<QLineEdit>("txtOverNum"); }
+    QLineEdit* overNumBox() { return child<QLineEdit>("txtOverNum"); }
     // The settings the dialog opens with, saved as the dialog would.
-    void UseSettings(int allowSuccess, const char* overNum) {
+    void useSettings(int allowSuccess, const char* overNum) {
         QCOMPARE(fakes->settings.save(allowSuccess, overNum), std::nullopt);
     }
     void open() {
@@ -56,8 +56,8 @@ class AboutDialogTest : public QObject {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     }
-    QString SavedFile() { return QString::fromStdString(fakes->folder.read("velk.ini")); }
-    startup::Settings Current() { return fakes->settings.current(); }
+    QString savedFile() { return QString::fromStdString(fakes->folder.read("velk.ini")); }
+    startup::Settings current() { return fakes->settings.current(); }
 
   private slots:
     void init() {
@@ -92,7 +92,7 @@ class AboutDialogTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QRect, units);
         open();
-        QCOMPARE(Find(name.toLatin1())->geometry(),
+        QCOMPARE(child(name.toLatin1())->geometry(),
                  QRect(units.x() / 15, units.y() / 15, units.width() / 15, units.height() / 15));
     }
 
@@ -107,17 +107,17 @@ class AboutDialogTest : public QObject {
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(dialog->windowTitle(), QString("About Korvessan Dice Roller"));
-        QCOMPARE(Find<QLabel>("lblTitle")->text(), QString("Korvessan Dice Roller"));
-        QCOMPARE(Find<QLabel>("lblVersion")->text(), QString("Version 2.0.3"));
-        QVERIFY(!Find<QLabel>("lblDescription")->text().isEmpty());
-        QCOMPARE(Find<QLabel>("lblDisclaimer")->text(), QString());
-        QCOMPARE(Find<QLabel>("picIcon")->pixmap().size(), QSize(32, 32));
-        QCOMPARE(Find<QCheckBox>("chkOverSuccess")->text(), QString("Allow Success Over XX TN"));
-        QCOMPARE(Find<QPushButton>("cmdSysInfo")->text(), QString("&System Info..."));
-        QCOMPARE(Find("Line1_1")->geometry(), QRect(6, 163, 371, 1));
-        QCOMPARE(Find("Line1_0")->geometry(), QRect(7, 164, 370, 2));
-        QCOMPARE(Find("Line1_1")->palette().color(QPalette::Window), QColor(128, 128, 128));
-        QCOMPARE(Find("Line1_0")->palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(child<QLabel>("lblTitle")->text(), QString("Korvessan Dice Roller"));
+        QCOMPARE(child<QLabel>("lblVersion")->text(), QString("Version 2.0.3"));
+        QVERIFY(!child<QLabel>("lblDescription")->text().isEmpty());
+        QCOMPARE(child<QLabel>("lblDisclaimer")->text(), QString());
+        QCOMPARE(child<QLabel>("picIcon")->pixmap().size(), QSize(32, 32));
+        QCOMPARE(child<QCheckBox>("chkOverSuccess")->text(), QString("Allow Success Over XX TN"));
+        QCOMPARE(child<QPushButton>("cmdSysInfo")->text(), QString("&System Info..."));
+        QCOMPARE(child("Line1_1")->geometry(), QRect(6, 163, 371, 1));
+        QCOMPARE(child("Line1_0")->geometry(), QRect(7, 164, 370, 2));
+        QCOMPARE(child("Line1_1")->palette().color(QPalette::Window), QColor(128, 128, 128));
+        QCOMPARE(child("Line1_0")->palette().color(QPalette::Window), QColor(255, 255, 255));
 
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdOK"));
         QStringList order;
@@ -144,10 +144,10 @@ class AboutDialogTest : public QObject {
         QFETCH(bool, allow);
         QFETCH(int, overNum);
         QFETCH(QString, shown);
-        UseSettings(allow ? 1 : 0, qPrintable(QString::number(overNum)));
+        useSettings(allow ? 1 : 0, qPrintable(QString::number(overNum)));
         open();
-        QCOMPARE(Find<QCheckBox>("chkOverSuccess")->isChecked(), allow);
-        QCOMPARE(OverNumBox()->text(), shown);
+        QCOMPARE(child<QCheckBox>("chkOverSuccess")->isChecked(), allow);
+        QCOMPARE(overNumBox()->text(), shown);
     }
 
     // clang-format off
@@ -175,7 +175,7 @@ class AboutDialogTest : public QObject {
         QFETCH(QString, shown);
         QLocale::setDefault(QLocale(locale));
         open();
-        QLineEdit* box = OverNumBox();
+        QLineEdit* box = overNumBox();
         box->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         if (edit == "delete") QTest::keyClick(box, Qt::Key_Backspace);
@@ -189,7 +189,7 @@ class AboutDialogTest : public QObject {
 
     void normalTextKeepsCaretAndSelection() {
         open();
-        QLineEdit* box = OverNumBox();
+        QLineEdit* box = overNumBox();
         box->setFocus(Qt::OtherFocusReason);
         box->setCursorPosition(1);
         QTest::keyClicks(box, "2");
@@ -214,38 +214,38 @@ class AboutDialogTest : public QObject {
         QFETCH(QString, how);
         QFETCH(QString, focus);
         open();
-        QTest::mouseClick(Find("chkOverSuccess"), Qt::LeftButton);
-        OverNumBox()->setText("12");
-        Find(focus.toLatin1())->setFocus(Qt::OtherFocusReason);
-        if (how == "click") QTest::mouseClick(Find("cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(child("chkOverSuccess"), Qt::LeftButton);
+        overNumBox()->setText("12");
+        child(focus.toLatin1())->setFocus(Qt::OtherFocusReason);
+        if (how == "click") QTest::mouseClick(child("cmdOK"), Qt::LeftButton);
         if (how == "enter") pressKey(Qt::Key_Return);
         if (how == "esc") pressKey(Qt::Key_Escape);
         QTRY_VERIFY(!dialog->isVisible());
-        QCOMPARE(SavedFile(), QString("[Settings]\r\nAllowSuccess= 1 \r\nOverNum=12\r\n"));
-        QCOMPARE(Current(), (startup::Settings{.allowSuccess = true, .overNum = 12}));
+        QCOMPARE(savedFile(), QString("[Settings]\r\nAllowSuccess= 1 \r\nOverNum=12\r\n"));
+        QCOMPARE(current(), (startup::Settings{.allowSuccess = true, .overNum = 12}));
         QVERIFY(fakes->starter.started.isEmpty());
     }
 
     void zeroSettingSavesAsSix() {
-        UseSettings(0, "0");
+        useSettings(0, "0");
         open();
-        QTest::mouseClick(Find("cmdOK"), Qt::LeftButton);
-        QCOMPARE(SavedFile(), QString("[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\n"));
-        QCOMPARE(Current().overNum, 6);
+        QTest::mouseClick(child("cmdOK"), Qt::LeftButton);
+        QCOMPARE(savedFile(), QString("[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\n"));
+        QCOMPARE(current().overNum, 6);
     }
 
     void closeBoxLeavesNoTrace() {
         open();
-        QTest::mouseClick(Find("chkOverSuccess"), Qt::LeftButton);
-        OverNumBox()->setText("12");
+        QTest::mouseClick(child("chkOverSuccess"), Qt::LeftButton);
+        overNumBox()->setText("12");
         dialog->close();
         QVERIFY(!dialog->isVisible());
         QVERIFY(!QFile::exists(QString::fromStdString(fakes->folder.file("velk.ini"))));
-        QCOMPARE(Current(), startup::Settings{});
+        QCOMPARE(current(), startup::Settings{});
 
         open();  // the same object again: loaded anew from the settings
-        QVERIFY(!Find<QCheckBox>("chkOverSuccess")->isChecked());
-        QCOMPARE(OverNumBox()->text(), QString("6"));
+        QVERIFY(!child<QCheckBox>("chkOverSuccess")->isChecked());
+        QCOMPARE(overNumBox()->text(), QString("6"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdOK"));
     }
 
@@ -266,23 +266,23 @@ class AboutDialogTest : public QObject {
             fakes = std::make_unique<FakeWindowServices>(std::make_unique<FailingFiles>());
         fakes->folder.write("velk.ini", "old");
         open();
-        QTest::mouseClick(Find("chkOverSuccess"), Qt::LeftButton);
-        OverNumBox()->setText(text);
-        QTest::mouseClick(Find("cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(child("chkOverSuccess"), Qt::LeftButton);
+        overNumBox()->setText(text);
+        QTest::mouseClick(child("cmdOK"), Qt::LeftButton);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(OverNumBox()->text(), text);
-        QVERIFY(Find<QCheckBox>("chkOverSuccess")->isChecked());
+        QCOMPARE(overNumBox()->text(), text);
+        QVERIFY(child<QCheckBox>("chkOverSuccess")->isChecked());
         QCOMPARE(fakes->messages.warnings.size(), 1);
         const QString warning = fakes->messages.warnings.value(0);
         QVERIFY2(warning.startsWith("Korvessan Dice Roller: "), qPrintable(warning));
         QVERIFY2(warning.contains(mentions), qPrintable(warning));
-        QCOMPARE(SavedFile(), QString("old"));
-        QCOMPARE(Current(), startup::Settings{});
+        QCOMPARE(savedFile(), QString("old"));
+        QCOMPARE(current(), startup::Settings{});
     }
 
     void systemInfoButtonRunsTheLauncher() {
         open();
-        Find("cmdSysInfo")->setFocus(Qt::TabFocusReason);
+        child("cmdSysInfo")->setFocus(Qt::TabFocusReason);
         pressKey(Qt::Key_Return);  // Enter on the focused System Info button starts the tool
         QCOMPARE(
             fakes->messages.messages,
@@ -315,7 +315,7 @@ class AboutDialogTest : public QObject {
         });
         about->trigger();  // returns when the modal dialog has closed
         QVERIFY(firstDialog);
-        QCOMPARE(Current(), (startup::Settings{.allowSuccess = true, .overNum = 3}));
+        QCOMPARE(current(), (startup::Settings{.allowSuccess = true, .overNum = 3}));
 
         // 4 at target 4 is one success; 10 is one plus two bonus successes.
         window.findChild<QLineEdit*>("txtNumDice")->setText("2");

@@ -21,7 +21,7 @@ struct FakeValue {
     std::vector<unsigned char> data;
 };
 
-FakeValue Text(const std::string& s, bool zeroByte = true) {
+FakeValue textValue(const std::string& s, bool zeroByte = true) {
     FakeValue v{kRegSz, {s.begin(), s.end()}};
     if (zeroByte) v.data.push_back(0);
     return v;
@@ -151,36 +151,36 @@ const std::string kFolderTool = kFolder + kSep + "MSINFO32.EXE";
 INSTANTIATE_TEST_SUITE_P(
     Table, StartSysInfoTest,
     testing::Values(LaunchCase{"Entry1StartsWhateverEntry2Holds",
-                               Text(kTool),
-                               Text(kFolder),
+                               textValue(kTool),
+                               textValue(kFolder),
                                {kFolderTool},
                                {kTool, kFolderTool},
                                "",
                                kTool},
                     LaunchCase{"Entry2FolderWithTool",
                                std::nullopt,
-                               Text(kFolder),
+                               textValue(kFolder),
                                {kFolderTool},
                                {kFolderTool},
                                "",
                                kFolderTool},
                     LaunchCase{"Entry2FolderWithoutTool",
                                std::nullopt,
-                               Text(kFolder),
+                               textValue(kFolder),
                                {},
                                {kFolderTool},
                                "",
                                std::nullopt},
                     LaunchCase{"BothAbsent", std::nullopt, std::nullopt, {}, {}, "", std::nullopt},
                     LaunchCase{"Entry1MissingFileIsNotTestedAndEntry2NotTried",
-                               Text("/nowhere/tool"),
-                               Text(kFolder),
+                               textValue("/nowhere/tool"),
+                               textValue(kFolder),
                                {kFolderTool},
                                {kFolderTool},
                                "",
                                std::nullopt},
                     LaunchCase{"Entry1WithoutZeroByteTakenWhole",
-                               Text(kTool, false),
+                               textValue(kTool, false),
                                std::nullopt,
                                {},
                                {kTool},
@@ -188,28 +188,28 @@ INSTANTIATE_TEST_SUITE_P(
                                kTool},
                     LaunchCase{"Entry1SizeZeroIsTheMessage",
                                FakeValue{kRegSz, {}},
-                               Text(kFolder),
+                               textValue(kFolder),
                                {kFolderTool},
                                {kFolderTool},
                                "",
                                std::nullopt},
                     LaunchCase{"Entry1OverLongIsNotFound",
-                               Text(std::string(1024, 'x')),
-                               Text(kFolder),
+                               textValue(std::string(1024, 'x')),
+                               textValue(kFolder),
                                {kFolderTool},
                                {kFolderTool},
                                "",
                                kFolderTool},
                     LaunchCase{"Entry1OfOtherTypeStartsEmptyText",
                                FakeValue{3, {1, 2, 3}},
-                               Text(kFolder),
+                               textValue(kFolder),
                                {kFolderTool},
                                {kFolderTool},
                                "",
                                std::nullopt},
                     LaunchCase{"Entry2ToolCannotStart",
                                std::nullopt,
-                               Text(kFolder),
+                               textValue(kFolder),
                                {kFolderTool},
                                {},
                                "",
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "/usr/bin/hardinfo",
                                "/usr/bin/hardinfo"},
                     LaunchCase{"FallbackNotTriedAfterEntry1",
-                               Text("/nowhere/tool"),
+                               textValue("/nowhere/tool"),
                                std::nullopt,
                                {},
                                {"/usr/bin/hardinfo"},
@@ -261,21 +261,22 @@ TEST_P(GetKeyValueTest, ReadsTheValueByItsType) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GetKeyValueTest,
     testing::Values(
-        KeyValueCase{"TextLosesItsZeroByte", Text("abc"), true, "abc"},
-        KeyValueCase{"TextWithoutZeroByteTakenWhole", Text("abc", false), true, "abc"},
+        KeyValueCase{"TextLosesItsZeroByte", textValue("abc"), true, "abc"},
+        KeyValueCase{"TextWithoutZeroByteTakenWhole", textValue("abc", false), true, "abc"},
         KeyValueCase{"TextLosesOnlyOneZeroByte", FakeValue{kRegSz, {'a', 0, 0}}, true,
                      std::string("a\0", 2)},
         KeyValueCase{"DwordDecimal", FakeValue{kRegDword, {0x2A, 0, 0, 0}}, true, "42"},
         KeyValueCase{"DwordUnsigned", FakeValue{kRegDword, {0xFF, 0xFF, 0xFF, 0xFF}}, true,
                      "4294967295"},
         KeyValueCase{"OtherTypeKeepsTheText", FakeValue{7, {'x', 0, 0}}, true, "before"},
-        KeyValueCase{"FullBufferFits", Text(std::string(1023, 'y')), true, std::string(1023, 'y')},
-        KeyValueCase{"OverLongFails", Text(std::string(1024, 'y')), false, ""}),
+        KeyValueCase{"FullBufferFits", textValue(std::string(1023, 'y')), true,
+                     std::string(1023, 'y')},
+        KeyValueCase{"OverLongFails", textValue(std::string(1024, 'y')), false, ""}),
     testing_support::RowName());
 
 TEST(GetKeyValue, MissingKeyOrValueEmptiesTheText) {
     FakeRegistry registry;
-    registry.values[{"K", "V"}] = Text("abc");
+    registry.values[{"K", "V"}] = textValue("abc");
     std::string keyVal = "before";
     EXPECT_FALSE(getKeyValue(registry, kHKeyLocalMachine, "Other", "V", keyVal));
     EXPECT_EQ(keyVal, "");

@@ -12,40 +12,30 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
 
 using namespace testing_support;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<FakeWindowServices> fakes;
-    std::unique_ptr<main_window::MainWindow> window;
-
     template <class T = QWidget>
-    T* Find(const char* name) {
+    T* child(const char* name) {
         return find<T>(window.get(), QString::fromLatin1(name));
     }
-    QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
-    void Click(const char* name) { click(window.get(), QString::fromLatin1(name)); }
-    QString Result() { return window->resultText(); }
-    void UseSettings(int allowSuccess, const char* overNum) {
+    QLineEdit* entry(const char* name) { return child<QLineEdit>(name); }
+    void clickOn(const char* name) { click(window.get(), QString::fromLatin1(name)); }
+    QString result() { return window->resultText(); }
+    void useSettings(int allowSuccess, const char* overNum) {
         QCOMPARE(fakes->settings.save(allowSuccess, overNum), std::nullopt);
     }
 
   private slots:
-    void init() {
-        fakes = std::make_unique<FakeWindowServices>();
-        window = std::make_unique<main_window::MainWindow>(fakes->services());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    void cleanup() {
-        window.reset();
-        fakes.reset();
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     // clang-format off
     void controlsHaveTheirPlacesAndSizes_data() {
@@ -87,7 +77,7 @@ class MainWindowTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, container);
         QFETCH(QRect, units);
-        QWidget* w = Find(name.toLatin1().constData());
+        QWidget* w = child(name.toLatin1().constData());
         QCOMPARE(w->parentWidget()->objectName(), container);
         QCOMPARE(w->geometry(),
                  QRect(units.x() / 15, units.y() / 15, units.width() / 15, units.height() / 15));
@@ -120,38 +110,38 @@ class MainWindowTest : public QObject {
     }
 
     void controlsStartWithTheirInitialValues() {
-        QCOMPARE(Find<QGroupBox>("Frame1")->title(), QString("&Number of Dice"));
-        QCOMPARE(Find<QGroupBox>("Frame2")->title(), QString("&Target Number"));
-        QCOMPARE(Box("txtNumDice")->text(), QString("1"));
-        QCOMPARE(Box("txtTargetNum")->text(), QString("4"));
-        QVERIFY(Find<QRadioButton>("optD6mode_0")->isChecked());
-        QVERIFY(!Find<QRadioButton>("optD6mode_1")->isChecked());
-        QVERIFY(!Find<QCheckBox>("chkOpenTest")->isChecked());
-        QVERIFY(Find<QCheckBox>("chkSynopsis")->isChecked());
-        QCOMPARE(Find<QCheckBox>("chkSynopsis")->toolTip(),
+        QCOMPARE(child<QGroupBox>("Frame1")->title(), QString("&Number of Dice"));
+        QCOMPARE(child<QGroupBox>("Frame2")->title(), QString("&Target Number"));
+        QCOMPARE(entry("txtNumDice")->text(), QString("1"));
+        QCOMPARE(entry("txtTargetNum")->text(), QString("4"));
+        QVERIFY(child<QRadioButton>("optD6mode_0")->isChecked());
+        QVERIFY(!child<QRadioButton>("optD6mode_1")->isChecked());
+        QVERIFY(!child<QCheckBox>("chkOpenTest")->isChecked());
+        QVERIFY(child<QCheckBox>("chkSynopsis")->isChecked());
+        QCOMPARE(child<QCheckBox>("chkSynopsis")->toolTip(),
                  QString("include a summary of results"));
-        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(), QString());
-        QVERIFY(Find<QPlainTextEdit>("txtResult")->isReadOnly());
-        QCOMPARE(Find<QPlainTextEdit>("txtResult")->verticalScrollBarPolicy(),
+        QCOMPARE(child<QPlainTextEdit>("txtResult")->toPlainText(), QString());
+        QVERIFY(child<QPlainTextEdit>("txtResult")->isReadOnly());
+        QCOMPARE(child<QPlainTextEdit>("txtResult")->verticalScrollBarPolicy(),
                  Qt::ScrollBarAlwaysOn);
-        QCOMPARE(Box("txtHighest")->text(), QString("0"));
-        QCOMPARE(Box("txtSuccess")->text(), QString("0"));
-        QVERIFY(!Box("txtHighest")->isReadOnly());
-        QCOMPARE(Box("txtHighest")->palette().color(QPalette::Text), QColor(192, 192, 0));
-        QCOMPARE(Box("txtSuccess")->palette().color(QPalette::Text), QColor(0, 255, 0));
-        QCOMPARE(Box("txtSuccess")->palette().color(QPalette::Base), QColor(Qt::black));
-        QLabel* rule = Find<QLabel>("lblRuleOfOne");
+        QCOMPARE(entry("txtHighest")->text(), QString("0"));
+        QCOMPARE(entry("txtSuccess")->text(), QString("0"));
+        QVERIFY(!entry("txtHighest")->isReadOnly());
+        QCOMPARE(entry("txtHighest")->palette().color(QPalette::Text), QColor(192, 192, 0));
+        QCOMPARE(entry("txtSuccess")->palette().color(QPalette::Text), QColor(0, 255, 0));
+        QCOMPARE(entry("txtSuccess")->palette().color(QPalette::Base), QColor(Qt::black));
+        QLabel* rule = child<QLabel>("lblRuleOfOne");
         QVERIFY(!rule->isVisible());
         QCOMPARE(rule->text(), QString("Rule of One!"));
         QCOMPARE(rule->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(Find<QPushButton>("cmdCopy")->toolTip(), QString("Copy to clipboard"));
-        QCOMPARE(Find<QPushButton>("cmdCopy")->accessibleName(), QString("Copy to clipboard"));
-        QCOMPARE(Find<QPushButton>("cmdCopy")->icon().availableSizes().value(0), QSize(16, 15));
-        QCOMPARE(Find<QPushButton>("cmdNumDie_10")->text(), QString("+10"));
-        QCOMPARE(Find<QPushButton>("cmdTarNum_7")->text(), QString("7"));
-        QCOMPARE(Find<QPushButton>("cmdRoll")->text(), QString("&Roll"));
-        QCOMPARE(Find<QLabel>("Label2")->text(), QString("Highest Roll"));
-        QCOMPARE(Find<QLabel>("Label1")->text(), QString("Successes"));
+        QCOMPARE(child<QPushButton>("cmdCopy")->toolTip(), QString("Copy to clipboard"));
+        QCOMPARE(child<QPushButton>("cmdCopy")->accessibleName(), QString("Copy to clipboard"));
+        QCOMPARE(child<QPushButton>("cmdCopy")->icon().availableSizes().value(0), QSize(16, 15));
+        QCOMPARE(child<QPushButton>("cmdNumDie_10")->text(), QString("+10"));
+        QCOMPARE(child<QPushButton>("cmdTarNum_7")->text(), QString("7"));
+        QCOMPARE(child<QPushButton>("cmdRoll")->text(), QString("&Roll"));
+        QCOMPARE(child<QLabel>("Label2")->text(), QString("Highest Roll"));
+        QCOMPARE(child<QLabel>("Label1")->text(), QString("Successes"));
     }
 
     void fontsAreTahomaAtTheirSizes() {
@@ -164,7 +154,7 @@ class MainWindowTest : public QObject {
             {"cmdRoll", 9.75, true},   {"Label2", 9, false},        {"txtHighest", 12, true},
             {"Label1", 9, false},      {"txtSuccess", 12, true},    {"lblRuleOfOne", 9.75, true}};
         for (const auto& f : fonts) {
-            QFont font = Find(f.name)->font();
+            QFont font = child(f.name)->font();
             QCOMPARE(font.family(), QString("Tahoma"));
             QCOMPARE(font.pointSizeF(), f.points);
             QCOMPARE(font.bold(), f.bold);
@@ -177,9 +167,9 @@ class MainWindowTest : public QObject {
 
     void focusStartsOnTheDiceCountSelected() {
         QTRY_COMPARE(focusedName(), QString("txtNumDice"));
-        QCOMPARE(Box("txtNumDice")->selectedText(), QString("1"));
+        QCOMPARE(entry("txtNumDice")->selectedText(), QString("1"));
         typeText("3");
-        QCOMPARE(Box("txtNumDice")->text(), QString("3"));
+        QCOMPARE(entry("txtNumDice")->text(), QString("3"));
     }
 
     // clang-format off
@@ -197,8 +187,8 @@ class MainWindowTest : public QObject {
     void tabVisitsTheStopsInOrder() {
         QFETCH(bool, d8);
         QFETCH(QStringList, stops);
-        if (d8) Click("optD6mode_1");
-        Box("txtNumDice")->setFocus(Qt::OtherFocusReason);
+        if (d8) clickOn("optD6mode_1");
+        entry("txtNumDice")->setFocus(Qt::OtherFocusReason);
         QStringList visited;
         for (int i = 0; i < stops.size(); ++i) {
             pressKey(Qt::Key_Tab);
@@ -219,11 +209,11 @@ class MainWindowTest : public QObject {
     // clang-format on
     void focusFromElsewhereSelectsTheText() {
         QFETCH(QString, route);
-        QLineEdit* target = Box("txtTargetNum");
+        QLineEdit* target = entry("txtTargetNum");
         if (route == "backtab") {
-            Find("cmdRoll")->setFocus(Qt::OtherFocusReason);
+            child("cmdRoll")->setFocus(Qt::OtherFocusReason);
         } else {
-            Box("txtNumDice")->setFocus(Qt::OtherFocusReason);
+            entry("txtNumDice")->setFocus(Qt::OtherFocusReason);
         }
         target->setCursorPosition(0);
         if (route == "tab") pressKey(Qt::Key_Tab);
@@ -242,7 +232,7 @@ class MainWindowTest : public QObject {
     void activatingTheWindowAgainKeepsTheCaret() {
         QTRY_COMPARE(focusedName(), QString("txtNumDice"));
         typeText("123");
-        Box("txtNumDice")->setCursorPosition(1);
+        entry("txtNumDice")->setCursorPosition(1);
         QWidget other;
         other.show();
         other.activateWindow();
@@ -250,9 +240,9 @@ class MainWindowTest : public QObject {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTRY_COMPARE(focusedName(), QString("txtNumDice"));
-        QCOMPARE(Box("txtNumDice")->selectedText(), QString());
+        QCOMPARE(entry("txtNumDice")->selectedText(), QString());
         typeText("9");
-        QCOMPARE(Box("txtNumDice")->text(), QString("1923"));
+        QCOMPARE(entry("txtNumDice")->text(), QString("1923"));
     }
 
     void menuCommandOnTheFocusedBoxSelectsNothing() {
@@ -260,7 +250,7 @@ class MainWindowTest : public QObject {
         typeText("12");
         pressKey(Qt::Key_N, Qt::ControlModifier);
         typeText("3");
-        QCOMPARE(Box("txtNumDice")->text(), QString("123"));
+        QCOMPARE(entry("txtNumDice")->text(), QString("123"));
     }
 
     // clang-format off
@@ -280,9 +270,9 @@ class MainWindowTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QTRY_COMPARE(focusedName(), QString("txtNumDice"));
-        QCOMPARE(Box("txtNumDice")->selectedText(), QString("1"));
+        QCOMPARE(entry("txtNumDice")->selectedText(), QString("1"));
         typeText(typed);
-        QCOMPARE(Box("txtNumDice")->text(), shown);
+        QCOMPARE(entry("txtNumDice")->text(), shown);
     }
 
     // clang-format off
@@ -317,13 +307,13 @@ class MainWindowTest : public QObject {
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         for (const char* name : {"txtNumDice", "txtTargetNum"}) {
-            paste(Box(name), pasted);
-            QCOMPARE(Box(name)->text(), shown);
+            paste(entry(name), pasted);
+            QCOMPARE(entry(name)->text(), shown);
         }
     }
 
     void normalTextKeepsCaretAndSelection() {
-        QLineEdit* box = Box("txtNumDice");
+        QLineEdit* box = entry("txtNumDice");
         box->setFocus(Qt::OtherFocusReason);
         typeText("345");
         box->setSelection(1, 1);
@@ -354,13 +344,13 @@ class MainWindowTest : public QObject {
         QFETCH(QString, before);
         QFETCH(QString, button);
         QFETCH(QString, after);
-        Box(box.toLatin1())->setText(before);
-        Box("txtSuccess")->setText("5");
-        Box("txtHighest")->setText("9");
-        Click(button.toLatin1());
-        QCOMPARE(Box(box.toLatin1())->text(), after);
-        QCOMPARE(Box("txtSuccess")->text(), QString("0"));
-        QCOMPARE(Box("txtHighest")->text(), QString("9"));
+        entry(box.toLatin1())->setText(before);
+        entry("txtSuccess")->setText("5");
+        entry("txtHighest")->setText("9");
+        clickOn(button.toLatin1());
+        QCOMPARE(entry(box.toLatin1())->text(), after);
+        QCOMPARE(entry("txtSuccess")->text(), QString("0"));
+        QCOMPARE(entry("txtHighest")->text(), QString("9"));
         QCOMPARE(focusedName(), button);  // a click gives a button the focus
         QCOMPARE(fakes->beeper.beeps, 0);
     }
@@ -368,29 +358,29 @@ class MainWindowTest : public QObject {
     // After a button, a click back into its box selects the whole text, so
     // the next digit replaces the value instead of being inserted.
     void clickingBackIntoTheBoxAfterAButtonSelectsItsText() {
-        Click("cmdNumDie_3");
+        clickOn("cmdNumDie_3");
         QCOMPARE(focusedName(), QString("cmdNumDie_3"));
-        QTest::mouseClick(Box("txtNumDice"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(entry("txtNumDice"), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(focusedName(), QString("txtNumDice"));
-        QCOMPARE(Box("txtNumDice")->selectedText(), QString("3"));
+        QCOMPARE(entry("txtNumDice")->selectedText(), QString("3"));
         typeText("7");
-        QCOMPARE(Box("txtNumDice")->text(), QString("7"));
-        QCOMPARE(Find<QPushButton>("cmdTarNum_10")->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(entry("txtNumDice")->text(), QString("7"));
+        QCOMPARE(child<QPushButton>("cmdTarNum_10")->focusPolicy(), Qt::ClickFocus);
     }
 
     void shortcutButtonsWriteIntoTheDisabledTarget() {
-        Click("chkOpenTest");
-        QVERIFY(!Box("txtTargetNum")->isEnabled());
-        Click("cmdTarNum_7");
-        QCOMPARE(Box("txtTargetNum")->text(), QString("7"));
-        Click("chkOpenTest");
-        QVERIFY(Box("txtTargetNum")->isEnabled());
+        clickOn("chkOpenTest");
+        QVERIFY(!entry("txtTargetNum")->isEnabled());
+        clickOn("cmdTarNum_7");
+        QCOMPARE(entry("txtTargetNum")->text(), QString("7"));
+        clickOn("chkOpenTest");
+        QVERIFY(entry("txtTargetNum")->isEnabled());
     }
 
     void targetCommandDoesNothingWhileDisabled() {
         QTRY_COMPARE(focusedName(), QString("txtNumDice"));
-        Click("chkOpenTest");
-        Box("txtNumDice")->setFocus(Qt::OtherFocusReason);
+        clickOn("chkOpenTest");
+        entry("txtNumDice")->setFocus(Qt::OtherFocusReason);
         pressKey(Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(focusedName(), QString("txtNumDice"));
     }
@@ -412,63 +402,63 @@ class MainWindowTest : public QObject {
         QFETCH(bool, openTest);
         QFETCH(QString, text);
         QFETCH(QString, successes);
-        Box("txtNumDice")->setText("3");
-        if (!synopsis) Click("chkSynopsis");
-        if (openTest) Click("chkOpenTest");
+        entry("txtNumDice")->setText("3");
+        if (!synopsis) clickOn("chkSynopsis");
+        if (openTest) clickOn("chkOpenTest");
         fakes->dice.push({6, 6, 2, 5, 1});
-        Click("cmdRoll");
-        QCOMPARE(Result(), text);
-        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(),
+        clickOn("cmdRoll");
+        QCOMPARE(result(), text);
+        QCOMPARE(child<QPlainTextEdit>("txtResult")->toPlainText(),
                  QString(text).replace("\r\n", "\n"));
-        QCOMPARE(Box("txtSuccess")->text(), successes);
-        QCOMPARE(Box("txtHighest")->text(), QString("14"));
-        QVERIFY(!Find<QLabel>("lblRuleOfOne")->isVisible());
+        QCOMPARE(entry("txtSuccess")->text(), successes);
+        QCOMPARE(entry("txtHighest")->text(), QString("14"));
+        QVERIFY(!child<QLabel>("lblRuleOfOne")->isVisible());
         QCOMPARE(fakes->beeper.beeps, 1);
         QCOMPARE(fakes->dice.remaining(), 0u);
     }
 
     void ruleOfOneAndRuleOfZero() {
-        Box("txtNumDice")->setText("2");
+        entry("txtNumDice")->setText("2");
         fakes->dice.push({1, 1});
-        Click("cmdRoll");
-        QLabel* rule = Find<QLabel>("lblRuleOfOne");
+        clickOn("cmdRoll");
+        QLabel* rule = child<QLabel>("lblRuleOfOne");
         QVERIFY(rule->isVisible());
         QCOMPARE(rule->text(), QString("Rule of One!"));
 
-        Click("optD6mode_1");
+        clickOn("optD6mode_1");
         QCOMPARE(rule->text(), QString("Rule of Zero!"));
         QVERIFY(rule->isVisible());  // shown until the next roll decides
         fakes->dice.push({8, 8});
-        Click("cmdRoll");
+        clickOn("cmdRoll");
         QVERIFY(rule->isVisible());
-        QCOMPARE(Result(), QString("00 00 \r\n#D:2 TN:4 H#:0 S:0"));
+        QCOMPARE(result(), QString("00 00 \r\n#D:2 TN:4 H#:0 S:0"));
         fakes->dice.push({7, 8, 1});
-        Click("cmdRoll");
+        clickOn("cmdRoll");
         QVERIFY(!rule->isVisible());
-        QCOMPARE(Result(), QString("07 01 \r\n#D:2 TN:4 H#:7 S:1"));
+        QCOMPARE(result(), QString("07 01 \r\n#D:2 TN:4 H#:7 S:1"));
 
-        Click("optD6mode_0");
+        clickOn("optD6mode_0");
         QCOMPARE(rule->text(), QString("Rule of One!"));
         fakes->dice.push({6, 1, 2});
-        Click("cmdRoll");
-        QCOMPARE(Result(), QString("07 02 \r\n#D:2 TN:4 H#:7 S:1"));
+        clickOn("cmdRoll");
+        QCOMPARE(result(), QString("07 02 \r\n#D:2 TN:4 H#:7 S:1"));
     }
 
     void zeroDiceShowsOnlyTheSummary() {
-        Box("txtNumDice")->setText("0");
-        Click("cmdRoll");
-        QCOMPARE(Result(), QString("\r\n#D:0 TN:4 H#:0 S:0"));
-        QCOMPARE(Box("txtSuccess")->text(), QString("0"));
-        QVERIFY(Find<QLabel>("lblRuleOfOne")->isVisible());
+        entry("txtNumDice")->setText("0");
+        clickOn("cmdRoll");
+        QCOMPARE(result(), QString("\r\n#D:0 TN:4 H#:0 S:0"));
+        QCOMPARE(entry("txtSuccess")->text(), QString("0"));
+        QVERIFY(child<QLabel>("lblRuleOfOne")->isVisible());
         QCOMPARE(fakes->beeper.beeps, 1);
     }
 
     void bonusSuccessesFollowTheSettings() {
-        UseSettings(1, "6");
-        Box("txtNumDice")->setText("2");
+        useSettings(1, "6");
+        entry("txtNumDice")->setText("2");
         fakes->dice.push({6, 6, 4, 3});
-        Click("cmdRoll");
-        QCOMPARE(Box("txtSuccess")->text(), QString("3"));
+        clickOn("cmdRoll");
+        QCOMPARE(entry("txtSuccess")->text(), QString("3"));
     }
 
     void keysRollOrDoNothing() {
@@ -487,7 +477,7 @@ class MainWindowTest : public QObject {
         fakes->dice.push({3});
         pressKey(Qt::Key_R, Qt::AltModifier);  // animates the click: wait for it
         QTRY_COMPARE(fakes->beeper.beeps, 2);
-        QCOMPARE(Result(), QString("03 \r\n#D:1 TN:4 H#:3 S:0"));
+        QCOMPARE(result(), QString("03 \r\n#D:1 TN:4 H#:3 S:0"));
     }
 
     // clang-format off
@@ -504,20 +494,20 @@ class MainWindowTest : public QObject {
         QFETCH(int, overNum);
         QFETCH(QString, mentions);
         fakes->dice.push({5});
-        Click("cmdRoll");
-        const QString before = Result();
+        clickOn("cmdRoll");
+        const QString before = result();
         fakes->beeper.beeps = 0;
 
-        UseSettings(1, qPrintable(QString::number(overNum)));
-        Box("txtNumDice")->setText(dice);
+        useSettings(1, qPrintable(QString::number(overNum)));
+        entry("txtNumDice")->setText(dice);
         fakes->dice.push({5});
-        Click("cmdRoll");
+        clickOn("cmdRoll");
 
-        QCOMPARE(Result(), before);
-        QCOMPARE(Find<QPlainTextEdit>("txtResult")->toPlainText(),
+        QCOMPARE(result(), before);
+        QCOMPARE(child<QPlainTextEdit>("txtResult")->toPlainText(),
                  QString(before).replace("\r\n", "\n"));
-        QCOMPARE(Box("txtSuccess")->text(), QString("1"));
-        QCOMPARE(Box("txtHighest")->text(), QString("5"));
+        QCOMPARE(entry("txtSuccess")->text(), QString("1"));
+        QCOMPARE(entry("txtHighest")->text(), QString("5"));
         QCOMPARE(fakes->beeper.beeps, 0);
         QCOMPARE(fakes->messages.warnings.size(), 1);
         const QString warning = fakes->messages.warnings.value(0);
@@ -527,29 +517,29 @@ class MainWindowTest : public QObject {
 
     void copyPutsTheExactResultText() {
         QApplication::clipboard()->setText("old");
-        Click("cmdCopy");
+        clickOn("cmdCopy");
         QCOMPARE(QApplication::clipboard()->text(), QString());
 
-        Box("txtNumDice")->setText("2");
+        entry("txtNumDice")->setText("2");
         fakes->dice.push({6, 1, 4});
-        Click("cmdRoll");
-        Click("cmdCopy");
+        clickOn("cmdRoll");
+        clickOn("cmdCopy");
         QCOMPARE(QApplication::clipboard()->text(), QString("07 04 \r\n#D:2 TN:4 H#:7 S:2"));
     }
 
     void largestPoolRollsInFull() {
-        Box("txtNumDice")->setText("32767");
+        entry("txtNumDice")->setText("32767");
         fakes->dice.pushRepeated(2, 32767);
-        Click("cmdRoll");
-        QCOMPARE(Result().size(), 32767 * 3 + QString("\r\n#D:32767 TN:4 H#:2 S:0").size());
-        QCOMPARE(Box("txtHighest")->text(), QString("2"));
+        clickOn("cmdRoll");
+        QCOMPARE(result().size(), 32767 * 3 + QString("\r\n#D:32767 TN:4 H#:2 S:0").size());
+        QCOMPARE(entry("txtHighest")->text(), QString("2"));
     }
 
     void resizingMovesNothing() {
-        const QRect before = Find("cmdRoll")->geometry();
+        const QRect before = child("cmdRoll")->geometry();
         window->resize(window->width() + 200, window->height() + 150);
-        QCOMPARE(Find("cmdRoll")->geometry(), before);
-        QCOMPARE(Find("txtResult")->geometry().size(), QSize(153, 145));
+        QCOMPARE(child("cmdRoll")->geometry(), before);
+        QCOMPARE(child("txtResult")->geometry().size(), QSize(153, 145));
     }
 };
 

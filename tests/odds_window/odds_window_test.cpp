@@ -16,19 +16,17 @@
 
 #include "about_dialog/about_dialog.h"
 #include "main_window/main_window.h"
+#include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
 
 using namespace testing_support;
 
-class OddsWindowTest : public QObject {
+class OddsWindowTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<FakeWindowServices> fakes;
-    std::unique_ptr<main_window::MainWindow> window;
-
-    odds_window::OddsWindow* OpenOdds() {
+    odds_window::OddsWindow* openOdds() {
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
@@ -36,38 +34,30 @@ class OddsWindowTest : public QObject {
         if (odds && !QTest::qWaitForWindowExposed(odds)) return nullptr;
         return odds;
     }
-    QString Cell(odds_window::OddsWindow* odds, int row, int column) {
+    QString cell(odds_window::OddsWindow* odds, int row, int column) {
         QAbstractItemModel* model = find<QTableView>(odds, "tblOdds")->model();
         return model->data(model->index(row, column)).toString();
     }
-    QString Header(odds_window::OddsWindow* odds) {
+    QString header(odds_window::OddsWindow* odds) {
         QAbstractItemModel* model = find<QTableView>(odds, "tblOdds")->model();
         return model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
     }
-    QString Summary(odds_window::OddsWindow* odds) {
+    QString summary(odds_window::OddsWindow* odds) {
         return find<QLabel>(odds, "lblSummary")->text();
     }
-    void TypeInto(const char* box, const QString& text) {
+    void typeInto(const char* box, const QString& text) {
         auto* edit = find<QLineEdit>(window.get(), box);
         edit->setFocus(Qt::TabFocusReason);  // selects the text, as Tab does
         QTest::keyClicks(edit, text);
     }
 
   private slots:
-    void init() {
-        fakes = std::make_unique<FakeWindowServices>();
-        window = std::make_unique<main_window::MainWindow>(fakes->services());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    void cleanup() {
-        window.reset();
-        fakes.reset();
-    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
 
     void opensOneWindowThatLeavesTheMainWindowUsable() {
         QVERIFY(!window->findChild<odds_window::OddsWindow*>());  // made when first opened
-        auto* odds = OpenOdds();
+        auto* odds = openOdds();
         QVERIFY(odds);
         QCOMPARE(odds->windowTitle(), QString("Odds - Korvessan Dice Roller"));
         QVERIFY(!odds->isModal());
@@ -79,33 +69,33 @@ class OddsWindowTest : public QObject {
         QCOMPARE(fakes->beeper.beeps, 1);
         QCOMPARE(window->resultText(), QString("05 \r\n#D:1 TN:4 H#:5 S:1"));
 
-        QCOMPARE(OpenOdds(), odds);
+        QCOMPARE(openOdds(), odds);
         QCOMPARE(window->findChildren<odds_window::OddsWindow*>().size(), 1);
     }
 
     void followsTheMainWindowLive() {
-        auto* odds = OpenOdds();
+        auto* odds = openOdds();
         QVERIFY(odds);
-        QCOMPARE(Summary(odds), QString("At least one success: 50.00%\nExpected successes: "
+        QCOMPARE(summary(odds), QString("At least one success: 50.00%\nExpected successes: "
                                         "0.50\nRule of One!: 16.67%"));
 
-        TypeInto("txtNumDice", "2");
-        QCOMPARE(Cell(odds, 1, 0), QString("1"));
-        QCOMPARE(Cell(odds, 1, 1), QString("50.00%"));
+        typeInto("txtNumDice", "2");
+        QCOMPARE(cell(odds, 1, 0), QString("1"));
+        QCOMPARE(cell(odds, 1, 1), QString("50.00%"));
 
         click(window.get(), "cmdTarNum_6");  // a six always rolls on: 1/6 per die
-        QCOMPARE(Cell(odds, 2, 1), QString("2.78%"));
+        QCOMPARE(cell(odds, 2, 1), QString("2.78%"));
 
         click(window.get(), "optD6mode_1");  // D8: a 6, or a 7 rolling on: 1/4 per die
-        QVERIFY(Summary(odds).contains("Rule of Zero!: 1.56%"));
-        QCOMPARE(Cell(odds, 2, 1), QString("6.25%"));
+        QVERIFY(summary(odds).contains("Rule of Zero!: 1.56%"));
+        QCOMPARE(cell(odds, 2, 1), QString("6.25%"));
 
         click(window.get(), "chkOpenTest");
-        QCOMPARE(Header(odds), QString("Highest total"));
-        QCOMPARE(Cell(odds, 0, 0), QString("0"));
-        QCOMPARE(Cell(odds, 0, 1), QString("1.56%"));  // both show 8, which counts 0
+        QCOMPARE(header(odds), QString("Highest total"));
+        QCOMPARE(cell(odds, 0, 0), QString("0"));
+        QCOMPARE(cell(odds, 0, 1), QString("1.56%"));  // both show 8, which counts 0
         click(window.get(), "chkOpenTest");
-        QCOMPARE(Header(odds), QString("Successes"));
+        QCOMPARE(header(odds), QString("Successes"));
 
         // A save in the About and Options dialog changes the odds at once:
         // bonus successes with 1 point each.
@@ -120,12 +110,12 @@ class OddsWindowTest : public QObject {
         window->findChild<QAction*>("About")->trigger();
         QVERIFY(fakes->settings.current().allowSuccess);
         // One D8 against 6: 7 gives 1 + 1 bonus; 2 successes need 7 or more.
-        QCOMPARE(Cell(odds, 2, 0), QString("2"));
+        QCOMPARE(cell(odds, 2, 0), QString("2"));
         QCOMPARE(fakes->dice.drawn(), 0u);  // the odds never draw a die
     }
 
     void inputRollWouldRefuseShowsRollsSentence() {
-        auto* odds = OpenOdds();
+        auto* odds = openOdds();
         QVERIFY(odds);
         paste(find<QLineEdit>(window.get(), "txtNumDice"), "-3");
         QCOMPARE(find<QStackedWidget>(odds, "stkOdds")->currentIndex(), 1);
@@ -137,7 +127,7 @@ class OddsWindowTest : public QObject {
     }
 
     void copiesTheTableAndSavesTheChart() {
-        auto* odds = OpenOdds();
+        auto* odds = openOdds();
         QVERIFY(odds);
         click(odds, "cmdCopyTable");
         QCOMPARE(QApplication::clipboard()->text(),
@@ -158,18 +148,18 @@ class OddsWindowTest : public QObject {
     }
 
     void escClosesItAndSoDoesClosingTheMainWindow() {
-        auto* odds = OpenOdds();
+        auto* odds = openOdds();
         QVERIFY(odds);
         QTest::keyClick(odds, Qt::Key_Escape);
         QVERIFY(!odds->isVisible());
-        QCOMPARE(OpenOdds(), odds);
+        QCOMPARE(openOdds(), odds);
         QVERIFY(odds->isVisible());
         window->close();
         QVERIFY(!odds->isVisible());
     }
 
     void everyControlHasAnAccessibleName() {
-        auto* odds = OpenOdds();
+        auto* odds = openOdds();
         QVERIFY(odds);
         for (QWidget* w : odds->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QPushButton*>(w) || qobject_cast<QTableView*>(w) ||

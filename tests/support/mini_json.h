@@ -29,89 +29,89 @@ struct Json {
 
     static Json parse(std::string_view s) {
         std::size_t pos = 0;
-        Json value = ParseValue(s, pos);
-        SkipBlanks(s, pos);
+        Json value = parseValue(s, pos);
+        skipBlanks(s, pos);
         if (pos != s.size()) throw std::runtime_error("trailing text");
         return value;
     }
 
   private:
-    static void SkipBlanks(std::string_view s, std::size_t& pos) {
+    static void skipBlanks(std::string_view s, std::size_t& pos) {
         while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) ++pos;
     }
-    static void Expect(std::string_view s, std::size_t& pos, std::string_view word) {
+    static void expect(std::string_view s, std::size_t& pos, std::string_view word) {
         if (s.substr(pos, word.size()) != word) throw std::runtime_error("bad literal");
         pos += word.size();
     }
-    static std::string ParseString(std::string_view s, std::size_t& pos) {
-        Expect(s, pos, "\"");
+    static std::string parseString(std::string_view s, std::size_t& pos) {
+        expect(s, pos, "\"");
         std::string out;
         while (pos < s.size() && s[pos] != '"') {
             if (s[pos] == '\\') throw std::runtime_error("escapes are not expected here");
             out += s[pos++];
         }
-        Expect(s, pos, "\"");
+        expect(s, pos, "\"");
         return out;
     }
-    static Json ParseValue(std::string_view s, std::size_t& pos) {
-        SkipBlanks(s, pos);
+    static Json parseValue(std::string_view s, std::size_t& pos) {
+        skipBlanks(s, pos);
         if (pos >= s.size()) throw std::runtime_error("unexpected end");
         Json v;
         char c = s[pos];
         if (c == '{') {
             v.kind = Kind::Object;
             ++pos;
-            SkipBlanks(s, pos);
+            skipBlanks(s, pos);
             if (s[pos] == '}') return ++pos, v;
             for (;;) {
-                SkipBlanks(s, pos);
-                std::string key = ParseString(s, pos);
-                SkipBlanks(s, pos);
-                Expect(s, pos, ":");
-                v.fields[key] = ParseValue(s, pos);
-                SkipBlanks(s, pos);
+                skipBlanks(s, pos);
+                std::string key = parseString(s, pos);
+                skipBlanks(s, pos);
+                expect(s, pos, ":");
+                v.fields[key] = parseValue(s, pos);
+                skipBlanks(s, pos);
                 if (pos < s.size() && s[pos] == ',') {
                     ++pos;
                     continue;
                 }
-                Expect(s, pos, "}");
+                expect(s, pos, "}");
                 return v;
             }
         }
         if (c == '[') {
             v.kind = Kind::Array;
             ++pos;
-            SkipBlanks(s, pos);
+            skipBlanks(s, pos);
             if (s[pos] == ']') return ++pos, v;
             for (;;) {
-                v.items.push_back(ParseValue(s, pos));
-                SkipBlanks(s, pos);
+                v.items.push_back(parseValue(s, pos));
+                skipBlanks(s, pos);
                 if (pos < s.size() && s[pos] == ',') {
                     ++pos;
                     continue;
                 }
-                Expect(s, pos, "]");
+                expect(s, pos, "]");
                 return v;
             }
         }
         if (c == '"') {
             v.kind = Kind::String;
-            v.text = ParseString(s, pos);
+            v.text = parseString(s, pos);
             return v;
         }
         if (c == 't') {
-            Expect(s, pos, "true");
+            expect(s, pos, "true");
             v.kind = Kind::Bool;
             v.boolean = true;
             return v;
         }
         if (c == 'f') {
-            Expect(s, pos, "false");
+            expect(s, pos, "false");
             v.kind = Kind::Bool;
             return v;
         }
         if (c == 'n') {
-            Expect(s, pos, "null");
+            expect(s, pos, "null");
             return v;
         }
         v.kind = Kind::Number;

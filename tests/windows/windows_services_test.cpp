@@ -29,7 +29,7 @@ using testing_support::TempFolder;
 
 class ProfileParityTest : public testing::TestWithParam<testing_support::ProfileCase> {};
 
-std::string ReadWith(bool system, const testing_support::ProfileCase& c, const std::string& path) {
+std::string readWith(bool system, const testing_support::ProfileCase& c, const std::string& path) {
     char buffer[4096];
     std::size_t n =
         system ? startup::platformProfileString(c.section, c.key, "", buffer, sizeof buffer, path)
@@ -41,8 +41,8 @@ TEST_P(ProfileParityTest, SystemReaderAndOursAgree) {
     TempFolder folder;
     folder.write("case.ini", GetParam().file);
     const std::string path = folder.file("case.ini");  // absolute, as the program passes it
-    const std::string system = ReadWith(true, GetParam(), path);
-    EXPECT_EQ(system, ReadWith(false, GetParam(), path)) << "the readers differ";
+    const std::string system = readWith(true, GetParam(), path);
+    EXPECT_EQ(system, readWith(false, GetParam(), path)) << "the readers differ";
     EXPECT_EQ(system, GetParam().expected);
 }
 
@@ -82,11 +82,11 @@ class RegistryTest : public testing::Test {
         RegDeleteTreeA(HKEY_CURRENT_USER, subKey.c_str());
         RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\KorvessanDiceTest");
     }
-    void Set(const char* name, DWORD type, const void* data, DWORD size) {
+    void setValue(const char* name, DWORD type, const void* data, DWORD size) {
         ASSERT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size),
                   ERROR_SUCCESS);
     }
-    bool Get(const char* name, std::string& value) {
+    bool getValue(const char* name, std::string& value) {
         auto registry = launcher::makePlatformRegistry();
         return launcher::getKeyValue(*registry, launcher::kHKeyCurrentUser, subKey, name, value);
     }
@@ -96,30 +96,30 @@ class RegistryTest : public testing::Test {
 };
 
 TEST_F(RegistryTest, ReadsEachKindOfValue) {
-    Set("Text", REG_SZ, "C:\\Tools\\tool.exe", 18);
-    Set("NoZero", REG_SZ, "abc", 3);
+    setValue("Text", REG_SZ, "C:\\Tools\\tool.exe", 18);
+    setValue("NoZero", REG_SZ, "abc", 3);
     DWORD number = 0xFFFFFFFF;
-    Set("Number", REG_DWORD, &number, sizeof number);
+    setValue("Number", REG_DWORD, &number, sizeof number);
     const BYTE binary[] = {1, 2, 3};
-    Set("Binary", REG_BINARY, binary, sizeof binary);
+    setValue("Binary", REG_BINARY, binary, sizeof binary);
     std::string big(2000, 'x');
-    Set("Big", REG_SZ, big.c_str(), static_cast<DWORD>(big.size() + 1));
-    Set("Empty", REG_SZ, "", 0);
+    setValue("Big", REG_SZ, big.c_str(), static_cast<DWORD>(big.size() + 1));
+    setValue("Empty", REG_SZ, "", 0);
 
     std::string value = "before";
-    EXPECT_TRUE(Get("Text", value));
+    EXPECT_TRUE(getValue("Text", value));
     EXPECT_EQ(value, "C:\\Tools\\tool.exe");
-    EXPECT_TRUE(Get("NoZero", value));
+    EXPECT_TRUE(getValue("NoZero", value));
     EXPECT_EQ(value, "abc");
-    EXPECT_TRUE(Get("Number", value));
+    EXPECT_TRUE(getValue("Number", value));
     EXPECT_EQ(value, "4294967295");
     value = "kept";
-    EXPECT_TRUE(Get("Binary", value));
+    EXPECT_TRUE(getValue("Binary", value));
     EXPECT_EQ(value, "kept");
-    EXPECT_FALSE(Get("Big", value));
+    EXPECT_FALSE(getValue("Big", value));
     EXPECT_EQ(value, "");
-    EXPECT_FALSE(Get("Missing", value));
-    EXPECT_THROW(Get("Empty", value), launcher::LauncherError);
+    EXPECT_FALSE(getValue("Missing", value));
+    EXPECT_THROW(getValue("Empty", value), launcher::LauncherError);
 
     auto registry = launcher::makePlatformRegistry();
     EXPECT_FALSE(launcher::getKeyValue(*registry, launcher::kHKeyCurrentUser,
@@ -129,7 +129,7 @@ TEST_F(RegistryTest, ReadsEachKindOfValue) {
 // --- Starter: a program found through a registry value, in a folder whose
 // name has blanks; a decoy where an unquoted command line would lead.
 
-std::string OwnFolder() {
+std::string ownFolder() {
     char path[MAX_PATH * 4];
     DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
     return std::filesystem::path(std::string(path, n)).parent_path().string();
@@ -137,16 +137,16 @@ std::string OwnFolder() {
 
 TEST_F(RegistryTest, StarterStartsThePathTheRegistryNames) {
     TempFolder folder;
-    const std::string tool = OwnFolder() + "\\marker_tool.exe";
+    const std::string tool = ownFolder() + "\\marker_tool.exe";
     std::filesystem::create_directories(folder.file("Program Files (test)"));
     const std::string target = folder.file("Program Files (test)\\sys info.exe");
     const std::string decoy = folder.file("Program.exe");
     std::filesystem::copy_file(tool, target);
     std::filesystem::copy_file(tool, decoy);
-    Set("PATH", REG_SZ, target.c_str(), static_cast<DWORD>(target.size() + 1));
+    setValue("PATH", REG_SZ, target.c_str(), static_cast<DWORD>(target.size() + 1));
 
     std::string path;
-    ASSERT_TRUE(Get("PATH", path));
+    ASSERT_TRUE(getValue("PATH", path));
     auto starter = launcher::makePlatformStarter();
     EXPECT_TRUE(starter->fileExists(target));
     EXPECT_FALSE(starter->fileExists(folder.path()));
@@ -173,7 +173,7 @@ TEST(StartSysInfo, StartsTheToolNamedUnderTheLocalMachine) {
     }
     TempFolder folder;
     const std::string target = folder.file("msinfo 32.exe");
-    std::filesystem::copy_file(OwnFolder() + "\\marker_tool.exe", target);
+    std::filesystem::copy_file(ownFolder() + "\\marker_tool.exe", target);
     RegSetValueExA(key, "PATH", 0, REG_SZ, reinterpret_cast<const BYTE*>(target.c_str()),
                    static_cast<DWORD>(target.size() + 1));
     RegCloseKey(key);
@@ -194,7 +194,7 @@ TEST(StartSysInfo, StartsTheToolNamedUnderTheLocalMachine) {
 // --- File resources: the roller carries the die icon and its version,
 // read back the way Explorer reads them.
 
-std::string VersionString(const std::vector<char>& block, const char* name) {
+std::string versionString(const std::vector<char>& block, const char* name) {
     char* text = nullptr;
     UINT length = 0;
     const std::string query = std::string("\\StringFileInfo\\040904b0\\") + name;
@@ -205,7 +205,7 @@ std::string VersionString(const std::vector<char>& block, const char* name) {
 }
 
 TEST(FileResources, RollerCarriesItsVersionAndTheDieIcon) {
-    const std::string exe = OwnFolder() + "\\..\\..\\korvessan-roll.exe";
+    const std::string exe = ownFolder() + "\\..\\..\\korvessan-roll.exe";
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
     ASSERT_GT(size, 0u) << "no version information in " << exe;
@@ -221,10 +221,10 @@ TEST(FileResources, RollerCarriesItsVersionAndTheDieIcon) {
     EXPECT_EQ(LOWORD(fixed->dwFileVersionLS), 3);
     EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
     EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
-    EXPECT_EQ(VersionString(block, "ProductName"), "Korvessan Dice Roller");
-    EXPECT_EQ(VersionString(block, "FileVersion"), "2.0.0.3");
-    EXPECT_EQ(VersionString(block, "ProductVersion"), "2.0.0.3");
-    EXPECT_EQ(VersionString(block, "FileDescription"),
+    EXPECT_EQ(versionString(block, "ProductName"), "Korvessan Dice Roller");
+    EXPECT_EQ(versionString(block, "FileVersion"), "2.0.0.3");
+    EXPECT_EQ(versionString(block, "ProductVersion"), "2.0.0.3");
+    EXPECT_EQ(versionString(block, "FileDescription"),
               "Korvessan Dice Roller for the command line");
 
     EXPECT_EQ(ExtractIconExA(exe.c_str(), -1, nullptr, nullptr, 0), 1u);
