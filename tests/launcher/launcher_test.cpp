@@ -109,12 +109,12 @@ const std::string kSep = "/";
 
 struct LaunchCase {
     const char* name;
-    std::optional<FakeValue> entry1;
-    std::optional<FakeValue> entry2;
-    std::set<std::string> files;
-    std::set<std::string> startable;
-    std::string fallback;
-    std::optional<std::string> expectStarted;  // empty: the message
+    std::optional<FakeValue> entry1 = std::nullopt;
+    std::optional<FakeValue> entry2 = std::nullopt;
+    std::set<std::string> files = {};      // that exist
+    std::set<std::string> startable = {};  // that start
+    std::string fallback = {};
+    std::optional<std::string> started = std::nullopt;  // empty: the message
 };
 
 class StartSysInfoTest : public testing::TestWithParam<LaunchCase> {};
@@ -133,8 +133,8 @@ TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessage) {
     startSysInfo(registry, starter, messages);
 
     EXPECT_EQ(registry.openKeys, 0) << "a key was left open";
-    if (c.expectStarted) {
-        EXPECT_EQ(starter.started, std::vector<std::string>{*c.expectStarted});
+    if (c.started) {
+        EXPECT_EQ(starter.started, std::vector<std::string>{*c.started});
         EXPECT_TRUE(messages.shown.empty());
     } else {
         EXPECT_TRUE(starter.started.empty());
@@ -150,84 +150,57 @@ const std::string kFolderTool = kFolder + kSep + "MSINFO32.EXE";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartSysInfoTest,
-    testing::Values(LaunchCase{"Entry1StartsWhateverEntry2Holds",
-                               textValue(kTool),
-                               textValue(kFolder),
-                               {kFolderTool},
-                               {kTool, kFolderTool},
-                               "",
-                               kTool},
-                    LaunchCase{"Entry2FolderWithTool",
-                               std::nullopt,
-                               textValue(kFolder),
-                               {kFolderTool},
-                               {kFolderTool},
-                               "",
-                               kFolderTool},
-                    LaunchCase{"Entry2FolderWithoutTool",
-                               std::nullopt,
-                               textValue(kFolder),
-                               {},
-                               {kFolderTool},
-                               "",
-                               std::nullopt},
-                    LaunchCase{"BothAbsent", std::nullopt, std::nullopt, {}, {}, "", std::nullopt},
-                    LaunchCase{"Entry1MissingFileIsNotTestedAndEntry2NotTried",
-                               textValue("/nowhere/tool"),
-                               textValue(kFolder),
-                               {kFolderTool},
-                               {kFolderTool},
-                               "",
-                               std::nullopt},
-                    LaunchCase{"Entry1WithoutZeroByteTakenWhole",
-                               textValue(kTool, false),
-                               std::nullopt,
-                               {},
-                               {kTool},
-                               "",
-                               kTool},
-                    LaunchCase{"Entry1SizeZeroIsTheMessage",
-                               FakeValue{kRegSz, {}},
-                               textValue(kFolder),
-                               {kFolderTool},
-                               {kFolderTool},
-                               "",
-                               std::nullopt},
-                    LaunchCase{"Entry1OverLongIsNotFound",
-                               textValue(std::string(1024, 'x')),
-                               textValue(kFolder),
-                               {kFolderTool},
-                               {kFolderTool},
-                               "",
-                               kFolderTool},
-                    LaunchCase{"Entry1OfOtherTypeStartsEmptyText",
-                               FakeValue{3, {1, 2, 3}},
-                               textValue(kFolder),
-                               {kFolderTool},
-                               {kFolderTool},
-                               "",
-                               std::nullopt},
-                    LaunchCase{"Entry2ToolCannotStart",
-                               std::nullopt,
-                               textValue(kFolder),
-                               {kFolderTool},
-                               {},
-                               "",
-                               std::nullopt},
-                    LaunchCase{"FallbackWhenBothFail",
-                               std::nullopt,
-                               std::nullopt,
-                               {},
-                               {"/usr/bin/hardinfo"},
-                               "/usr/bin/hardinfo",
-                               "/usr/bin/hardinfo"},
-                    LaunchCase{"FallbackNotTriedAfterEntry1",
-                               textValue("/nowhere/tool"),
-                               std::nullopt,
-                               {},
-                               {"/usr/bin/hardinfo"},
-                               "/usr/bin/hardinfo",
-                               std::nullopt}),
+    testing::Values(LaunchCase{.name = "Entry1StartsWhateverEntry2Holds",
+                               .entry1 = textValue(kTool),
+                               .entry2 = textValue(kFolder),
+                               .files = {kFolderTool},
+                               .startable = {kTool, kFolderTool},
+                               .started = kTool},
+                    LaunchCase{.name = "Entry2FolderWithTool",
+                               .entry2 = textValue(kFolder),
+                               .files = {kFolderTool},
+                               .startable = {kFolderTool},
+                               .started = kFolderTool},
+                    LaunchCase{.name = "Entry2FolderWithoutTool",
+                               .entry2 = textValue(kFolder),
+                               .startable = {kFolderTool}},
+                    LaunchCase{.name = "BothAbsent"},
+                    LaunchCase{.name = "Entry1MissingFileIsNotTestedAndEntry2NotTried",
+                               .entry1 = textValue("/nowhere/tool"),
+                               .entry2 = textValue(kFolder),
+                               .files = {kFolderTool},
+                               .startable = {kFolderTool}},
+                    LaunchCase{.name = "Entry1WithoutZeroByteTakenWhole",
+                               .entry1 = textValue(kTool, false),
+                               .startable = {kTool},
+                               .started = kTool},
+                    LaunchCase{.name = "Entry1SizeZeroIsTheMessage",
+                               .entry1 = FakeValue{kRegSz, {}},
+                               .entry2 = textValue(kFolder),
+                               .files = {kFolderTool},
+                               .startable = {kFolderTool}},
+                    LaunchCase{.name = "Entry1OverLongIsNotFound",
+                               .entry1 = textValue(std::string(1024, 'x')),
+                               .entry2 = textValue(kFolder),
+                               .files = {kFolderTool},
+                               .startable = {kFolderTool},
+                               .started = kFolderTool},
+                    LaunchCase{.name = "Entry1OfOtherTypeStartsEmptyText",
+                               .entry1 = FakeValue{3, {1, 2, 3}},
+                               .entry2 = textValue(kFolder),
+                               .files = {kFolderTool},
+                               .startable = {kFolderTool}},
+                    LaunchCase{.name = "Entry2ToolCannotStart",
+                               .entry2 = textValue(kFolder),
+                               .files = {kFolderTool}},
+                    LaunchCase{.name = "FallbackWhenBothFail",
+                               .startable = {"/usr/bin/hardinfo"},
+                               .fallback = "/usr/bin/hardinfo",
+                               .started = "/usr/bin/hardinfo"},
+                    LaunchCase{.name = "FallbackNotTriedAfterEntry1",
+                               .entry1 = textValue("/nowhere/tool"),
+                               .startable = {"/usr/bin/hardinfo"},
+                               .fallback = "/usr/bin/hardinfo"}),
     testing_support::RowName());
 
 TEST(StartSysInfo, TriesEntry1ThenEntry2WithReadRights) {
