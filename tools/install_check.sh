@@ -50,15 +50,17 @@ in_root korvessan-roll 5 4 | sed 's/^/  /'
 step "starting korvessan-dice on an Xvfb in the root"
 in_root apt-get install -y --no-install-recommends xvfb xauth xdotool >/dev/null 2>&1
 in_root sh -c 'Xvfb :7 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
   sleep 2
   DISPLAY=:7 XDG_RUNTIME_DIR=/tmp korvessan-dice >/tmp/dice.log 2>&1 &
+  dice=$!
   window=$(DISPLAY=:7 timeout 30 xdotool search --sync --onlyvisible --name "^Korvessan Dice Roller$" | head -n1)
   status=1
   if [ -n "$window" ]; then
     echo "  window mapped: $(DISPLAY=:7 xdotool getwindowname "$window") ($(DISPLAY=:7 xdotool getwindowgeometry "$window" | grep Geometry | sed "s/ *Geometry: //"))"
     status=0
   fi
-  pkill -x korvessan-dice; pkill -x Xvfb
+  kill $dice $xvfb
   exit $status' || { cat "$root/tmp/dice.log"; echo "install_check: no window" >&2; exit 1; }
 
 # What a user leaves: settings in the per-user folder, as a save would.
