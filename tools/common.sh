@@ -66,6 +66,6 @@ KORVESSAN_QT_CONFIGURATION=(
 # The folder the Qt for Windows is (or will be) installed in.
 qt_windows_prefix() {
   local key
-  key=$(printf '%s\n' "$KORVESSAN_QT_VERSION" "${KORVESSAN_QT_CONFIGURATION[@]}" | sha256sum | cut -c1-10)
+  key=$( { printf '%s\n' "$KORVESSAN_QT_VERSION" "${KORVESSAN_QT_CONFIGURATION[@]}"; cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-10)
   echo "${XDG_CACHE_HOME:-$HOME/.cache}/korvessan/qt-$KORVESSAN_QT_VERSION-mingw-w64-static-$key"
 }

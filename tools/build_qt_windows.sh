@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Builds a static Qt for 64-bit Windows from Debian's own Qt source packages,
+# with Debian's mingw-w64, so that the window program can be cross-built and
+# run under Wine. Only what the program needs: Core, Gui, Widgets, Charts,
+# Test, OpenGL (which Charts needs), the Windows platform plugin and the
+# offscreen one for tests.
+#
+# The result goes to a cache folder outside the tree, named after the Qt
+# version and a hash of the configuration, and is reused: a second run
+# prints the folder and returns at once. The folder is the last line on
+# standard output; everything else goes to standard error.
+#
+#   tools/build_qt_windows.sh            build (or find) it
+#   tools/build_qt_windows.sh --path     only print where it is or would be
+#
+# Cost on a 2-core machine: about 40 minutes of both cores the first time
+# (ccache makes a rebuild after a cache loss much shorter); 130 MB installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/common.sh
+
+say() { echo "build_qt_windows: $*" >&2; }
+
+prefix=$(qt_windows_prefix)
+if [ "${1:-}" = "--path" ]; then
+  echo "$prefix"
+  exit 0
+fi
+if [ -f "$prefix/.complete" ]; then
+  say "Qt $KORVESSAN_QT_VERSION for Windows is ready in $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+install_missing_packages "${KORVESSAN_WINDOWS_QT_PACKAGES[@]}" >&2
+
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+case $host_version in
+  "$KORVESSAN_QT_VERSION"+*) ;;
+  *)
+    say "the host Qt is $host_version, but this build needs $KORVESSAN_QT_VERSION:"
+    say "the Qt for Windows must match the host Qt, whose tools (moc, rcc, uic) it uses."
+    exit 1
+    ;;
+esac
+
+say "building Qt $KORVESSAN_QT_VERSION for Windows into $prefix"
+say "this is the one long step of the project: about 40 minutes on 2 cores."
+started=$SECONDS
+work=$(mktemp -d "${TMPDIR:-/tmp}/korvessan-qt.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+# qtbase, the long part, is kept once installed (.qtbase-complete), so a run
+# that stops later (at qtcharts) resumes there.
+if [ ! -f "$prefix/.qtbase-complete" ]; then
+  rm -rf "$prefix"
+fi
+mkdir -p "$prefix"
+
+# --- Sources: Debian's own source packages, checked by apt against the
+# archive's signatures. A private list of deb-src lines and a private state
+# folder, so the machine's apt configuration is left as it is.
+say "reading Debian's source package lists"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+cat >"$work/apt/sources.list" <<'LIST'
+deb-src http://deb.debian.org/debian bookworm main
+deb-src http://deb.debian.org/debian bookworm-updates main
+deb-src http://deb.debian.org/debian-security bookworm-security main
+LIST
+apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
+             -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+             -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
+if ! apt-get "${apt_private[@]}" -q update >"$work/apt.log" 2>&1; then
+  cat "$work/apt.log" >&2
+  say "could not read Debian's source package lists (is deb.debian.org reachable?)"
+  exit 1
+fi
+fetch_source() {
+  if ! (cd "$work/src" && apt-get "${apt_private[@]}" -q source "$1" >>"$work/apt.log" 2>&1); then
+    tail -n 20 "$work/apt.log" >&2
+    say "the source package $1 cannot be had from Debian's archive"
+    exit 1
+  fi
+}
+
+# --- The toolchain Qt is built with: the project's own, kept beside the
+# installed Qt, since Qt's qt.toolchain.cmake loads it again whenever a
+# module is built on top.
+cp cmake/mingw-w64-x86_64.cmake "$prefix/mingw-w64-toolchain.cmake"
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+if [ ! -f "$prefix/.qtbase-complete" ]; then
+  say "fetching the source package qt6-base ($host_version)"
+  fetch_source "qt6-base=$host_version"
+  base_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+  say "configuring qtbase"
+  cmake -G Ninja -S "$base_src" -B "$work/build-base" \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${launcher[@]}" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${KORVESSAN_QT_CONFIGURATION[@]}" >"$work/configure-base.log" 2>&1 ||
+    { tail -n 40 "$work/configure-base.log" >&2; say "configuring qtbase failed"; exit 1; }
+
+  say "building qtbase (about 35 minutes; a line every 100 of its steps)"
+  # Ninja's "[n/m]" lines become a short progress report; the whole log stays
+  # in the work folder for the error report.
+  progress='/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2, length($1) - 2), n, "/"); if (n[1] % 100 == 0)
+    printf "build_qt_windows:   qtbase step %s of %s\n", n[1], n[2] > "/dev/stderr" }'
+  if ! cmake --build "$work/build-base" --parallel "$(nproc)" 2>&1 |
+       tee "$work/build-base.log" | awk "$progress"; then
+    grep -A20 -m3 'error' "$work/build-base.log" >&2 || tail -n 40 "$work/build-base.log" >&2
+    say "building qtbase failed"
+    exit 1
+  fi
+  cmake --install "$work/build-base" >"$work/install-base.log" 2>&1
+  say "qtbase done after $((SECONDS - started)) s"
+
+  touch "$prefix/.qtbase-complete"
+fi
+
+say "fetching the source package qt6-charts"
+charts_version=$(apt-cache "${apt_private[@]}" showsrc qt6-charts 2>/dev/null |
+                 sed -n "s/^Version: \($KORVESSAN_QT_VERSION[^ ]*\)$/\1/p" | head -n1)
+fetch_source "qt6-charts=${charts_version:-none}"
+charts_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-charts-*' | head -n1)
+say "configuring and building qtcharts (about 5 minutes)"
+"$prefix/bin/qt-cmake" -G Ninja -S "$charts_src" -B "$work/build-charts" "${launcher[@]}" \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/configure-charts.log" 2>&1 ||
+  { tail -n 40 "$work/configure-charts.log" >&2; say "configuring qtcharts failed"; exit 1; }
+cmake --build "$work/build-charts" --parallel "$(nproc)" >"$work/build-charts.log" 2>&1 ||
+  { grep -A20 -m3 'error' "$work/build-charts.log" >&2; say "building qtcharts failed"; exit 1; }
+cmake --install "$work/build-charts" >"$work/install-charts.log" 2>&1
+
+touch "$prefix/.complete"
+say "Qt $KORVESSAN_QT_VERSION for Windows built in $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s: $(du -sh "$prefix" | cut -f1) in $prefix"
+echo "$prefix"
