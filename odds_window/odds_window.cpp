@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -179,7 +180,14 @@ OddsWindow::~OddsWindow() = default;
 void OddsWindow::setInputs(const OddsInputs& inputs) {
     if (inputs == m_inputs) return;
     m_inputs = inputs;
-    recompute();
+    // Typing in the main window must not pay for a window nobody sees.
+    if (isVisible()) recompute();
+}
+
+void OddsWindow::showEvent(QShowEvent* event) {
+    // Whatever changed while it was closed shows when it opens again.
+    if (!event->spontaneous()) recompute();
+    QDialog::showEvent(event);
 }
 
 void OddsWindow::recompute() {

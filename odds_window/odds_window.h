@@ -53,13 +53,17 @@ class OddsWindow final : public QDialog {
     OddsWindow(ui_common::WindowServices services, QWidget* parent);
     ~OddsWindow() override;
 
-    // Recomputes for these inputs (nothing happens when they are unchanged).
+    // Takes these inputs, and recomputes while the window is shown (when it
+    // is closed, the next showing does).
     void setInputs(const OddsInputs& inputs);
 
     const OddsView& view() const { return m_view; }
 
     // Writes the chart as a PNG file; false when it cannot be written.
     bool saveChart(const QString& path);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     void recompute();

@@ -45,6 +45,12 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
     QString summary(odds_window::OddsWindow* odds) {
         return find<QLabel>(odds, "lblSummary")->text();
     }
+    // How many rows the odds of `dice` dice against 4 have.
+    static std::size_t computedRows(int dice, startup::Settings settings) {
+        return odds_window::computeOddsView({.diceText = QString::number(dice), .targetText = "4"},
+                                            settings)
+            .rows.size();
+    }
     void typeInto(const char* box, const QString& text) {
         auto* edit = find<QLineEdit>(window.get(), box);
         edit->setFocus(Qt::TabFocusReason);  // selects the text, as Tab does
@@ -152,8 +158,15 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         QVERIFY(odds);
         QTest::keyClick(odds, Qt::Key_Escape);
         QVERIFY(!odds->isVisible());
+
+        // What changes while it is closed shows when it opens again.
+        typeInto("txtNumDice", "2");
+        QCOMPARE(fakes->settings.save(1, "1"), std::nullopt);  // bonus successes, 1 point each
         QCOMPARE(openOdds(), odds);
         QVERIFY(odds->isVisible());
+        // Two dice against 4, each 4 or more: 1 + (total - 4) successes.
+        QVERIFY(summary(odds).contains("Expected successes"));
+        QCOMPARE(odds->view().rows.size(), computedRows(2, {.allowSuccess = true, .overNum = 1}));
         window->close();
         QVERIFY(!odds->isVisible());
     }
