@@ -33,11 +33,15 @@ DieShape shapeOf(DieMode mode) {
     return mode == DieMode::D8 ? DieShape{7, 0, 6, 8.0} : DieShape{6, 1, 5, 6.0};
 }
 
-// base^-(m+1), exact for D8 (a power of two) and within an ulp for D6.
-double explosionChance(const DieShape& die, long long m) {
-    if (die.base == 8.0) return std::ldexp(1.0, static_cast<int>(std::max(-3 * (m + 1), -2000LL)));
-    return std::pow(die.base, -static_cast<double>(m + 1));
+// base^-k, the chance of k given faces in a row: exact for D8 (a power of
+// two) and within an ulp for D6.
+double chanceOfFaces(const DieShape& die, long long k) {
+    if (die.base == 8.0) return std::ldexp(1.0, static_cast<int>(std::max(-3 * k, -2000LL)));
+    return std::pow(die.base, -static_cast<double>(k));
 }
+
+// The chance of m explosions followed by one given last face.
+double explosionChance(const DieShape& die, long long m) { return chanceOfFaces(die, m + 1); }
 
 // P(total > t) for t >= 0: the totals of the same explosion count above t,
 // and every total of more explosions, in one product.
@@ -56,6 +60,13 @@ double chanceAtMost(const DieShape& die, long long t) {
         return static_cast<double>(std::max<long long>(0, r - die.firstFace + 1)) / die.base;
     }
     return 1.0 - chanceAbove(die, t);
+}
+
+// log P(total <= t) for t >= 0 (-inf where it is 0), from the small side
+// past the first explosion, so that its n-th power keeps its precision.
+double logChanceAtMost(const DieShape& die, long long t) {
+    if (t < die.step) return std::log(chanceAtMost(die, t));
+    return std::log1p(-chanceAbove(die, t));
 }
 
 // P(total == t) for t >= 0.
@@ -431,9 +442,7 @@ OddsOutcome computeOdds(const RollRequest& request) {
         odds = convolvedOdds(request, shape);
     }
     // Every die shows its lowest face at once, never exploding.
-    odds.allLowest = request.mode == DieMode::D8
-                         ? std::ldexp(1.0, std::max(-3 * request.diceCount, -2000))
-                         : std::pow(6.0, -static_cast<double>(request.diceCount));
+    odds.allLowest = chanceOfFaces(shape, request.diceCount);
     return outcome;
 }
 
@@ -456,10 +465,7 @@ std::optional<HighestTotalOdds> computeHighestTotalOdds(const RollRequest& reque
         const double atMost = chanceAtMost(die, t);
         double exactly = 0.0;
         if (atMost > 0) {
-            // (F(t))^n; past the first explosion F(t) = 1 - P(total > t) is
-            // taken from the small side.
-            const double all = t < die.step ? std::exp(n * std::log(atMost))
-                                            : std::exp(n * std::log1p(-chanceAbove(die, t)));
+            const double all = std::exp(n * logChanceAtMost(die, t));  // F(t)^n
             exactly = all * -std::expm1(n * std::log1p(-chanceOf(die, t) / atMost));
         }
         d.exactly.push_back(exactly);

@@ -104,6 +104,15 @@ RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
 
 }  // namespace
 
+RollRequest requestFromEntries(std::string_view diceText, std::string_view targetText, DieMode mode,
+                               bool allowSuccess, std::int16_t overNum) {
+    return RollRequest{.diceCount = toInt16Clamped(leadingNumber(diceText)),
+                       .targetNumber = leadingNumber(targetText),
+                       .mode = mode,
+                       .allowSuccess = allowSuccess,
+                       .overNum = overNum};
+}
+
 RollOutcome evaluateRoll(const RollRequest& request, UniformSource& source) {
     if (request.diceCount < 0) return fail(RollError::NegativeDiceCount);
     return request.mode == DieMode::D8 ? evaluateDice<DieMode::D8>(request, source)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/dice.h"
@@ -42,6 +43,13 @@ struct RollOutcome {
     RollResult result;
     bool ok() const { return error == RollError::None; }
 };
+
+// The request the two entry texts make, read as the Roll command reads
+// them: the dice count is the leading number of `diceText` rounded to 16
+// bits (a value beyond them brought to the nearer bound), the target
+// number the leading number of `targetText` as it stands.
+RollRequest requestFromEntries(std::string_view diceText, std::string_view targetText, DieMode mode,
+                               bool allowSuccess, std::int16_t overNum);
 
 // Rolls request.diceCount open-ended dice from `source`, one value per face,
 // all faces of die 1 first. D6: faces 1..6, 6 explodes, lowest face 1.

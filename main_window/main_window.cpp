@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScreen>
 
 #include "about_dialog/about_dialog.h"
@@ -283,13 +282,10 @@ void MainWindow::onRollClicked() {
     const std::string dice = diceText.toStdString();
     const std::string target = targetText.toStdString();
 
-    engine::RollRequest request;
-    request.diceCount = engine::toInt16Clamped(engine::leadingNumber(dice));
-    request.targetNumber = engine::leadingNumber(target);
-    request.mode = m_d8Mode ? engine::DieMode::D8 : engine::DieMode::D6;
     const startup::Settings& settings = m_services.settings.current();
-    request.allowSuccess = settings.allowSuccess;
-    request.overNum = settings.overNum;
+    const engine::RollRequest request = engine::requestFromEntries(
+        dice, target, m_d8Mode ? engine::DieMode::D8 : engine::DieMode::D6, settings.allowSuccess,
+        settings.overNum);
 
     engine::RollOutcome outcome = engine::evaluateRoll(request, m_services.dice);
     if (!outcome.ok()) {
@@ -318,10 +314,9 @@ void MainWindow::onCopyClicked() {
 }
 
 void MainWindow::onDieModeSelected(int index) {
-    // The odds follow the mode once the label is set below.
-    const auto followOdds = qScopeGuard([this] { updateOdds(); });
     m_d8Mode = index != 0;
     m_lblRuleOfOne->setText(m_d8Mode ? tr("Rule of Zero!") : tr("Rule of One!"));
+    updateOdds();
 }
 
 void MainWindow::onOpenTestToggled() {

@@ -1,6 +1,5 @@
 #include "odds_window/odds_view.h"
 
-#include "engine/conversions.h"
 #include "engine/odds.h"
 
 namespace odds_window {
@@ -33,13 +32,9 @@ QString formatChance(double chance) {
 
 OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& settings) {
     // The request exactly as the Roll command builds it.
-    engine::RollRequest request;
-    request.diceCount =
-        engine::toInt16Clamped(engine::leadingNumber(inputs.diceText.toStdString()));
-    request.targetNumber = engine::leadingNumber(inputs.targetText.toStdString());
-    request.mode = inputs.mode;
-    request.allowSuccess = settings.allowSuccess;
-    request.overNum = settings.overNum;
+    const engine::RollRequest request =
+        engine::requestFromEntries(inputs.diceText.toStdString(), inputs.targetText.toStdString(),
+                                   inputs.mode, settings.allowSuccess, settings.overNum);
 
     OddsView view;
     const engine::OddsOutcome outcome = engine::computeOdds(request);

@@ -230,6 +230,18 @@ TEST(EvaluateRoll, LargestPoolIsSortedAndRecounts) {
     }
 }
 
+TEST(RequestFromEntries, ReadsTheEntryTextsAsRollDoes) {
+    const RollRequest halves = engine::requestFromEntries("2.5", "4.5x", DieMode::D8, true, -3);
+    EXPECT_EQ(halves.diceCount, 2);  // half to even
+    EXPECT_EQ(halves.targetNumber, 4.5);
+    EXPECT_EQ(halves.mode, DieMode::D8);
+    EXPECT_TRUE(halves.allowSuccess);
+    EXPECT_EQ(halves.overNum, -3);
+    EXPECT_EQ(engine::requestFromEntries("40000", "", DieMode::D6, false, 6).diceCount, 32767);
+    EXPECT_EQ(engine::requestFromEntries("-1e9", "abc", DieMode::D6, false, 6).diceCount, -32768);
+    EXPECT_EQ(engine::requestFromEntries("7", "abc", DieMode::D6, false, 6).targetNumber, 0.0);
+}
+
 TEST(RollErrorMessage, EveryFailureHasASentence) {
     EXPECT_TRUE(engine::rollErrorMessage(RollError::None).empty());
     for (RollError e :
