@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -238,8 +240,12 @@ void OddsWindow::onCopyTableClicked() {
 bool OddsWindow::saveChart(const QString& path) { return m_chartView->grab().save(path, "PNG"); }
 
 void OddsWindow::onSaveChartClicked() {
+    // Offered in the user's pictures folder, not wherever the program
+    // happened to be started from.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
     const QString path = m_services.saveChooser.chooseSaveFile(
-        this, tr("Save Chart"), QStringLiteral("odds.png"), tr("PNG pictures (*.png)"));
+        this, tr("Save Chart"), folder + QStringLiteral("/odds.png"), tr("PNG pictures (*.png)"));
     if (path.isEmpty()) return;
     if (!saveChart(path)) {
         m_services.messages.warn(this, ui_common::appTitle(),

@@ -42,9 +42,11 @@ e2e_stop() {
 e2e_start_program() {
   local program=$1
   shift
-  mkdir -p "$E2E_TMP/app"
+  mkdir -p "$E2E_TMP/app" "$E2E_TMP/home"
   cp "$program" "$E2E_TMP/app/korvessan-dice"
-  "$E2E_TMP/app/korvessan-dice" "$@" >"$E2E_TMP/app.log" 2>&1 &
+  # Started in its own folder with a home of its own, so that anything it
+  # saves (a monkey may well reach Save Chart) stays in the test's folder.
+  (cd "$E2E_TMP/app" && HOME="$E2E_TMP/home" exec ./korvessan-dice "$@") >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
   E2E_WINDOW=$(xdotool search --sync --onlyvisible --name '^Korvessan Dice Roller$' | head -n1)
   xdotool windowfocus --sync "$E2E_WINDOW"
