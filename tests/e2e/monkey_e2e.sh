@@ -26,6 +26,32 @@ alive() { kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program died (seed
 # The program's windows other than the main one (dialogs, message boxes).
 others() { xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -vx "$E2E_WINDOW" || true; }
 
+# The monkey plays in the main window, the About dialog and their message
+# boxes only. Anything else (the odds window, reachable through the menu, and
+# above all its Save Chart file dialog, which can delete files anywhere the
+# test may write) is closed before the next chunk of events.
+leave_only_own_windows() {
+  local attempt win name stray
+  for attempt in 1 2 3 4 5; do
+    stray=""
+    for win in $(others); do
+      name=$(xdotool getwindowname "$win" 2>/dev/null || true)
+      case $name in
+        "About Korvessan Dice Roller" | "Korvessan Dice Roller") ;;
+        *) stray=$win ;;
+      esac
+    done
+    [ -z "$stray" ] && return 0
+    xdotool windowfocus --sync "$stray" key Escape 2>/dev/null || true
+    xdotool sleep 0.2
+  done
+}
+
+list_windows() {
+  local win
+  for win in $(others); do printf "'%s' " "$(xdotool getwindowname "$win" 2>/dev/null)"; done
+}
+
 focus_top() {
   local top
   top=$(others | tail -n1)
@@ -34,12 +60,13 @@ focus_top() {
 
 keys=(0 1 2 3 4 5 6 7 8 9 minus plus period comma a x space Tab shift+Tab Return Escape
       BackSpace Delete Home End Left Right Up Down ctrl+n ctrl+t ctrl+r ctrl+a ctrl+c ctrl+v
-      ctrl+x ctrl+z ctrl+o alt+r alt+n alt+t alt+s shift+Home shift+End)
+      ctrl+x ctrl+z alt+r alt+n alt+t alt+s shift+Home shift+End)
 
 events=2000
 chunk=25
 for ((done_events = 0; done_events < events; done_events += chunk)); do
   alive
+  leave_only_own_windows
   focus_top
   script=""
   for ((i = 0; i < chunk; i++)); do
@@ -58,7 +85,11 @@ for ((done_events = 0; done_events < events; done_events += chunk)); do
   timeout 60 xdotool "$E2E_TMP/chunk" || e2e_fail "xdotool stalled (seed $seed)"
 done
 alive
+leave_only_own_windows
 echo "sent $events events"
+for kept in "$XDG_RUNTIME_DIR" "$E2E_TMP/app/korvessan-dice" "$E2E_TMP/home"; do
+  [ -e "$kept" ] || e2e_fail "the monkey got out of the program's windows: $kept is gone (seed $seed)"
+done
 
 check_settings_file() {
   local file="$E2E_TMP/app/velk.ini"
@@ -81,7 +112,7 @@ for attempt in $(seq 1 30); do
   xdotool key Escape
   xdotool sleep 0.2
 done
-[ -z "$(others)" ] || e2e_fail "could not close the windows the monkey opened"
+[ -z "$(others)" ] || e2e_fail "could not close the windows the monkey opened: $(list_windows)"
 alive
 check_settings_file
 
@@ -104,7 +135,7 @@ xdotool windowfocus --sync "$dialog"
 xdotool mousemove --sync $((dialog_x + 16)) $((dialog_y + 145)) click 1 key ctrl+a type 6
 xdotool key Escape
 xdotool sleep 0.3
-[ -z "$(others)" ] || e2e_fail "the dialog did not close with Esc"
+[ -z "$(others)" ] || e2e_fail "the dialog did not close with Esc: $(list_windows)"
 check_settings_file
 [ -f "$E2E_TMP/app/velk.ini" ] || e2e_fail "Esc did not save velk.ini"
 
