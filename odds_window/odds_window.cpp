@@ -1,31 +1,17 @@
 #include "odds_window/odds_window.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace odds_window {
-
-namespace {
-
-// The chart's x axis names about this many rows; more would overlap.
-constexpr int kAxisLabels = 8;
-
-}  // namespace
 
 void OddsModel::setView(const OddsView& view) {
     beginResetModel();
@@ -85,35 +71,10 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_lblSummary->setAccessibleName(tr("Summary of the odds"));
 
-    m_chart = new QChart;
-    m_chart->setAnimationOptions(QChart::NoAnimation);
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_bars = new QBarSet(tr("Exactly"));
-    auto* barSeries = new QBarSeries;
-    barSeries->setBarWidth(0.9);
-    barSeries->append(m_bars);
-    m_line = new QLineSeries;
-    m_line->setName(tr("At least"));
-    m_chart->addSeries(barSeries);
-    m_chart->addSeries(m_line);
-    m_axisX = new QCategoryAxis;
-    m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_axisY = new QValueAxis;
-    m_axisY->setRange(0, 100);
-    m_axisY->setTitleText(tr("Chance (%)"));
-    m_axisY->setLabelFormat("%d");
-    m_chart->addAxis(m_axisX, Qt::AlignBottom);
-    m_chart->addAxis(m_axisY, Qt::AlignLeft);
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(barSeries), static_cast<QAbstractSeries*>(m_line)}) {
-        series->attachAxis(m_axisX);
-        series->attachAxis(m_axisY);
-    }
-    m_chartView = new QChartView(m_chart);
-    m_chartView->setObjectName("chartOdds");
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(240);
-    m_chartView->setAccessibleName(tr("Chart of the odds"));
+    m_chart = new OddsChart;
+    m_chart->setObjectName("chartOdds");
+    m_chart->setMinimumHeight(240);
+    m_chart->setAccessibleName(tr("Chart of the odds"));
 
     m_model = new OddsModel(this);
     m_table = new QTableView;
@@ -129,7 +90,7 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     auto* chartAndTable = new QWidget;
     auto* chartLayout = new QVBoxLayout(chartAndTable);
     chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addWidget(m_chartView, 3);
+    chartLayout->addWidget(m_chart, 3);
     chartLayout->addWidget(m_table, 2);
 
     m_lblRefused = new QLabel;
@@ -206,30 +167,7 @@ void OddsWindow::showView() {
     m_cmdSaveChart->setEnabled(!refused);
     m_model->setView(m_view);
 
-    // Bars and line stand at the row's place; the axis names a few rows.
-    QList<qreal> bars;
-    QList<QPointF> line;
-    bars.reserve(static_cast<qsizetype>(m_view.rows.size()));
-    line.reserve(static_cast<qsizetype>(m_view.rows.size()));
-    for (std::size_t i = 0; i < m_view.rows.size(); ++i) {
-        bars << m_view.rows[i].exactly * 100.0;
-        line << QPointF(static_cast<qreal>(i), m_view.rows[i].atLeast * 100.0);
-    }
-    m_bars->remove(0, m_bars->count());
-    m_bars->append(bars);
-    m_line->replace(line);
-
-    for (const QString& label : m_axisX->categoriesLabels()) m_axisX->remove(label);
-    const auto count = static_cast<int>(m_view.rows.size());
-    const int step = std::max(1, (count + kAxisLabels - 1) / kAxisLabels);
-    for (int i = 0; i < count; i += step) {
-        m_axisX->append(QString::number(m_view.rows[static_cast<std::size_t>(i)].k), i);
-    }
-    m_axisX->setRange(-0.5, std::max(0.5, count - 0.5));
-    m_axisX->setTitleText(m_view.measure);
-    m_chart->setTitle(m_view.measure.isEmpty()
-                          ? QString()
-                          : tr("Chances of the %1").arg(m_view.measure.toLower()));
+    m_chart->setView(m_view);
 }
 
 void OddsWindow::onCopyTableClicked() {
@@ -237,7 +175,7 @@ void OddsWindow::onCopyTableClicked() {
     m_services.clipboard.setText(tableText(m_view));
 }
 
-bool OddsWindow::saveChart(const QString& path) { return m_chartView->grab().save(path, "PNG"); }
+bool OddsWindow::saveChart(const QString& path) { return m_chart->grab().save(path, "PNG"); }
 
 void OddsWindow::onSaveChartClicked() {
     // Offered in the user's pictures folder, not wherever the program

@@ -13,20 +13,15 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include "odds_window/odds_chart.h"
 #include "odds_window/odds_view.h"
 #include "startup/settings_store.h"
 #include "ui_common/ui_common.h"
 
-class QBarSet;
-class QChart;
-class QChartView;
 class QLabel;
-class QLineSeries;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
-class QCategoryAxis;
-class QValueAxis;
 
 namespace odds_window {
 
@@ -79,12 +74,7 @@ class OddsWindow final : public QDialog {
     QLabel* m_lblSummary = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_lblRefused = nullptr;
-    QChart* m_chart = nullptr;
-    QChartView* m_chartView = nullptr;
-    QBarSet* m_bars = nullptr;
-    QLineSeries* m_line = nullptr;
-    QCategoryAxis* m_axisX = nullptr;
-    QValueAxis* m_axisY = nullptr;
+    OddsChart* m_chart = nullptr;
     OddsModel* m_model = nullptr;
     QTableView* m_table = nullptr;
     QPushButton* m_cmdCopyTable = nullptr;

@@ -4,7 +4,6 @@
 #include "odds_window/odds_window.h"
 
 #include <QAction>
-#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -145,7 +144,7 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         click(odds, "cmdSaveChart");
         QImage saved(path);
         QVERIFY(!saved.isNull());
-        QCOMPARE(saved.size(), find<QChartView>(odds, "chartOdds")->grab().size());
+        QCOMPARE(saved.size(), find<odds_window::OddsChart>(odds, "chartOdds")->grab().size());
 
         fakes->saveChooser.answer = QString::fromStdString(fakes->folder.file("no/such/dir.png"));
         click(odds, "cmdSaveChart");
@@ -176,7 +175,8 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         QVERIFY(odds);
         for (QWidget* w : odds->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QPushButton*>(w) || qobject_cast<QTableView*>(w) ||
-                                 qobject_cast<QChartView*>(w) || qobject_cast<QLabel*>(w);
+                                 qobject_cast<odds_window::OddsChart*>(w) ||
+                                 qobject_cast<QLabel*>(w);
             if (control) {
                 QVERIFY2(
                     !w->accessibleName().isEmpty() || !w->property("text").toString().isEmpty(),
