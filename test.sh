@@ -70,6 +70,22 @@ tools/check_packages.sh
 if [ "${KORVESSAN_SKIP_WINDOWS:-0}" = 1 ] && [ -z "${CI:-}" ]; then
   stage "windows (skipped: KORVESSAN_SKIP_WINDOWS=1)"
 else
+  # The window program needs a static Qt for Windows, built once into a
+  # cache folder. CI builds it when it is missing; a developer's first run
+  # stays short and says how to get it.
+  qt_prefix=$(qt_windows_prefix)
+  if [ ! -f "$qt_prefix/.complete" ] && [ -n "${CI:-}" ]; then
+    stage "qt for windows (once; then kept in $qt_prefix)"
+    tools/build_qt_windows.sh >/dev/null
+  fi
+  if [ -f "$qt_prefix/.complete" ]; then
+    export KORVESSAN_WINDOWS_QT=$qt_prefix
+  else
+    unset KORVESSAN_WINDOWS_QT
+    echo "The window program for Windows is skipped: no Qt for Windows in $qt_prefix." \
+         "tools/build_qt_windows.sh builds it once (about 40 minutes on 2 cores)."
+  fi
+
   stage "windows build"
   cmake --preset windows
   cmake --build --preset windows -j "$(nproc)"
@@ -83,6 +99,12 @@ else
   ctest --preset windows -j "$(nproc)"
   tests/windows/roll_settings_parity.sh build/release/korvessan-roll \
     build/windows/korvessan-roll.exe build/release/tests/windows/write_profile_cases
+
+  if [ -n "${KORVESSAN_WINDOWS_QT:-}" ]; then
+    stage "windows installer"
+    tools/package_windows.sh build/windows
+    tests/windows/installer_wine_test.sh build/packages/korvessan-dice-*-setup.exe
+  fi
 fi
 
 stage "done"

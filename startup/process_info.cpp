@@ -57,24 +57,30 @@ std::string programFolder() {
 
 std::string chooseSettingsFolder(const std::string& programFolder, bool programFolderWritable,
                                  const std::string& xdgConfigHome, const std::string& home) {
-#ifdef _WIN32
-    (void)programFolderWritable;
-    (void)xdgConfigHome;
-    (void)home;
-    return programFolder;
-#else
     if (programFolderWritable) return programFolder;
     if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') {
         return xdgConfigHome + "/korvessan-dice";
     }
     if (!home.empty()) return home + "/.config/korvessan-dice";
     return programFolder;
-#endif
+}
+
+std::string chooseWindowsSettingsFolder(const std::string& programFolder,
+                                        bool programFolderWritable, const std::string& appData) {
+    if (programFolderWritable || appData.empty()) return programFolder;
+    const char last = appData.back();
+    return appData + (last == '\\' || last == '/' ? "" : "\\") + "Korvessan Dice Roller";
 }
 
 bool folderIsWritable(const std::string& folder) {
 #ifdef _WIN32
-    (void)folder;
+    // A file that deletes itself when closed: nothing is left behind.
+    const std::string probe =
+        folder + "\\~korvessan-write-check-" + std::to_string(GetCurrentProcessId()) + ".tmp";
+    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+    CloseHandle(file);
     return true;
 #else
     return ::access(folder.c_str(), W_OK) == 0;
@@ -96,8 +102,13 @@ StartupContext makeStartupContext(int argc, const char* const* argv) {
 #else
     const bool besideTheProgram = folderIsWritable(context.programFolder);
 #endif
+#ifdef _WIN32
+    context.settingsFolder =
+        chooseWindowsSettingsFolder(context.programFolder, besideTheProgram, env("APPDATA"));
+#else
     context.settingsFolder = chooseSettingsFolder(context.programFolder, besideTheProgram,
                                                   env("XDG_CONFIG_HOME"), env("HOME"));
+#endif
     return context;
 }
 

@@ -20,10 +20,18 @@ std::string programFolder();
 
 // Where the settings file lives: the program's folder when it is writable;
 // otherwise (an installed copy) $XDG_CONFIG_HOME/korvessan-dice, or
-// ~/.config/korvessan-dice. Windows keeps the program's folder.
+// ~/.config/korvessan-dice.
 std::string chooseSettingsFolder(const std::string& programFolder, bool programFolderWritable,
                                  const std::string& xdgConfigHome, const std::string& home);
 
+// The same on Windows: the program's folder when it is writable; otherwise
+// (installed under Program Files) "Korvessan Dice Roller" in the user's
+// roaming application data folder (%APPDATA%).
+std::string chooseWindowsSettingsFolder(const std::string& programFolder,
+                                        bool programFolderWritable, const std::string& appData);
+
+// Whether this process may create files in the folder. On Windows this is
+// tried for real, since access rights there are not file mode bits.
 bool folderIsWritable(const std::string& folder);
 
 // All of the above for this process.

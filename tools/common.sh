@@ -8,10 +8,11 @@ KORVESSAN_PACKAGES=(
 )
 
 # Only ./test.sh needs these: fuzzing and sanitizers (clang), static analysis,
-# and the Windows build run under Wine.
+# and the Windows build run under Wine (a window manager for the window
+# program there, NSIS for its installer).
 KORVESSAN_TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-tidy
-  g++-mingw-w64-x86-64-posix googletest wine64
+  g++-mingw-w64-x86-64-posix googletest wine64 openbox nsis
 )
 
 # Building and checking the Debian packages.

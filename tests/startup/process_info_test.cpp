@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "support/row_name.h"
 
@@ -59,5 +60,53 @@ INSTANTIATE_TEST_SUITE_P(Table, ChooseSettingsFolderTest,
                                          FolderCase{"NothingKnown", false, "", "", "/usr/bin"}),
                          testing_support::RowName());
 #endif
+
+struct WindowsFolderCase {
+    const char* name;
+    bool writable;
+    const char* appData;
+    const char* expected;
+};
+
+class ChooseWindowsSettingsFolderTest : public testing::TestWithParam<WindowsFolderCase> {};
+
+TEST_P(ChooseWindowsSettingsFolderTest, RedirectsOnlyInstalledCopies) {
+    const auto& c = GetParam();
+    EXPECT_EQ(startup::chooseWindowsSettingsFolder(R"(C:\Program Files\Korvessan Dice Roller)",
+                                                   c.writable, c.appData),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChooseWindowsSettingsFolderTest,
+    testing::Values(WindowsFolderCase{.name = "WritableKeepsProgramFolder",
+                                      .writable = true,
+                                      .appData = R"(C:\Users\u\AppData\Roaming)",
+                                      .expected = R"(C:\Program Files\Korvessan Dice Roller)"},
+                    WindowsFolderCase{
+                        .name = "InstalledUsesAppData",
+                        .writable = false,
+                        .appData = R"(C:\Users\u\AppData\Roaming)",
+                        .expected = R"(C:\Users\u\AppData\Roaming\Korvessan Dice Roller)"},
+                    WindowsFolderCase{.name = "AppDataWithTrailingBackslash",
+                                      .writable = false,
+                                      .appData = R"(D:\)",
+                                      .expected = R"(D:\Korvessan Dice Roller)"},
+                    WindowsFolderCase{.name = "NoAppDataKeepsProgramFolder",
+                                      .writable = false,
+                                      .appData = "",
+                                      .expected = R"(C:\Program Files\Korvessan Dice Roller)"}),
+    testing_support::RowName());
+
+TEST(FolderIsWritable, TellsAFolderThatTakesFilesFromOneThatDoesNotAndLeavesNothing) {
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("korvessan-writable-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(startup::folderIsWritable(folder.string()));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_FALSE(startup::folderIsWritable((folder / "no such folder").string()));
+    std::filesystem::remove_all(folder);
+}
 
 }  // namespace

@@ -204,8 +204,21 @@ std::string versionString(const std::vector<char>& block, const char* name) {
     return std::string(text, length > 0 ? length - 1 : 0);
 }
 
-TEST(FileResources, RollerCarriesItsVersionAndTheDieIcon) {
-    const std::string exe = ownFolder() + "\\..\\..\\korvessan-roll.exe";
+struct ResourceCase {
+    const char* name;
+    const char* file;
+    const char* description;
+};
+
+class FileResourcesTest : public testing::TestWithParam<ResourceCase> {};
+
+TEST_P(FileResourcesTest, CarryTheVersionAndTheDieIcon) {
+    const ResourceCase& c = GetParam();
+    const std::string exe = ownFolder() + "\\..\\..\\" + c.file;
+    if (GetFileAttributesA(exe.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        // The window program is built only with a Qt for Windows.
+        GTEST_SKIP() << exe << " is not built";
+    }
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
     ASSERT_GT(size, 0u) << "no version information in " << exe;
@@ -224,8 +237,7 @@ TEST(FileResources, RollerCarriesItsVersionAndTheDieIcon) {
     EXPECT_EQ(versionString(block, "ProductName"), "Korvessan Dice Roller");
     EXPECT_EQ(versionString(block, "FileVersion"), "2.0.0.3");
     EXPECT_EQ(versionString(block, "ProductVersion"), "2.0.0.3");
-    EXPECT_EQ(versionString(block, "FileDescription"),
-              "Korvessan Dice Roller for the command line");
+    EXPECT_EQ(versionString(block, "FileDescription"), c.description);
 
     EXPECT_EQ(ExtractIconExA(exe.c_str(), -1, nullptr, nullptr, 0), 1u);
     HICON large = nullptr;
@@ -239,5 +251,15 @@ TEST(FileResources, RollerCarriesItsVersionAndTheDieIcon) {
     DeleteObject(icon.hbmMask);
     DestroyIcon(large);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, FileResourcesTest,
+    testing::Values(ResourceCase{.name = "CommandLineRoller",
+                                 .file = "korvessan-roll.exe",
+                                 .description = "Korvessan Dice Roller for the command line"},
+                    ResourceCase{.name = "WindowProgram",
+                                 .file = "korvessan-dice.exe",
+                                 .description = "Korvessan Dice Roller"}),
+    testing_support::RowName());
 
 }  // namespace

@@ -1,0 +1,54 @@
+# Helpers for tests that run the Windows window program under Wine on an
+# Xvfb of their own (after xvfb_lib.sh's e2e_start_xvfb).
+# shellcheck shell=bash
+
+# A window manager (Wine's windows want one for focus and activation), and
+# Wine's environment: WINEPREFIX when set, else a prefix of the test's own.
+wine_setup() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ -z "${WINEPREFIX:-}" ]; then
+    export WINEPREFIX="$E2E_TMP/wine"
+    wine wineboot --init >/dev/null 2>&1 || true
+  fi
+}
+
+wine() { /usr/lib/wine/wine64 "$@"; }
+
+# Wine sees the Linux file system as drive Z:.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# Starts FOLDER/PROGRAM.exe in FOLDER and waits for its main window; sets
+# the same variables as e2e_start_program.
+wine_start_program() {
+  (cd "$1" && exec /usr/lib/wine/wine64 "$2") >"$E2E_TMP/app.log" 2>&1 &
+  E2E_APP_PID=$!
+  E2E_WINDOW=$(timeout 120 xdotool search --sync --onlyvisible --name '^Korvessan Dice Roller$' |
+               head -n1) || true
+  [ -n "$E2E_WINDOW" ] || e2e_fail "the main window did not appear"
+  xdotool windowactivate --sync "$E2E_WINDOW"
+  eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
+  E2E_LEFT=$X
+  E2E_CLIENT_TOP=$((Y + HEIGHT - 367))
+}
+
+# Opens About and Options through the menu (its last item); sets
+# WINE_DIALOG to the dialog's window.
+wine_open_about() {
+  xdotool mousemove --sync $((E2E_LEFT + 30)) $((E2E_CLIENT_TOP - 10)) click 1
+  xdotool sleep 0.5 key Up Return
+  WINE_DIALOG=$(timeout 30 xdotool search --sync --onlyvisible \
+                --name '^About Korvessan Dice Roller$' | head -n1) || true
+  [ -n "$WINE_DIALOG" ] || e2e_fail "the menu did not open About and Options"
+  xdotool windowactivate --sync "$WINE_DIALOG"
+}
+
+# Waits until FILE holds the settings in their three lines.
+wait_for_settings() {
+  local expected=$'[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\nx'
+  for _ in $(seq 1 50); do
+    [ "$(cat "$1" 2>/dev/null; echo x)" = "$expected" ] && return 0
+    xdotool sleep 0.1
+  done
+  e2e_fail "Esc did not save $1 in its three lines"
+}
