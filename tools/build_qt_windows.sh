@@ -3,7 +3,8 @@
 # with Debian's mingw-w64, so that the window program can be cross-built and
 # run under Wine. Only what the program needs: Core, Gui, Widgets, Charts,
 # Test, OpenGL (which Charts needs), the Windows platform plugin and the
-# offscreen one for tests.
+# offscreen one for tests. Without the qt6-charts sources it stops after
+# qtbase, and the program draws its odds chart itself.
 #
 # The result goes to a cache folder outside the tree, named after the Qt
 # version and a hash of the configuration, and is reused: a second run
@@ -124,7 +125,19 @@ fi
 say "fetching the source package qt6-charts"
 charts_version=$(apt-cache "${apt_private[@]}" showsrc qt6-charts 2>/dev/null |
                  sed -n "s/^Version: \($KORVESSAN_QT_VERSION[^ ]*\)$/\1/p" | head -n1)
-fetch_source "qt6-charts=${charts_version:-none}"
+# Debian's archive has at times served this package's description but not
+# its tarballs. The program does without Qt Charts (the odds window then
+# draws its chart itself), so that is no reason to stop.
+if ! (cd "$work/src" && apt-get "${apt_private[@]}" -q source "qt6-charts=${charts_version:-none}" \
+        >>"$work/apt.log" 2>&1); then
+  tail -n 5 "$work/apt.log" >&2
+  say "the source package qt6-charts ${charts_version:-$KORVESSAN_QT_VERSION} cannot be had from Debian's archive:"
+  say "this Qt for Windows is left without Qt Charts, and the odds window draws its chart itself."
+  say "To try again later: rm $prefix/.complete; tools/build_qt_windows.sh (qtbase is kept)."
+  touch "$prefix/.complete"
+  echo "$prefix"
+  exit 0
+fi
 charts_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-charts-*' | head -n1)
 say "configuring and building qtcharts (about 5 minutes)"
 "$prefix/bin/qt-cmake" -G Ninja -S "$charts_src" -B "$work/build-charts" "${launcher[@]}" \

@@ -35,7 +35,8 @@ xdotool type --delay 50 "5"
 xdotool key ctrl+r
 # The copy button: left 240, top 5040, 495 x 375 units.
 e2e_click_units $((240 + 495 / 2)) $((5040 + 375 / 2))
-expected="^([0-9]{2,} ){5}"$'\r\n'"#D:5 TN:4 H#:[0-9]+ S:[0-9]+\$"
+# Wine hands the text to X with its CR LF turned into LF.
+expected="^([0-9]{2,} ){5}"$'\r?\n'"#D:5 TN:4 H#:[0-9]+ S:[0-9]+\$"
 text=""
 for _ in $(seq 1 50); do
   text=$(xclip -o -selection clipboard 2>/dev/null || true)

@@ -27,9 +27,12 @@ wine_start_program() {
                head -n1) || true
   [ -n "$E2E_WINDOW" ] || e2e_fail "the main window did not appear"
   xdotool windowactivate --sync "$E2E_WINDOW"
-  eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
-  E2E_LEFT=$X
-  E2E_CLIENT_TOP=$((Y + HEIGHT - 367))
+  # xwininfo's absolute place: xdotool's is off by the frame here.
+  local info
+  info=$(xwininfo -id "$E2E_WINDOW")
+  E2E_LEFT=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  E2E_CLIENT_TOP=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") +
+                     $(sed -n 's/^ *Height: *//p' <<<"$info") - 367 ))
 }
 
 # Opens About and Options through the menu (its last item); sets
