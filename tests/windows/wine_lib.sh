@@ -5,6 +5,8 @@
 # A window manager (Wine's windows want one for focus and activation), and
 # Wine's environment: WINEPREFIX when set, else a prefix of the test's own.
 wine_setup() {
+  # A step that fails under set -e says which one it was.
+  trap 'echo "FAILED at line $LINENO: $BASH_COMMAND"' ERR
   openbox --sm-disable >/dev/null 2>&1 &
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   if [ -z "${WINEPREFIX:-}" ]; then
