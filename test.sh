@@ -22,6 +22,8 @@ install_missing_packages "${KORVESSAN_PACKAGES[@]}" "${KORVESSAN_TEST_PACKAGES[@
   "${KORVESSAN_PACKAGE_TOOLS[@]}"
 
 export QT_QPA_PLATFORM=offscreen
+# ccache hits whatever folder the clone is in (CI and fresh clones differ).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 
