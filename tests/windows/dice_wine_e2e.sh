@@ -53,10 +53,8 @@ for _ in $(seq 1 100); do [ -f "$marker" ] && break; xdotool sleep 0.1; done
 [ -f "$marker" ] || { screenshot; e2e_fail "System Info did not start the registered tool"; }
 echo "System Info started the tool named in the registry"
 
-xdotool windowactivate --sync "$WINE_DIALOG"
-xdotool key Escape
 settings="$E2E_TMP/app/velk.ini"
-wait_for_settings "$settings"
+close_about_and_wait_for_settings "$settings"
 for key in AllowSuccess OverNum; do
   value=$(wine "$profile_value" "$(windows_path "$settings")" Settings "$key" 2>/dev/null)
   echo "velk.ini through GetPrivateProfileStringA: $key=$value"

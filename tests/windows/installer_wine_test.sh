@@ -43,8 +43,7 @@ for _ in $(seq 1 50); do
 done
 [ "$text" = 3 ] || e2e_fail "the installed program did not take its input ('$text')"
 wine_open_about
-xdotool key Escape
-wait_for_settings "$folder/velk.ini"
+close_about_and_wait_for_settings "$folder/velk.ini"
 kill "$E2E_APP_PID" 2>/dev/null || true
 wait "$E2E_APP_PID" 2>/dev/null || true
 echo "the installed program started, rolled and saved its settings"
