@@ -31,7 +31,10 @@ class OddsChart final : public QWidget {
     std::unique_ptr<Parts> m_parts;
 };
 
-// The x axis names about this many rows; more would overlap.
-inline constexpr int kAxisLabels = 8;
+// What both ways of drawing share: the title for a view's measure
+// ("Chances of the successes"; none without a measure), and every how many
+// rows the x axis names one, so that about eight labels never overlap.
+QString chartTitle(const OddsView& view);
+int axisLabelStep(int rows);
 
 }  // namespace odds_window

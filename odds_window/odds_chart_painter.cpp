@@ -22,7 +22,6 @@ struct OddsChart::Parts {
 
 OddsChart::OddsChart(QWidget* parent) : QWidget(parent), m_parts(std::make_unique<Parts>()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(tr("Chart of the odds"));
 }
 
 OddsChart::~OddsChart() = default;
@@ -53,7 +52,7 @@ void OddsChart::paintEvent(QPaintEvent* /*event*/) {
     const QRect plot(QPoint(left, top), QPoint(right, bottom));
 
     painter.setFont(titleFont);
-    painter.drawText(QRect(0, 0, width(), top), Qt::AlignCenter, view.title);
+    painter.drawText(QRect(0, 0, width(), top), Qt::AlignCenter, chartTitle(view));
     painter.setFont(font());
 
     auto yOf = [&](double percent) { return plot.bottom() - percent / 100.0 * plot.height(); };
@@ -75,7 +74,7 @@ void OddsChart::paintEvent(QPaintEvent* /*event*/) {
     const auto count = static_cast<int>(view.rows.size());
     const double slot = static_cast<double>(plot.width()) / std::max(1, count);
     auto xOf = [&](int i) { return plot.left() + (i + 0.5) * slot; };
-    const int step = std::max(1, (count + kAxisLabels - 1) / kAxisLabels);
+    const int step = axisLabelStep(count);
     for (int i = 0; i < count; i += step) {
         painter.drawText(QRectF(xOf(i) - slot * step / 2.0, plot.bottom() + 4, slot * step, line),
                          Qt::AlignHCenter | Qt::AlignTop,

@@ -72,13 +72,13 @@ void OddsChart::setView(const OddsView& view) {
     QCategoryAxis* axisX = m_parts->axisX;
     for (const QString& label : axisX->categoriesLabels()) axisX->remove(label);
     const auto count = static_cast<int>(view.rows.size());
-    const int step = std::max(1, (count + kAxisLabels - 1) / kAxisLabels);
+    const int step = axisLabelStep(count);
     for (int i = 0; i < count; i += step) {
         axisX->append(QString::number(view.rows[static_cast<std::size_t>(i)].k), i);
     }
     axisX->setRange(-0.5, std::max(0.5, count - 0.5));
     axisX->setTitleText(view.measure);
-    m_parts->chart->setTitle(view.title);
+    m_parts->chart->setTitle(chartTitle(view));
 }
 
 void OddsChart::paintEvent(QPaintEvent* event) { QWidget::paintEvent(event); }

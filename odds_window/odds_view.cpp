@@ -48,13 +48,11 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
     if (inputs.openTest) {
         const auto highest = engine::computeHighestTotalOdds(request);
         view.measure = QStringLiteral("Highest total");
-        view.title = QStringLiteral("Chances of the highest total");
         view.rows = shownRows(highest->highest);
         view.summary << QStringLiteral("Expected highest total: %1").arg(number(highest->mean));
     } else {
         const engine::Distribution& d = odds.successes;
         view.measure = QStringLiteral("Successes");
-        view.title = QStringLiteral("Chances of the successes");
         view.rows = shownRows(d);
         const double atLeastOne = d.atLeast.size() > 1 ? d.atLeast[1] : d.atLeast[0] - d.exactly[0];
         view.summary << QStringLiteral("At least one success: %1").arg(formatChance(atLeastOne));

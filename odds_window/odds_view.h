@@ -34,8 +34,6 @@ struct OddsView {
     QString refusal;
     // "Successes", or "Highest total" with Open Test.
     QString measure;
-    // The chart's: "Chances of the successes", "Chances of the highest total".
-    QString title;
     // 0, and every k whose chance is at least kShownChance, in order.
     std::vector<OddsRow> rows;
     QStringList summary;
