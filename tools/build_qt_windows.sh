@@ -75,11 +75,13 @@ if ! apt-get "${apt_private[@]}" -q update >"$work/apt.log" 2>&1; then
   say "could not read Debian's source package lists (is deb.debian.org reachable?)"
   exit 1
 fi
+# Fetches a source package (NAME=VERSION) into the work folder; says so and
+# fails when the archive does not serve it.
 fetch_source() {
   if ! (cd "$work/src" && apt-get "${apt_private[@]}" -q source "$1" >>"$work/apt.log" 2>&1); then
     tail -n 20 "$work/apt.log" >&2
     say "the source package $1 cannot be had from Debian's archive"
-    exit 1
+    return 1
   fi
 }
 
@@ -95,7 +97,7 @@ fi
 
 if [ ! -f "$prefix/.qtbase-complete" ]; then
   say "fetching the source package qt6-base ($host_version)"
-  fetch_source "qt6-base=$host_version"
+  fetch_source "qt6-base=$host_version" || exit 1
   base_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
   say "configuring qtbase"
   cmake -G Ninja -S "$base_src" -B "$work/build-base" \
@@ -128,24 +130,19 @@ charts_version=$(apt-cache "${apt_private[@]}" showsrc qt6-charts 2>/dev/null |
 # Debian's archive has at times served this package's description but not
 # its tarballs. The program does without Qt Charts (the odds window then
 # draws its chart itself), so that is no reason to stop.
-if ! (cd "$work/src" && apt-get "${apt_private[@]}" -q source "qt6-charts=${charts_version:-none}" \
-        >>"$work/apt.log" 2>&1); then
-  tail -n 5 "$work/apt.log" >&2
-  say "the source package qt6-charts ${charts_version:-$KORVESSAN_QT_VERSION} cannot be had from Debian's archive:"
+if fetch_source "qt6-charts=${charts_version:-none}"; then
+  charts_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-charts-*' | head -n1)
+  say "configuring and building qtcharts (about 5 minutes)"
+  "$prefix/bin/qt-cmake" -G Ninja -S "$charts_src" -B "$work/build-charts" "${launcher[@]}" \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/configure-charts.log" 2>&1 ||
+    { tail -n 40 "$work/configure-charts.log" >&2; say "configuring qtcharts failed"; exit 1; }
+  cmake --build "$work/build-charts" --parallel "$(nproc)" >"$work/build-charts.log" 2>&1 ||
+    { grep -A20 -m3 'error' "$work/build-charts.log" >&2; say "building qtcharts failed"; exit 1; }
+  cmake --install "$work/build-charts" >"$work/install-charts.log" 2>&1
+else
   say "this Qt for Windows is left without Qt Charts, and the odds window draws its chart itself."
   say "To try again later: rm $prefix/.complete; tools/build_qt_windows.sh (qtbase is kept)."
-  touch "$prefix/.complete"
-  echo "$prefix"
-  exit 0
 fi
-charts_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-charts-*' | head -n1)
-say "configuring and building qtcharts (about 5 minutes)"
-"$prefix/bin/qt-cmake" -G Ninja -S "$charts_src" -B "$work/build-charts" "${launcher[@]}" \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/configure-charts.log" 2>&1 ||
-  { tail -n 40 "$work/configure-charts.log" >&2; say "configuring qtcharts failed"; exit 1; }
-cmake --build "$work/build-charts" --parallel "$(nproc)" >"$work/build-charts.log" 2>&1 ||
-  { grep -A20 -m3 'error' "$work/build-charts.log" >&2; say "building qtcharts failed"; exit 1; }
-cmake --install "$work/build-charts" >"$work/install-charts.log" 2>&1
 
 touch "$prefix/.complete"
 say "Qt $KORVESSAN_QT_VERSION for Windows built in $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s: $(du -sh "$prefix" | cut -f1) in $prefix"

@@ -56,12 +56,5 @@ xdotool sleep 0.3
 xdotool windowfocus --sync "$dialog"
 xdotool key Escape
 
-expected=$'[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\n'
-for _ in $(seq 1 50); do
-  [ -f "$E2E_TMP/app/velk.ini" ] && [ "$(cat "$E2E_TMP/app/velk.ini"; echo x)" = "${expected}x" ] && {
-    echo "System Info started the tool, then showed the message; Esc saved the settings."
-    exit 0
-  }
-  xdotool sleep 0.1
-done
-e2e_fail "velk.ini was not saved as expected"
+e2e_wait_for_default_settings "$E2E_TMP/app/velk.ini" 50 || e2e_fail "velk.ini was not saved as expected"
+echo "System Info started the tool, then showed the message; Esc saved the settings."

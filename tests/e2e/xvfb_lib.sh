@@ -61,6 +61,30 @@ e2e_click_units() {
   xdotool mousemove --sync $((E2E_LEFT + $1 / 15)) $((E2E_CLIENT_TOP + $2 / 15)) click 1
 }
 
+# Waits up to ten seconds for the clipboard to match the regular expression;
+# E2E_CLIPBOARD holds what it held last. Fails (status 1) on no match.
+e2e_wait_for_clipboard() {
+  local _
+  for _ in $(seq 1 50); do
+    E2E_CLIPBOARD=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [[ $E2E_CLIPBOARD =~ $1 ]] && return 0
+    xdotool sleep 0.2
+  done
+  return 1
+}
+
+# Waits up to TENTHS tenths of a second for FILE to hold the default
+# settings in their three lines. Fails (status 1) if it never does.
+e2e_wait_for_default_settings() {
+  local expected=$'[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\nx'
+  local _
+  for _ in $(seq 1 "$2"); do
+    [ "$(cat "$1" 2>/dev/null; echo x)" = "$expected" ] && return 0
+    xdotool sleep 0.1
+  done
+  return 1
+}
+
 e2e_fail() {
   echo "FAILED: $*"
   echo "--- program output:"

@@ -16,15 +16,8 @@ xdotool key ctrl+r
 e2e_click_units $((240 + 495 / 2)) $((5040 + 375 / 2))
 
 expected="^([0-9]{2,} ){5}"$'\r\n'"#D:5 TN:4 H#:[0-9]+ S:[0-9]+\$"
-for _ in $(seq 1 50); do
-  text=$(xclip -o -selection clipboard 2>/dev/null || true)
-  if [[ $text =~ $expected ]]; then
-    echo "clipboard: $(printf '%q' "$text")"
-    break
-  fi
-  xdotool sleep 0.1
-done
-[[ $text =~ $expected ]] || e2e_fail "clipboard held $(printf '%q' "${text:-}")"
+e2e_wait_for_clipboard "$expected" || e2e_fail "clipboard held $(printf '%q' "$E2E_CLIPBOARD")"
+echo "clipboard: $(printf '%q' "$E2E_CLIPBOARD")"
 
 # A shortcut button takes the focus when clicked; a click back into its box
 # selects the whole text, so the digit typed next replaces the value.

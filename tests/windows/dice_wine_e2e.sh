@@ -37,14 +37,9 @@ xdotool key ctrl+r
 e2e_click_units $((240 + 495 / 2)) $((5040 + 375 / 2))
 # Wine hands the text to X with its CR LF turned into LF.
 expected="^([0-9]{2,} ){5}"$'\r?\n'"#D:5 TN:4 H#:[0-9]+ S:[0-9]+\$"
-text=""
-for _ in $(seq 1 50); do
-  text=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [[ $text =~ $expected ]] && break
-  xdotool sleep 0.2
-done
-[[ $text =~ $expected ]] || { screenshot; e2e_fail "clipboard held $(printf '%q' "$text")"; }
-echo "rolled and copied: $(printf '%q' "$text")"
+e2e_wait_for_clipboard "$expected" ||
+  { screenshot; e2e_fail "clipboard held $(printf '%q' "$E2E_CLIPBOARD")"; }
+echo "rolled and copied: $(printf '%q' "$E2E_CLIPBOARD")"
 
 wine_open_about
 xdotool key alt+s

@@ -31,17 +31,15 @@ roll=$(cd "$folder" && wine korvessan-roll.exe 5 4 2>&1 | tr -d '\r' | head -n1)
 
 # The installed window program starts, rolls, and saves its settings with
 # Esc in About and Options: beside it, since Wine lets it write there.
+# Settings left by an earlier run in the same Wine prefix would pass the
+# check below before this run has saved anything.
+rm -f "$folder"/velk.ini*
 wine_start_program "$folder" korvessan-dice.exe
 xdotool type --delay 50 "3"
 printf 'none' | xclip -i -selection clipboard
 xdotool key ctrl+r ctrl+n ctrl+a ctrl+c
-text=""
-for _ in $(seq 1 50); do
-  text=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$text" = 3 ] && break
-  xdotool sleep 0.2
-done
-[ "$text" = 3 ] || e2e_fail "the installed program did not take its input ('$text')"
+e2e_wait_for_clipboard '^3$' ||
+  e2e_fail "the installed program did not take its input ('$E2E_CLIPBOARD')"
 wine_open_about
 close_about_and_wait_for_settings "$folder/velk.ini"
 kill "$E2E_APP_PID" 2>/dev/null || true

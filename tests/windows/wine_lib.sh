@@ -53,17 +53,13 @@ wine_open_about() {
 # comes (starting System Info does that), so Esc is pressed again while the
 # dialog is still open.
 close_about_and_wait_for_settings() {
-  local expected=$'[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\nx'
-  local attempt
-  for attempt in $(seq 1 10); do
+  local _
+  for _ in $(seq 1 10); do
     if xdotool search --onlyvisible --name '^About Korvessan Dice Roller$' >/dev/null 2>&1; then
       xdotool windowactivate --sync "$WINE_DIALOG" 2>/dev/null || true
       xdotool sleep 0.3 key Escape
     fi
-    for _ in $(seq 1 20); do
-      [ "$(cat "$1" 2>/dev/null; echo x)" = "$expected" ] && return 0
-      xdotool sleep 0.1
-    done
+    e2e_wait_for_default_settings "$1" 20 && return 0
   done
   e2e_fail "Esc did not save $1 in its three lines"
 }
