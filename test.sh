@@ -8,14 +8,48 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/common.sh
 
+# Each stage's time, printed at the end (also when a stage fails), so that
+# CI's margin shows in every run.
 stage_start=$SECONDS
 stage_name=""
+stage_names=()
+stage_times=()
+end_stage() {
+  if [ -n "$stage_name" ]; then
+    stage_names+=("$stage_name")
+    stage_times+=("$((SECONDS - stage_start))")
+    echo "=== $stage_name took $((SECONDS - stage_start)) s"
+  fi
+  stage_name=""
+}
 stage() {
-  [ -n "$stage_name" ] && echo "=== $stage_name took $((SECONDS - stage_start)) s"
+  end_stage
   echo "=== $1"
   stage_name=$1
   stage_start=$SECONDS
 }
+print_stage_times() {
+  local status=$? i
+  if [ -n "$stage_name" ]; then
+    stage_names+=("$stage_name (stopped here)")
+    stage_times+=("$((SECONDS - stage_start))")
+  fi
+  echo "=== stage times"
+  for i in "${!stage_names[@]}"; do
+    printf '%6d s  %s\n' "${stage_times[$i]}" "${stage_names[$i]}"
+  done
+  printf '%6d s  total\n' "$SECONDS"
+  return $status
+}
+# Whatever a stage started is stopped by its cleanup, then the times print.
+cleanups=()
+on_exit() {
+  local status=$? cleanup
+  for cleanup in "${cleanups[@]}"; do eval "$cleanup"; done
+  (exit $status)
+  print_stage_times
+}
+trap on_exit EXIT
 
 stage "packages"
 install_missing_packages "${KORVESSAN_PACKAGES[@]}" "${KORVESSAN_TEST_PACKAGES[@]}" \
@@ -75,8 +109,12 @@ else
   # The window program needs a static Qt for Windows, built once into a
   # cache folder. CI builds it when it is missing; a developer's first run
   # stays short and says how to get it.
+  # A prebuilt archive (KORVESSAN_PREBUILT_DIR, which .ci/run sets where
+  # the project's CI keeps one) is unpacked in seconds; without one, CI
+  # builds the Qt.
   qt_prefix=$(qt_windows_prefix)
-  if [ ! -f "$qt_prefix/.complete" ] && [ -n "${CI:-}" ]; then
+  qt_archive="${KORVESSAN_PREBUILT_DIR:-/nonexistent}/$(basename "$qt_prefix").tar.xz"
+  if [ ! -f "$qt_prefix/.complete" ] && { [ -n "${CI:-}" ] || [ -f "$qt_archive" ]; }; then
     stage "qt for windows (once; then kept in $qt_prefix)"
     tools/build_qt_windows.sh >/dev/null
   fi
@@ -96,7 +134,7 @@ else
   WINEPREFIX=$(mktemp -d)
   export WINEPREFIX
   # The prefix and its wineserver go away however the stage ends.
-  trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+  cleanups+=('/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"')
   tools/wine_run.sh wineboot --init >/dev/null 2>&1 || true
   ctest --preset windows -j "$(nproc)"
   tests/windows/roll_settings_parity.sh build/release/korvessan-roll \
@@ -109,5 +147,5 @@ else
   fi
 fi
 
-stage "done"
+end_stage
 echo "All stages passed."

@@ -11,8 +11,19 @@
 # prints the folder and returns at once. The folder is the last line on
 # standard output; everything else goes to standard error.
 #
-#   tools/build_qt_windows.sh            build (or find) it
-#   tools/build_qt_windows.sh --path     only print where it is or would be
+# Before building, it looks for a prebuilt archive of exactly this
+# configuration in the folder KORVESSAN_PREBUILT_DIR names: a file named
+# after the cache folder with ".tar.xz" added, as --archive writes it. A
+# matching archive is unpacked and checked instead of building (seconds
+# instead of 40 minutes); a missing or unusable one is said in one line,
+# and the Qt is built as usual.
+#
+#   tools/build_qt_windows.sh              build (or find, or unpack) it
+#   tools/build_qt_windows.sh --path       only print where it is or would be
+#   tools/build_qt_windows.sh --archive [FOLDER]
+#                                          write the built Qt as an archive
+#                                          into FOLDER (default: the current
+#                                          one), for KORVESSAN_PREBUILT_DIR
 #
 # Cost on a 2-core machine: about 40 minutes of both cores the first time
 # (ccache makes a rebuild after a cache loss much shorter); 130 MB installed.
@@ -23,14 +34,42 @@ source tools/common.sh
 say() { echo "build_qt_windows: $*" >&2; }
 
 prefix=$(qt_windows_prefix)
+name=$(basename "$prefix")
 if [ "${1:-}" = "--path" ]; then
   echo "$prefix"
+  exit 0
+fi
+if [ "${1:-}" = "--archive" ]; then
+  [ -f "$prefix/.complete" ] || { say "no complete Qt for Windows in $prefix to archive"; exit 1; }
+  out_dir=$(realpath "${2:-.}")
+  say "archiving $prefix into $out_dir/$name.tar.xz"
+  write_reproducible_archive "$(dirname "$prefix")" "$name" "$out_dir/$name.tar.xz"
+  say "wrote $out_dir/$name.tar.xz ($(du -h "$out_dir/$name.tar.xz" | cut -f1))"
   exit 0
 fi
 if [ -f "$prefix/.complete" ]; then
   say "Qt $KORVESSAN_QT_VERSION for Windows is ready in $prefix"
   echo "$prefix"
   exit 0
+fi
+
+# A prebuilt archive of this very configuration: unpacked beside the final
+# folder, checked, and only then moved into place, so that a bad archive
+# never leaves a half-filled cache folder behind.
+if [ -n "${KORVESSAN_PREBUILT_DIR:-}" ]; then
+  archive="$KORVESSAN_PREBUILT_DIR/$name.tar.xz"
+  if [ ! -f "$archive" ]; then
+    say "no prebuilt archive $archive for this configuration: building instead"
+  else
+    install_missing_packages xz-utils >&2
+    if unpack_prebuilt "$archive" "$prefix" .complete lib/cmake/Qt6/Qt6Config.cmake \
+         lib/libQt6Core.a lib/libQt6Widgets.a; then
+      say "Qt $KORVESSAN_QT_VERSION for Windows unpacked from $archive into $prefix"
+      echo "$prefix"
+      exit 0
+    fi
+    say "the prebuilt archive $archive does not hold this configuration's Qt: building instead"
+  fi
 fi
 
 install_missing_packages "${KORVESSAN_WINDOWS_QT_PACKAGES[@]}" >&2
@@ -58,21 +97,20 @@ fi
 mkdir -p "$prefix"
 
 # --- Sources: Debian's own source packages, checked by apt against the
-# archive's signatures. A private list of deb-src lines and a private state
-# folder, so the machine's apt configuration is left as it is.
+# archive's signatures. A private list of deb-src lines, one for each
+# Debian source the machine's apt uses, and a private state folder, so the
+# machine's apt configuration is left as it is.
 say "reading Debian's source package lists"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-cat >"$work/apt/sources.list" <<'LIST'
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian bookworm-updates main
-deb-src http://deb.debian.org/debian-security bookworm-security main
-LIST
+apt_debian_mirror >/dev/null || exit 1
+apt_debian_sources | sed 's/^/deb-src /' >"$work/apt/sources.list"
 apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
              -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
              -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
 if ! apt-get "${apt_private[@]}" -q update >"$work/apt.log" 2>&1; then
   cat "$work/apt.log" >&2
-  say "could not read Debian's source package lists (is deb.debian.org reachable?)"
+  say "could not read Debian's source package lists from the mirrors apt uses:"
+  sed 's/^/  /' "$work/apt/sources.list" >&2
   exit 1
 fi
 # Fetches a source package (NAME=VERSION) into the work folder; says so and

@@ -70,3 +70,107 @@ qt_windows_prefix() {
   key=$( { printf '%s\n' "$KORVESSAN_QT_VERSION" "${KORVESSAN_QT_CONFIGURATION[@]}"; cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-10)
   echo "${XDG_CACHE_HOME:-$HOME/.cache}/korvessan/qt-$KORVESSAN_QT_VERSION-mingw-w64-static-$key"
 }
+
+# --- Prebuilt cache folders (the Qt for Windows, and other libraries built
+# for Windows): an archive named after the folder, made the same way every
+# time so that one configuration always gives the same bytes.
+
+# Writes FOLDER/NAME as the xz archive OUT: names sorted, times, owners and
+# permissions' extra attributes fixed.
+write_reproducible_archive() {
+  local parent=$1 name=$2 out=$3
+  tar --sort=name --mtime=@0 --owner=0 --group=0 --numeric-owner \
+      --pax-option=exthdr.name=%d/PaxHeaders/%f,delete=atime,delete=ctime \
+      -C "$parent" -cf - "$name" | xz -T1 -6 >"$out.partial"
+  mv "$out.partial" "$out"
+}
+
+# Unpacks ARCHIVE (made by write_reproducible_archive) into PREFIX, whose
+# last part must be the archive's one top folder, after checking that each
+# further argument is a file inside it. Paths to the folder where the
+# archive was made are rewritten to PREFIX in the CMake and qmake files.
+# Returns 1, leaving PREFIX as it was, when anything is missing.
+unpack_prebuilt() {
+  local archive=$1 prefix=$2
+  shift 2
+  local name parent scratch file old
+  name=$(basename "$prefix")
+  parent=$(dirname "$prefix")
+  mkdir -p "$parent"
+  scratch=$(mktemp -d "$parent/.unpack.XXXXXX")
+  if ! tar -xJf "$archive" -C "$scratch" 2>/dev/null || [ ! -d "$scratch/$name" ]; then
+    rm -rf "$scratch"
+    return 1
+  fi
+  for file in "$@"; do
+    if [ ! -f "$scratch/$name/$file" ]; then
+      rm -rf "$scratch"
+      return 1
+    fi
+  done
+  old=$(grep -rhoE "/[^\"' ;]*/$name" "$scratch/$name/lib/cmake" 2>/dev/null | sort -u | head -n1 || true)
+  if [ -n "$old" ] && [ "$old" != "$prefix" ]; then
+    grep -rlF "$old" "$scratch/$name" --include='*.cmake' --include='*.conf' \
+         --include='*.pri' --include='*.prl' --include='*.pc' |
+      xargs -r sed -i "s|$old|$prefix|g"
+  fi
+  rm -rf "$prefix"
+  mv "$scratch/$name" "$prefix"
+  rm -rf "$scratch"
+}
+
+# --- The machine's own Debian mirror, as apt-get reads it, so that scripts
+# that fetch sources or make a root work behind any mirror or proxy.
+
+# The release codename of this machine (bookworm on Debian 12).
+debian_codename() {
+  (. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+}
+
+# One line "URI SUITE COMPONENT..." for each enabled binary ("deb") source of
+# this release in /etc/apt/sources.list, /etc/apt/sources.list.d/*.list and
+# the deb822 files /etc/apt/sources.list.d/*.sources.
+apt_debian_sources() {
+  local codename files=()
+  codename=$(debian_codename)
+  [ -f /etc/apt/sources.list ] && files+=(/etc/apt/sources.list)
+  local file
+  for file in /etc/apt/sources.list.d/*.list; do [ -f "$file" ] && files+=("$file"); done
+  {
+    [ ${#files[@]} -gt 0 ] && sed -e 's/#.*//' "${files[@]}" |
+      awk '$1 == "deb" { i = 2; if ($2 ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
+                         out = $i; for (j = i + 1; j <= NF; j++) out = out " " $j; print out }'
+    for file in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$file" ] || continue
+      # deb822: paragraphs of "Field: value" lines; a URI and suite each make
+      # a source.
+      awk 'function flush() {
+             if (types ~ /(^| )deb( |$)/ && enabled != "no")
+               for (u = 1; u <= nu; u++) for (s = 1; s <= ns; s++) print uris[u], suites[s], comps
+             types = ""; nu = 0; ns = 0; comps = ""; enabled = ""
+           }
+           /^[ \t]*#/ { next }
+           /^[ \t]*$/ { flush(); next }
+           { field = tolower($1); sub(/:$/, "", field); $1 = ""; sub(/^ +/, "")
+             if (field == "types") types = $0
+             else if (field == "uris") nu = split($0, uris, " ")
+             else if (field == "suites") ns = split($0, suites, " ")
+             else if (field == "components") comps = $0
+             else if (field == "enabled") enabled = tolower($0) }
+           END { flush() }' "$file"
+    done
+  } | awk -v codename="$codename" '$2 == codename || index($2, codename "-") == 1'
+}
+
+# The mirror of the main archive: the URI whose suite is the release itself.
+# Fails with a sentence when apt has none configured.
+apt_debian_mirror() {
+  local mirror
+  mirror=$(apt_debian_sources | awk -v codename="$(debian_codename)" '$2 == codename { print $1; exit }')
+  if [ -z "$mirror" ]; then
+    echo "no Debian $(debian_codename) archive is configured for apt (/etc/apt/sources.list" \
+         "or /etc/apt/sources.list.d/); add one, then run this again" >&2
+    return 1
+  fi
+  echo "${mirror%/}"
+}

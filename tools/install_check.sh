@@ -25,8 +25,9 @@ cleanup() {
 trap cleanup EXIT
 step() { echo "install_check: $*"; }
 
-step "making a minimal Debian 12 root in $root"
-debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >"$root.log" 2>&1 ||
+mirror=$(apt_debian_mirror)
+step "making a minimal Debian 12 root in $root from $mirror"
+debootstrap --variant=minbase "$(debian_codename)" "$root" "$mirror" >"$root.log" 2>&1 ||
   { tail -n 20 "$root.log"; echo "install_check: debootstrap failed" >&2; exit 1; }
 rm -f "$root.log"
 mount -t proc proc "$root/proc"
