@@ -9,33 +9,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/common.sh
-[ "$(id -u)" -eq 0 ] || { echo "install_check: run as root (debootstrap, chroot)" >&2; exit 1; }
-install_missing_packages debootstrap
+source tools/debian_root.sh
 
 packages=(build/packages/korvessan-dice_*_amd64.deb build/packages/korvessan-roll_*_amd64.deb)
 for deb in "${packages[@]}"; do
   [ -f "$deb" ] || { echo "install_check: no $deb; run tools/build_packages.sh" >&2; exit 1; }
 done
 
-root=$(mktemp -d "${TMPDIR:-/tmp}/korvessan-root.XXXXXX")
-cleanup() {
-  for mount in proc sys dev/pts dev; do umount -l "$root/$mount" 2>/dev/null || true; done
-  rm -rf --one-file-system "$root"
-}
-trap cleanup EXIT
 step() { echo "install_check: $*"; }
-
-mirror=$(apt_debian_mirror)
-step "making a minimal Debian 12 root in $root from $mirror"
-debootstrap --variant=minbase "$(debian_codename)" "$root" "$mirror" >"$root.log" 2>&1 ||
-  { tail -n 20 "$root.log"; echo "install_check: debootstrap failed" >&2; exit 1; }
-rm -f "$root.log"
-mount -t proc proc "$root/proc"
-mount -t sysfs sys "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games \
-              HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
+make_debian_root install_check
+root=$DEBIAN_ROOT
 
 mkdir -p "$root/tmp/debs"
 cp "${packages[@]}" "$root/tmp/debs/"
