@@ -163,7 +163,7 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void AboutDialog::onOkClicked() {
-    auto error = m_services.settings.save(m_chkOverSuccess->isChecked() ? 1 : 0,
+    auto error = m_services.settings.save(m_chkOverSuccess->isChecked(),
                                           m_txtOverNum->text().toStdString());
     if (error) {
         m_services.messages.warn(this, ui_common::appTitle(), QString::fromStdString(*error));

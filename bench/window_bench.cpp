@@ -70,7 +70,7 @@ class WindowBench : public QObject {
         RealServices real;
         startup::SettingsStore settings(
             {"", folder.path().toStdString(), folder.path().toStdString()}, *real.files);
-        QCOMPARE(settings.save(1, "1"), std::nullopt);
+        QCOMPARE(settings.save(true, "1"), std::nullopt);
         SilentBeeper beeper;
         ui_common::WindowServices services = real.services(beeper);
         odds_window::OddsWindow odds(

@@ -2,17 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
-#include <numbers>
 
+#include "engine/binomial.h"
 #include "engine/bonus_rule.h"
 #include "engine/conversions.h"
+#include "engine/die_shape.h"
+#include "engine/exact_sum.h"
+#include "engine/fft.h"
 
 namespace engine {
 
 namespace {
 
-using Complex = std::complex<double>;
+using detail::binomialChance;
+using detail::chanceAbove;
+using detail::chanceAtMost;
+using detail::chanceOf;
+using detail::chanceOfFaces;
+using detail::Complex;
+using detail::DieShape;
+using detail::dieSuccessChance;
+using detail::ExactSum;
+using detail::fft;
+using detail::logChanceAtMost;
+using detail::nextPowerOfTwo;
+using detail::powerOf;
+using detail::shapeOf;
 
 // Die totals whose probability falls below this are not enumerated: their
 // mass together is far below the accuracy the odds promise.
@@ -20,147 +35,18 @@ constexpr double kNegligible = 1e-40;
 constexpr double kReportThreshold = 1e-12;
 constexpr double kConvolutionError = 1e-12;
 
-// One open-ended die of a mode: total = step x m + face, for m explosions
-// and a last face in [firstFace, lastFace], with probability base^-(m+1).
-struct DieShape {
-    int step;
-    int firstFace;
-    int lastFace;
-    double base;
-};
-
-DieShape shapeOf(DieMode mode) {
-    return mode == DieMode::D8 ? DieShape{7, 0, 6, 8.0} : DieShape{6, 1, 5, 6.0};
-}
-
-// base^-k, the chance of k given faces in a row: exact for D8 (a power of
-// two) and within an ulp for D6.
-double chanceOfFaces(const DieShape& die, long long k) {
-    if (die.base == 8.0) return std::ldexp(1.0, static_cast<int>(std::max(-3 * k, -2000LL)));
-    return std::pow(die.base, -static_cast<double>(k));
-}
-
-// The chance of m explosions followed by one given last face.
-double explosionChance(const DieShape& die, long long m) { return chanceOfFaces(die, m + 1); }
-
-// P(total > t) for t >= 0: the totals of the same explosion count above t,
-// and every total of more explosions, in one product.
-double chanceAbove(const DieShape& die, long long t) {
-    const long long m = t / die.step;
-    const long long r = t % die.step;
-    return static_cast<double>(die.lastFace + 1 - std::max<long long>(r, die.firstFace - 1)) *
-           explosionChance(die, m);
-}
-
-// P(total <= t) for t >= 0, without cancellation where it is small.
-double chanceAtMost(const DieShape& die, long long t) {
-    const long long m = t / die.step;
-    if (m == 0) {
-        const long long r = t % die.step;
-        return static_cast<double>(std::max<long long>(0, r - die.firstFace + 1)) / die.base;
-    }
-    return 1.0 - chanceAbove(die, t);
-}
-
-// log P(total <= t) for t >= 0 (-inf where it is 0), from the small side
-// past the first explosion, so that its n-th power keeps its precision.
-double logChanceAtMost(const DieShape& die, long long t) {
-    if (t < die.step) return std::log(chanceAtMost(die, t));
-    return std::log1p(-chanceAbove(die, t));
-}
-
-// P(total == t) for t >= 0.
-double chanceOf(const DieShape& die, long long t) {
-    const long long r = t % die.step;
-    if (r < die.firstFace) return 0.0;
-    return explosionChance(die, t / die.step);
-}
-
-// --- The binomial, after C. Loader, "Fast and Accurate Computation of
-// Binomial Probabilities" (2000): saddle-point terms that keep full relative
-// precision where a product or a difference of logarithms would not.
-
-// log(n!) - log(sqrt(2 pi n) (n/e)^n), the error of Stirling's formula.
-double stirlingError(double n) {
-    constexpr double s0 = 1.0 / 12, s1 = 1.0 / 360, s2 = 1.0 / 1260, s3 = 1.0 / 1680,
-                     s4 = 1.0 / 1188;
-    if (n <= 15.0) {
-        // The series does not hold yet; n is a whole number here (a count
-        // of dice), so the exact values serve, worked out once to 25 places.
-        static constexpr double kExact[16] = {0.0,
-                                              0.0810614667953272582196703,
-                                              0.0413406959554092940938221,
-                                              0.0276779256849983391487893,
-                                              0.0207906721037650931115228,
-                                              0.0166446911898211921631949,
-                                              0.0138761288230707479987457,
-                                              0.0118967099458917700950557,
-                                              0.0104112652619720964974786,
-                                              0.0092554621827127329177286,
-                                              0.0083305634333628712564693,
-                                              0.0075736754879518407949720,
-                                              0.0069428401072095298656642,
-                                              0.0064089941880042070684396,
-                                              0.0059513701127588477356244,
-                                              0.0055547335519628013710387};
-        return kExact[static_cast<int>(n)];
-    }
-    const double nn = n * n;
-    if (n > 500) return (s0 - s1 / nn) / n;
-    if (n > 80) return (s0 - (s1 - s2 / nn) / nn) / n;
-    if (n > 35) return (s0 - (s1 - (s2 - s3 / nn) / nn) / nn) / n;
-    return (s0 - (s1 - (s2 - (s3 - s4 / nn) / nn) / nn) / nn) / n;
-}
-
-// x log(x / np) + np - x, without the cancellation near x = np.
-double deviance(double x, double np) {
-    if (std::fabs(x - np) < 0.1 * (x + np)) {
-        double v = (x - np) / (x + np);
-        double s = (x - np) * v;
-        double ej = 2 * x * v;
-        v *= v;
-        for (int j = 1; j < 1000; ++j) {
-            ej *= v;
-            const double s1 = s + ej / (2 * j + 1);
-            if (s1 == s) return s1;
-            s = s1;
-        }
-        return s;
-    }
-    return x * std::log(x / np) + np - x;
-}
-
-// P(X = x) for X ~ Binomial(n, p), q = 1 - p given separately so that
-// neither loses precision when the other is near 1.
-double binomialChance(double x, double n, double p, double q) {
-    if (p == 0) return x == 0 ? 1.0 : 0.0;
-    if (q == 0) return x == n ? 1.0 : 0.0;
-    if (x == 0) {
-        if (n == 0) return 1.0;
-        return std::exp(p < 0.1 ? -deviance(n, n * q) - n * p : n * std::log(q));
-    }
-    if (x == n) return std::exp(q < 0.1 ? -deviance(n, n * p) - n * q : n * std::log(p));
-    const double lc = stirlingError(n) - stirlingError(x) - stirlingError(n - x) -
-                      deviance(x, n * p) - deviance(n - x, n * q);
-    const double lf = std::log(2 * std::numbers::pi) + std::log(x) + std::log1p(-x / n);
-    return std::exp(lc - 0.5 * lf);
-}
-
-// Adds a sequence of positive terms with the rounding of each addition
-// carried along (Neumaier), so thousands of terms cost no precision.
-class ExactSum {
-  public:
-    void add(double x) {
-        const double t = m_sum + x;
-        m_carry += std::fabs(m_sum) >= std::fabs(x) ? (m_sum - t) + x : (x - t) + m_sum;
-        m_sum = t;
-    }
-    double value() const { return m_sum + m_carry; }
-
-  private:
-    double m_sum = 0.0;
-    double m_carry = 0.0;
-};
+// The convolution keeps a window around the mean of this many standard
+// deviations, plus this many spans of one die's successes and counts of
+// slack: by Bernstein's bound the mass beyond it is below 1e-16.
+constexpr double kWindowSigmas = 9.0;
+constexpr double kWindowSpans = 26.0;
+constexpr double kWindowSlack = 8.0;
+// The transform's rounding noise is about 1e-16: values at or below this
+// floor are noise, not chance.
+constexpr double kTransformNoiseFloor = 1e-17;
+// The highest total's table runs until the chance of reaching t falls
+// below this, far under what is reported.
+constexpr double kHighestTotalTail = 1e-18;
 
 // Ends `d` after the last k whose chance is at least the report threshold.
 void trimToReported(Distribution& d) {
@@ -170,16 +56,6 @@ void trimToReported(Distribution& d) {
     }
     d.exactly.resize(last + 1);
     d.atLeast.resize(last + 1);
-}
-
-// The chance that one die's total reaches `target` (and 1 - it), each
-// computed directly.
-std::pair<double, double> dieSuccessChance(const DieShape& die, double target) {
-    const double first = std::ceil(target);  // the smallest total that succeeds
-    if (!(first > die.firstFace)) return {1.0, 0.0};
-    if (first > 1e6) return {0.0, 1.0};
-    const auto below = static_cast<long long>(first) - 1;
-    return {chanceAbove(die, below), chanceAtMost(die, below)};
 }
 
 Odds binomialOdds(const RollRequest& request, const DieShape& die) {
@@ -231,7 +107,7 @@ struct DieDistribution {
 DieDistribution oneDie(const RollRequest& request, const DieShape& shape) {
     DieDistribution die;
     std::vector<double> bySuccesses;
-    double probability = 1.0 / shape.base;  // of m explosions, then one face
+    double probability = 1.0 / shape.faces;  // of m explosions, then one face
     for (int m = 0; probability >= kNegligible; ++m) {
         for (int face = shape.firstFace; face <= shape.lastFace; ++face) {
             const int total = shape.step * m + face;
@@ -256,7 +132,7 @@ DieDistribution oneDie(const RollRequest& request, const DieShape& shape) {
             }
             bySuccesses[static_cast<std::size_t>(successes)] += probability;
         }
-        probability /= shape.base;
+        probability /= shape.faces;
     }
     auto first =
         std::find_if(bySuccesses.begin(), bySuccesses.end(), [](double v) { return v > 0; });
@@ -264,53 +140,6 @@ DieDistribution oneDie(const RollRequest& request, const DieShape& shape) {
     die.offset = static_cast<int>(first - bySuccesses.begin());
     die.p.assign(first, bySuccesses.end());
     return die;
-}
-
-std::size_t nextPowerOfTwo(std::size_t n) {
-    std::size_t size = 1;
-    while (size < n) size <<= 1;
-    return size;
-}
-
-// In-place iterative radix-2 FFT; `inverse` uses the conjugate roots and
-// does not scale.
-void fft(std::vector<Complex>& a, bool inverse) {
-    const std::size_t n = a.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    // Roots computed directly, not by repeated multiplication, to keep the
-    // error at the level of one rounding.
-    std::vector<Complex> roots(n / 2);
-    const double sign = inverse ? 1.0 : -1.0;
-    for (std::size_t k = 0; k < n / 2; ++k) {
-        roots[k] = std::polar(
-            1.0, sign * 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::size_t stride = n / len;
-        for (std::size_t i = 0; i < n; i += len) {
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                Complex u = a[i + k];
-                Complex v = a[i + k + len / 2] * roots[k * stride];
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-            }
-        }
-    }
-}
-
-Complex powerOf(Complex z, long long n) {
-    Complex result(1.0, 0.0);
-    while (n > 0) {
-        if (n & 1) result *= z;
-        z *= z;
-        n >>= 1;
-    }
-    return result;
 }
 
 // The odds with bonus successes: the pool is the n-fold convolution of one
@@ -359,8 +188,8 @@ Odds convolvedOdds(const RollRequest& request, const DieShape& shape) {
         const long long full = n * span + 1;
         long long windowStart = 0;
         long long windowSize = full;
-        const double half = 9.0 * std::sqrt(static_cast<double>(n) * variance) +
-                            26.0 * static_cast<double>(span) + 8.0;
+        const double half = kWindowSigmas * std::sqrt(static_cast<double>(n) * variance) +
+                            kWindowSpans * static_cast<double>(span) + kWindowSlack;
         if (static_cast<double>(full) > 2.0 * half + 1.0) {
             windowSize = static_cast<long long>(2.0 * half) + 1;
             windowStart =
@@ -381,8 +210,7 @@ Odds convolvedOdds(const RollRequest& request, const DieShape& shape) {
             for (long long x = windowStart; x < windowStart + windowSize; ++x) {
                 const long long k = lowest + x;
                 const double value = spectrum[static_cast<std::size_t>(x) % size].real() * scale;
-                // Rounding noise of the transform is about 1e-16.
-                if (value <= 1e-17) continue;
+                if (value <= kTransformNoiseFloor) continue;
                 if (k > kInt16Max) {
                     overflow += value;
                 } else {
@@ -470,7 +298,7 @@ std::optional<HighestTotalOdds> computeHighestTotalOdds(const RollRequest& reque
         }
         d.exactly.push_back(exactly);
         d.atLeast.push_back(atLeast);
-        if (atLeast < 1e-18) break;
+        if (atLeast < kHighestTotalTail) break;
     }
     result.mean = mean.value();
     trimToReported(d);

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/ascii.h"
+
 namespace launcher {
 
 namespace {
@@ -12,20 +14,7 @@ namespace {
 constexpr std::size_t kMaxFileSize = std::size_t{4} * 1024 * 1024;
 constexpr std::size_t kMaxValueSize = std::size_t{64} * 1024;
 
-std::string toUpper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    }
-    return out;
-}
-
-std::string_view trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    std::size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
+using base::trim;
 
 std::string rootKeyName(KeyHandle root) {
     switch (root) {
@@ -43,7 +32,7 @@ std::string rootKeyName(KeyHandle root) {
 }
 
 std::string canonicalKeyPath(std::string_view path) {
-    std::string upper = toUpper(trim(path));
+    std::string upper = base::asciiUpper(trim(path));
     if (upper.rfind("HKLM\\", 0) == 0) upper = "HKEY_LOCAL_MACHINE" + upper.substr(4);
     if (upper.rfind("HKCU\\", 0) == 0) upper = "HKEY_CURRENT_USER" + upper.substr(4);
     // Strip trailing separators and blanks together, so that the path of a
@@ -104,7 +93,7 @@ bool parseData(std::string_view text, RegistryValue& value) {
         value.data.push_back(0);
         return true;
     }
-    std::string upper = toUpper(text.substr(0, 6));
+    std::string upper = base::asciiUpper(text.substr(0, 6));
     if (upper == "DWORD:") {
         std::string_view digits = text.substr(6);
         if (digits.empty() || digits.size() > 8) return false;
@@ -120,11 +109,11 @@ bool parseData(std::string_view text, RegistryValue& value) {
                       static_cast<unsigned char>(number >> 24)};
         return true;
     }
-    if (toUpper(text.substr(0, 4)) == "HEX:") {
+    if (base::asciiUpper(text.substr(0, 4)) == "HEX:") {
         value.type = 3;  // REG_BINARY
         return parseHexBytes(text.substr(4), value.data);
     }
-    if (toUpper(text.substr(0, 4)) == "HEX(") {
+    if (base::asciiUpper(text.substr(0, 4)) == "HEX(") {
         std::size_t close = text.find("):");
         if (close == std::string_view::npos || close <= 4 || close > 12) return false;
         std::uint32_t type = 0;
@@ -211,7 +200,7 @@ RegistryTree parseRegistryText(std::string_view raw) {
         std::string_view rest = trim(l.substr(p));
         if (rest.empty() || rest.front() != '=') continue;
         RegistryValue value;
-        if (parseData(rest.substr(1), value)) (*section)[toUpper(name)] = std::move(value);
+        if (parseData(rest.substr(1), value)) (*section)[base::asciiUpper(name)] = std::move(value);
     }
     return tree;
 }
@@ -247,7 +236,7 @@ long RegistryFile::query(KeyHandle key, const std::string& valueName, std::uint3
                          unsigned char* data, std::uint32_t* size) {
     auto k = m_open.find(key);
     if (k == m_open.end()) return 6;  // ERROR_INVALID_HANDLE
-    auto v = k->second.find(toUpper(valueName));
+    auto v = k->second.find(base::asciiUpper(valueName));
     if (v == k->second.end()) return kErrorFileNotFound;
     const RegistryValue& value = v->second;
     if (type) *type = value.type;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "startup/settings_store.h"
+#include "startup/startup_context.h"
 
 namespace startup {
 
@@ -33,6 +33,10 @@ std::string chooseWindowsSettingsFolder(const std::string& programFolder,
 // Whether this process may create files in the folder. On Windows this is
 // tried for real, since access rights there are not file mode bits.
 bool folderIsWritable(const std::string& folder);
+
+// The settings folder by this platform's rule (one of the two above), with
+// the variables it needs read from the environment.
+std::string perUserSettingsFolder(const std::string& programFolder, bool programFolderWritable);
 
 // All of the above for this process.
 StartupContext makeStartupContext(int argc, const char* const* argv);

@@ -7,9 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "base/ascii.h"
 
 namespace startup {
 
@@ -21,26 +19,12 @@ constexpr std::size_t kMaxLineKept = std::size_t{64} * 1024;
 
 // What the system reader trims around lines, names and values: blank, tab,
 // the line-feed family (LF, VT, FF, CR) and Ctrl+Z, the old end-of-file mark.
-constexpr const char* kBlanks = " \t\n\v\f\r\x1a";
+constexpr std::string_view kBlanks = " \t\n\v\f\r\x1a";
 
-std::string_view trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(kBlanks);
-    if (b == std::string_view::npos) return {};
-    std::size_t e = s.find_last_not_of(kBlanks);
-    return s.substr(b, e - b + 1);
-}
+std::string_view trim(std::string_view s) { return base::trim(s, kBlanks); }
 
 // A name or value as far as the system reader's C-string work sees it.
 std::string_view upToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 std::size_t copyOut(std::string_view text, char* buffer, std::size_t size) {
     if (buffer == nullptr || size == 0) return 0;
@@ -134,14 +118,14 @@ std::size_t portableProfileString(const std::string& section, const std::string&
             // starts a section nor ends the current one.
             if (close == std::string_view::npos) continue;
             if (inSection) break;
-            inSection = equalsIgnoringCase(upToNul(trim(name.substr(0, close))), wantedSection);
+            inSection = base::equalsIgnoringCase(upToNul(trim(name.substr(0, close))), wantedSection);
             continue;
         }
         if (!inSection) continue;
 
         std::size_t eq = text.find('=');
         std::string_view name = upToNul(trim(text.substr(0, eq)));
-        if (!equalsIgnoringCase(name, wantedKey)) continue;
+        if (!base::equalsIgnoringCase(name, wantedKey)) continue;
 
         std::string_view value =
             eq == std::string_view::npos ? std::string_view{} : upToNul(trim(text.substr(eq + 1)));
@@ -152,17 +136,6 @@ std::size_t portableProfileString(const std::string& section, const std::string&
         return copyOut(value, buffer, size);
     }
     return copyOut(defaultText, buffer, size);
-}
-
-std::size_t platformProfileString(const std::string& section, const std::string& key,
-                                  const std::string& defaultText, char* buffer, std::size_t size,
-                                  const std::string& path) {
-#ifdef _WIN32
-    return GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultText.c_str(), buffer,
-                                    static_cast<DWORD>(size), path.c_str());
-#else
-    return portableProfileString(section, key, defaultText, buffer, size, path);
-#endif
 }
 
 }  // namespace startup

@@ -48,7 +48,7 @@ class AboutDialogTest : public QObject {
     }
     QLineEdit* overNumBox() { return child<QLineEdit>("txtOverNum"); }
     // The settings the dialog opens with, saved as the dialog would.
-    void useSettings(int allowSuccess, const char* overNum) {
+    void useSettings(bool allowSuccess, const char* overNum) {
         QCOMPARE(fakes->settings.save(allowSuccess, overNum), std::nullopt);
     }
     void open() {
@@ -144,7 +144,7 @@ class AboutDialogTest : public QObject {
         QFETCH(bool, allow);
         QFETCH(int, overNum);
         QFETCH(QString, shown);
-        useSettings(allow ? 1 : 0, qPrintable(QString::number(overNum)));
+        useSettings(allow, qPrintable(QString::number(overNum)));
         open();
         QCOMPARE(child<QCheckBox>("chkOverSuccess")->isChecked(), allow);
         QCOMPARE(overNumBox()->text(), shown);
@@ -227,7 +227,7 @@ class AboutDialogTest : public QObject {
     }
 
     void zeroSettingSavesAsSix() {
-        useSettings(0, "0");
+        useSettings(false, "0");
         open();
         QTest::mouseClick(child("cmdOK"), Qt::LeftButton);
         QCOMPARE(savedFile(), QString("[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\n"));

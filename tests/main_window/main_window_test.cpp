@@ -29,7 +29,7 @@ class MainWindowTest : public QObject, private MainWindowFixture {
     QLineEdit* entry(const char* name) { return child<QLineEdit>(name); }
     void clickOn(const char* name) { click(window.get(), QString::fromLatin1(name)); }
     QString result() { return window->resultText(); }
-    void useSettings(int allowSuccess, const char* overNum) {
+    void useSettings(bool allowSuccess, const char* overNum) {
         QCOMPARE(fakes->settings.save(allowSuccess, overNum), std::nullopt);
     }
 
@@ -454,7 +454,7 @@ class MainWindowTest : public QObject, private MainWindowFixture {
     }
 
     void bonusSuccessesFollowTheSettings() {
-        useSettings(1, "6");
+        useSettings(true, "6");
         entry("txtNumDice")->setText("2");
         fakes->dice.push({6, 6, 4, 3});
         clickOn("cmdRoll");
@@ -498,7 +498,7 @@ class MainWindowTest : public QObject, private MainWindowFixture {
         const QString before = result();
         fakes->beeper.beeps = 0;
 
-        useSettings(1, qPrintable(QString::number(overNum)));
+        useSettings(true, qPrintable(QString::number(overNum)));
         entry("txtNumDice")->setText(dice);
         fakes->dice.push({5});
         clickOn("cmdRoll");

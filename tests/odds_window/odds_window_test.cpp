@@ -160,7 +160,7 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
 
         // What changes while it is closed shows when it opens again.
         typeInto("txtNumDice", "2");
-        QCOMPARE(fakes->settings.save(1, "1"), std::nullopt);  // bonus successes, 1 point each
+        QCOMPARE(fakes->settings.save(true, "1"), std::nullopt);  // bonus successes, 1 point each
         QCOMPARE(openOdds(), odds);
         QVERIFY(odds->isVisible());
         // Two dice against 4, each 4 or more: 1 + (total - 4) successes.

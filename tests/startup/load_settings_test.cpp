@@ -89,17 +89,17 @@ TEST_F(SettingsTest, IniFilePathJoinsTheFolderOnce) {
     const std::string root = "/", dice = "/opt/dice", joined = "/opt/dice/velk.ini";
 #endif
     useContext({"", root, root});
-    EXPECT_EQ(store->iniFilePath("velk.ini"), root + "velk.ini");
+    EXPECT_EQ(startup::iniFilePath(store->context(), "velk.ini"), root + "velk.ini");
     useContext({"", dice, dice});
-    EXPECT_EQ(store->iniFilePath("velk.ini"), joined);
+    EXPECT_EQ(startup::iniFilePath(store->context(), "velk.ini"), joined);
     useContext({"my file.ini  x", "/opt/dice", "/opt/dice"});
-    EXPECT_EQ(store->iniFilePath("velk.ini"), "my file.ini  x");
+    EXPECT_EQ(startup::iniFilePath(store->context(), "velk.ini"), "my file.ini  x");
 }
 
 TEST_F(SettingsTest, ReadIniValueTakesAPathWithAFolderAsItIs) {
     folder.write("elsewhere.ini", "[Settings]\nOverNum=5\n");
     useCommandLine(folder.file("velk.ini"));
-    EXPECT_EQ(store->readIniValue(folder.file("elsewhere.ini"), "Settings", "OverNum"), "5");
+    EXPECT_EQ(startup::readIniValue(store->context(), folder.file("elsewhere.ini"), "Settings", "OverNum"), "5");
 }
 
 }  // namespace

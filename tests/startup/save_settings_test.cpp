@@ -43,25 +43,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 TEST_F(SettingsTest, TickedSixIsFortyOneBytes) {
-    ASSERT_EQ(store->save(1, "6"), std::nullopt);
+    ASSERT_EQ(store->save(true, "6"), std::nullopt);
     EXPECT_EQ(folder.read("velk.ini").size(), 41u);
 }
 
 TEST_F(SettingsTest, SavedFractionSetsTheRoundedValueAtOnce) {
-    ASSERT_EQ(store->save(1, "2.5"), std::nullopt);
+    ASSERT_EQ(store->save(true, "2.5"), std::nullopt);
     EXPECT_EQ(store->current(), (startup::Settings{.allowSuccess = true, .overNum = 2}));
 }
 
 TEST_F(SettingsTest, ALongerFileIsReplacedWhole) {
     writeSettings("; mine\r\n[Settings]\r\nAllowSuccess=1\r\nExtra=2\r\n[More]\r\nX=1\r\n");
-    ASSERT_EQ(store->save(0, "7"), std::nullopt);
+    ASSERT_EQ(store->save(false, "7"), std::nullopt);
     EXPECT_EQ(folder.read("velk.ini"), "[Settings]\r\nAllowSuccess= 0 \r\nOverNum=7\r\n");
 }
 
 TEST_F(SettingsTest, SaveGoesBesideTheProgramWhateverTheCommandLine) {
     folder.write("named.ini", "[Settings]\r\nOverNum=9\r\n");
     useCommandLine(folder.file("named.ini"));
-    ASSERT_EQ(store->save(1, "4"), std::nullopt);
+    ASSERT_EQ(store->save(true, "4"), std::nullopt);
     EXPECT_EQ(folder.read("named.ini"), "[Settings]\r\nOverNum=9\r\n");
     EXPECT_EQ(folder.read("velk.ini"), "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=4\r\n");
 }
@@ -69,7 +69,7 @@ TEST_F(SettingsTest, SaveGoesBesideTheProgramWhateverTheCommandLine) {
 TEST_F(SettingsTest, SaveCreatesThePerUserFolderOfAnInstalledCopy) {
     std::string perUser = folder.file("config/korvessan-dice");
     useContext({"", folder.path(), perUser});
-    ASSERT_EQ(store->save(1, "5"), std::nullopt);
+    ASSERT_EQ(store->save(true, "5"), std::nullopt);
     EXPECT_EQ(testing_support::TempFolder::readFile(perUser + "/velk.ini"),
               "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=5\r\n");
     useContext({"", folder.path(), perUser});
@@ -82,14 +82,14 @@ TEST_F(SettingsTest, EverySubscriberHearsASavedValueOnce) {
     auto one = store->subscribe([&](const startup::Settings& s) { first.push_back(s); });
     {
         auto two = store->subscribe([&](const startup::Settings& s) { second.push_back(s); });
-        ASSERT_EQ(store->save(1, "3"), std::nullopt);
+        ASSERT_EQ(store->save(true, "3"), std::nullopt);
     }
-    ASSERT_EQ(store->save(0, "-4"), std::nullopt);  // the second subscription has ended
+    ASSERT_EQ(store->save(false, "-4"), std::nullopt);  // the second subscription has ended
     const startup::Settings three{.allowSuccess = true, .overNum = 3};
     const startup::Settings minusFour{.allowSuccess = false, .overNum = -4};
     EXPECT_EQ(first, (std::vector<startup::Settings>{three, minusFour}));
     EXPECT_EQ(second, std::vector<startup::Settings>{three});
-    EXPECT_TRUE(store->save(1, "40000").has_value());
+    EXPECT_TRUE(store->save(true, "40000").has_value());
     EXPECT_EQ(first.size(), 2u) << "a refused save told a subscriber";
 }
 
@@ -101,7 +101,7 @@ TEST_F(SettingsTest, ASubscriberMayLeaveWhileItIsTold) {
         later = {};  // ends the subscription below before it is told
     });
     later = store->subscribe([&](const startup::Settings&) { ++told; });
-    ASSERT_EQ(store->save(1, "6"), std::nullopt);
+    ASSERT_EQ(store->save(true, "6"), std::nullopt);
     EXPECT_EQ(told, 1);
 }
 
@@ -116,7 +116,7 @@ TEST_P(RefusedTextTest, IsRefusedBeforeAnythingIsWritten) {
     const std::string old = "[Settings]\r\nAllowSuccess= 0 \r\nOverNum=6\r\n";
     writeSettings(old);
     store->load();
-    auto error = store->save(1, GetParam().text);
+    auto error = store->save(true, GetParam().text);
     ASSERT_TRUE(error.has_value());
     EXPECT_FALSE(error->empty());
     EXPECT_EQ(folder.read("velk.ini"), old);
@@ -196,7 +196,7 @@ TEST_P(FailedSaveTest, LeavesTheOldFileAndTheSettingsAsTheyWere) {
     int told = 0;
     auto subscription = faultyStore.subscribe([&](const startup::Settings&) { ++told; });
 
-    auto error = faultyStore.save(1, "4");
+    auto error = faultyStore.save(true, "4");
 
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("velk.ini"), std::string::npos) << *error;
@@ -230,7 +230,7 @@ TEST_F(SettingsTest, RealReadOnlyFileIsNotReplaced) {
     const std::string old = "[Settings]\r\nOverNum=9\r\n";
     writeSettings(old);
     std::filesystem::permissions(folder.file("velk.ini"), std::filesystem::perms::owner_read);
-    auto error = store->save(1, "4");
+    auto error = store->save(true, "4");
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("velk.ini: Permission denied"), std::string::npos) << *error;
     EXPECT_EQ(folder.read("velk.ini"), old);
@@ -242,7 +242,7 @@ TEST_F(SettingsTest, SaveThroughASymbolicLinkWritesTheLinkedFile) {
     folder.write("dotfiles/velk.ini", "old");
     std::filesystem::create_symlink("dotfiles/velk.ini", folder.file("velk.ini"));
 
-    ASSERT_EQ(store->save(1, "5"), std::nullopt);
+    ASSERT_EQ(store->save(true, "5"), std::nullopt);
 
     EXPECT_TRUE(std::filesystem::is_symlink(folder.file("velk.ini")));
     EXPECT_EQ(folder.read("dotfiles/velk.ini"), "[Settings]\r\nAllowSuccess= 1 \r\nOverNum=5\r\n");
@@ -256,7 +256,7 @@ TEST_F(SettingsTest, SaveThroughASymbolicLinkWritesTheLinkedFile) {
 
 TEST_F(SettingsTest, DanglingSymbolicLinkIsRefused) {
     std::filesystem::create_symlink(folder.file("gone/velk.ini"), folder.file("velk.ini"));
-    auto error = store->save(1, "5");
+    auto error = store->save(true, "5");
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find(folder.file("velk.ini") + ": it is a symbolic link to " +
                           folder.file("gone/velk.ini") + ", which does not exist"),
@@ -270,7 +270,7 @@ TEST_F(SettingsTest, DanglingSymbolicLinkIsRefused) {
 TEST_F(SettingsTest, SavedFileKeepsItsPermissions) {
     writeSettings("old");
     std::filesystem::permissions(folder.file("velk.ini"), std::filesystem::perms(0640));
-    ASSERT_EQ(store->save(1, "6"), std::nullopt);
+    ASSERT_EQ(store->save(true, "6"), std::nullopt);
     EXPECT_EQ(std::filesystem::status(folder.file("velk.ini")).permissions(),
               std::filesystem::perms(0640));
 }

@@ -60,7 +60,7 @@ TEST(SettingsFile, ReadOnlyFileIsNotReplaced) {
     folder.write("velk.ini", old);
     const std::string path = folder.file("velk.ini");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    auto error = store.save(1, "4");
+    auto error = store.save(true, "4");
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("read-only"), std::string::npos) << *error;

@@ -1,0 +1,12 @@
+#include <cstdlib>
+
+#include "base/environment.h"
+
+namespace base {
+
+std::string environmentVariable(const char* name) {
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe)
+    return value ? value : "";
+}
+
+}  // namespace base

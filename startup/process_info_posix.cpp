@@ -1,0 +1,36 @@
+// What the process knows about itself on POSIX systems: its arguments, its
+// executable through /proc, and the XDG rule for per-user settings.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "base/environment.h"
+#include "startup/process_info.h"
+
+namespace startup {
+
+std::string commandLineText(int argc, const char* const* argv) {
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        text += argv[i];
+    }
+    return text;
+}
+
+std::string programFolder() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) return {};
+    return exe.parent_path().string();
+}
+
+bool folderIsWritable(const std::string& folder) { return ::access(folder.c_str(), W_OK) == 0; }
+
+std::string perUserSettingsFolder(const std::string& programFolder, bool programFolderWritable) {
+    return chooseSettingsFolder(programFolder, programFolderWritable,
+                                base::environmentVariable("XDG_CONFIG_HOME"),
+                                base::environmentVariable("HOME"));
+}
+
+}  // namespace startup
