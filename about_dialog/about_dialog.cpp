@@ -8,10 +8,15 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "about_dialog/about_dialog_layout.h"
 #include "engine/conversions.h"
 #include "korvessan/build_info.h"
 #include "launcher/launcher.h"
 #include "startup/settings_store.h"
+#include "ui_common/resources.h"
+#include "ui_common/rewrite_on_change.h"
+#include "ui_common/texts.h"
+#include "ui_common/units.h"
 
 namespace about_dialog {
 
@@ -33,6 +38,12 @@ class DialogMessage final : public launcher::MessageSink {
 
 QString decimalSeparator() { return QLocale().decimalPoint(); }
 
+// The place of a control of this dialog (or of its client area on the
+// screen), in pixels.
+QRect placeOf(std::string_view name) {
+    return ui_common::units(ui_common::findPlace(kAboutDialogPlaces, name).value());
+}
+
 }  // namespace
 
 AboutDialog::AboutDialog(ui_common::WindowServices services)
@@ -42,40 +53,40 @@ AboutDialog::AboutDialog(ui_common::WindowServices services)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    setFixedSize(5730 / 15, 3555 / 15);
+    setFixedSize(placeOf("client").size());
 
-    m_picIcon = new QLabel(this);
-    m_picIcon->setObjectName("picIcon");
-    m_picIcon->setGeometry(ui_common::units(240, 240, 540, 540));
-    m_picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_picIcon->setAlignment(Qt::AlignCenter);
-    m_picIcon->setPixmap(ui_common::dieIconPixmap());
-    m_picIcon->setAccessibleName(tr("Program icon"));
+    auto* picIcon = new QLabel(this);
+    picIcon->setObjectName("picIcon");
+    picIcon->setGeometry(placeOf("picIcon"));
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setPixmap(ui_common::dieIconPixmap());
+    picIcon->setAccessibleName(tr("Program icon"));
 
     QPalette blackText = palette();
     blackText.setColor(QPalette::WindowText, Qt::black);
 
     m_lblTitle = new QLabel(this);
     m_lblTitle->setObjectName("lblTitle");
-    m_lblTitle->setGeometry(ui_common::units(1050, 240, 3885, 480));
+    m_lblTitle->setGeometry(placeOf("lblTitle"));
     m_lblTitle->setPalette(blackText);
 
     m_lblVersion = new QLabel(this);
     m_lblVersion->setObjectName("lblVersion");
-    m_lblVersion->setGeometry(ui_common::units(1050, 780, 3885, 225));
+    m_lblVersion->setGeometry(placeOf("lblVersion"));
 
-    m_lblDescription = new QLabel(
+    auto* lblDescription = new QLabel(
         tr("Rolls open-ended dice pools and counts the successes against your target number."),
         this);
-    m_lblDescription->setObjectName("lblDescription");
-    m_lblDescription->setGeometry(ui_common::units(210, 1125, 5325, 570));
-    m_lblDescription->setWordWrap(true);
-    m_lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblDescription->setPalette(blackText);
+    lblDescription->setObjectName("lblDescription");
+    lblDescription->setGeometry(placeOf("lblDescription"));
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescription->setPalette(blackText);
 
     m_txtOverNum = new QLineEdit("6", this);
     m_txtOverNum->setObjectName("txtOverNum");
-    m_txtOverNum->setGeometry(ui_common::units(120, 2040, 495, 285));
+    m_txtOverNum->setGeometry(placeOf("txtOverNum"));
     m_txtOverNum->setAlignment(Qt::AlignCenter);
     m_txtOverNum->setAccessibleName(tr("Points over the target number per bonus success"));
     ui_common::rewriteOnChange(m_txtOverNum, [](std::string_view text) {
@@ -84,51 +95,51 @@ AboutDialog::AboutDialog(ui_common::WindowServices services)
 
     m_chkOverSuccess = new QCheckBox(tr("Allow Success Over XX TN"), this);
     m_chkOverSuccess->setObjectName("chkOverSuccess");
-    m_chkOverSuccess->setGeometry(ui_common::units(720, 2040, 2775, 375));
+    m_chkOverSuccess->setGeometry(placeOf("chkOverSuccess"));
     m_chkOverSuccess->setAccessibleName(tr("Allow bonus successes over the target number"));
 
     // The etched separator: grey over white, one pixel apart.
-    auto line = [this](const char* name, QRect rect, QColor colour) {
+    auto line = [this](const char* name, QColor colour) {
         auto* l = new QFrame(this);
         l->setObjectName(name);
-        l->setGeometry(rect);
+        l->setGeometry(placeOf(name));
         l->setAutoFillBackground(true);
         QPalette p = l->palette();
         p.setColor(QPalette::Window, colour);
         l->setPalette(p);
     };
-    line("Line1_1", QRect(90 / 15, 2445 / 15, (5654 - 90) / 15 + 1, 1), QColor(128, 128, 128));
-    line("Line1_0", QRect(105 / 15, 2460 / 15, (5654 - 105) / 15 + 1, 2), QColor(255, 255, 255));
+    line("Line1_1", QColor(128, 128, 128));
+    line("Line1_0", QColor(255, 255, 255));
 
     m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName("cmdOK");
-    m_cmdOK->setGeometry(ui_common::units(4260, 2520, 1260, 345));
+    m_cmdOK->setGeometry(placeOf("cmdOK"));
     m_cmdOK->setDefault(true);
 
-    m_lblDisclaimer = new QLabel(this);
-    m_lblDisclaimer->setObjectName("lblDisclaimer");
-    m_lblDisclaimer->setGeometry(ui_common::units(255, 2625, 3870, 825));
-    m_lblDisclaimer->setPalette(blackText);
+    auto* lblDisclaimer = new QLabel(this);
+    lblDisclaimer->setObjectName("lblDisclaimer");
+    lblDisclaimer->setGeometry(placeOf("lblDisclaimer"));
+    lblDisclaimer->setPalette(blackText);
 
-    m_cmdSysInfo = new QPushButton(tr("&System Info..."), this);
-    m_cmdSysInfo->setObjectName("cmdSysInfo");
-    m_cmdSysInfo->setGeometry(ui_common::units(4260, 3075, 1245, 345));
-    m_cmdSysInfo->setAccessibleName(tr("System Info"));
+    auto* cmdSysInfo = new QPushButton(tr("&System Info..."), this);
+    cmdSysInfo->setObjectName("cmdSysInfo");
+    cmdSysInfo->setGeometry(placeOf("cmdSysInfo"));
+    cmdSysInfo->setAccessibleName(tr("System Info"));
 
-    setTabOrder(m_cmdOK, m_cmdSysInfo);
-    setTabOrder(m_cmdSysInfo, m_chkOverSuccess);
+    setTabOrder(m_cmdOK, cmdSysInfo);
+    setTabOrder(cmdSysInfo, m_chkOverSuccess);
     setTabOrder(m_chkOverSuccess, m_txtOverNum);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &AboutDialog::onOkClicked);
-    connect(m_cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::onSysInfoClicked);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::onSysInfoClicked);
 }
 
 AboutDialog::~AboutDialog() = default;
 
 void AboutDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        // The client area's top-left at 2340, 1935 units from the screen's.
-        setGeometry(2340 / 15, 1935 / 15, width(), height());
+        // The client area's top-left at its place on the screen.
+        setGeometry(QRect(placeOf("client").topLeft(), size()));
         loadRoutine();
         // Qt would restore the last focus; Enter must always mean OK.
         m_cmdOK->setFocus(Qt::OtherFocusReason);

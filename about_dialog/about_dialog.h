@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "ui_common/ui_common.h"
+#include "ui_common/window_services.h"
 
 class QCheckBox;
 class QLabel;
@@ -36,15 +36,11 @@ class AboutDialog : public QDialog {
     void onSysInfoClicked();
 
     ui_common::WindowServices m_services;
-    QLabel* m_picIcon;
-    QLabel* m_lblTitle;
-    QLabel* m_lblVersion;
-    QLabel* m_lblDescription;
-    QLineEdit* m_txtOverNum;
-    QCheckBox* m_chkOverSuccess;
-    QPushButton* m_cmdOK;
-    QLabel* m_lblDisclaimer;
-    QPushButton* m_cmdSysInfo;
+    QLabel* m_lblTitle = nullptr;
+    QLabel* m_lblVersion = nullptr;
+    QLineEdit* m_txtOverNum = nullptr;
+    QCheckBox* m_chkOverSuccess = nullptr;
+    QPushButton* m_cmdOK = nullptr;
 };
 
 }  // namespace about_dialog

@@ -9,7 +9,7 @@
 #include "startup/file_layer.h"
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
-#include "ui_common/ui_common.h"
+#include "ui_common/system_services.h"
 
 int main(int argc, char** argv) {
     // The command line is taken before Qt sees it, so that arguments Qt

@@ -16,6 +16,7 @@
 #include "startup/file_layer.h"
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
+#include "ui_common/system_services.h"
 
 namespace {
 

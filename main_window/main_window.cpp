@@ -14,8 +14,13 @@
 #include "about_dialog/about_dialog.h"
 #include "engine/engine.h"
 #include "main_window/entry_box.h"
+#include "main_window/main_window_layout.h"
 #include "odds_window/odds_window.h"
 #include "startup/settings_store.h"
+#include "ui_common/resources.h"
+#include "ui_common/rewrite_on_change.h"
+#include "ui_common/texts.h"
+#include "ui_common/units.h"
 
 namespace main_window {
 
@@ -43,8 +48,13 @@ void writeText(QLineEdit* box, const QString& text) {
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr int kClientWidth = 4560 / 15;
-constexpr int kClientHeight = 5505 / 15;
+// The place of a control of this window, in pixels. Every name asked for is
+// in the table; a missing one is a programming error caught by the tests.
+QRect placeOf(std::string_view name) {
+    return ui_common::units(ui_common::findPlace(kMainWindowPlaces, name).value());
+}
+
+engine::DieMode modeOf(bool d8) { return d8 ? engine::DieMode::D8 : engine::DieMode::D6; }
 
 }  // namespace
 
@@ -60,39 +70,32 @@ MainWindow::MainWindow(ui_common::WindowServices services) : m_services(services
 
     buildControls();
     buildMenu();
-    setTabStops();
 
     // The client area below the menu bar is exactly 304 x 367 pixels.
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    const QRect client = placeOf("client");
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
     m_txtNumDice->setFocus(Qt::OtherFocusReason);
-
-    loadRoutine();
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::loadRoutine() {
-    // The generator came seeded with the services; only the mode starts here.
-    m_d8Mode = false;
-}
 
 void MainWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName("client");
     setCentralWidget(client);
 
-    m_frame1 = new QGroupBox(tr("&Number of Dice"), client);
-    m_frame1->setObjectName("Frame1");
-    m_frame1->setGeometry(ui_common::units(120, 120, 4215, 1215));
-    m_frame2 = new QGroupBox(tr("&Target Number"), client);
-    m_frame2->setObjectName("Frame2");
-    m_frame2->setGeometry(ui_common::units(120, 1440, 4215, 1215));
+    auto* frame1 = new QGroupBox(tr("&Number of Dice"), client);
+    frame1->setObjectName("Frame1");
+    frame1->setGeometry(placeOf("Frame1"));
+    auto* frame2 = new QGroupBox(tr("&Target Number"), client);
+    frame2->setObjectName("Frame2");
+    frame2->setGeometry(placeOf("Frame2"));
 
     auto makeEntry = [this](QGroupBox* frame, const char* name, const QString& text,
                             const QString& accessible) {
         auto* box = new EntryBox(text, frame);
         box->setObjectName(name);
-        box->setGeometry(ui_common::units(2520, 240, 1095, 375));
+        box->setGeometry(placeOf(name));
         box->setFont(tahoma(12));
         box->setAlignment(Qt::AlignCenter);
         box->setAccessibleName(accessible);
@@ -101,8 +104,8 @@ void MainWindow::buildControls() {
         connect(box, &QLineEdit::textChanged, this, &MainWindow::updateOdds);
         return box;
     };
-    m_txtNumDice = makeEntry(m_frame1, "txtNumDice", "1", tr("Number of dice"));
-    m_txtTargetNum = makeEntry(m_frame2, "txtTargetNum", "4", tr("Target number"));
+    m_txtNumDice = makeEntry(frame1, "txtNumDice", "1", tr("Number of dice"));
+    m_txtTargetNum = makeEntry(frame2, "txtTargetNum", "4", tr("Target number"));
 
     // The shortcut buttons: digits 0 to 9 in two rows and "+10" below.
     // Not tab stops, but a click gives them the focus, as it gives any
@@ -113,11 +116,10 @@ void MainWindow::buildControls() {
         for (int index = 0; index <= 10; ++index) {
             const bool plusTen = index == 10;
             auto* button = new QPushButton(plusTen ? "+10" : QString::number(index), frame);
-            button->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(index));
+            const QString name = QStringLiteral("%1_%2").arg(arrayName).arg(index);
+            button->setObjectName(name);
             button->setProperty("index", index);
-            button->setGeometry(plusTen ? ui_common::units(360, 840, 615, 255)
-                                        : ui_common::units(120 + 360 * (index % 5),
-                                                           index < 5 ? 240 : 480, 375, 255));
+            button->setGeometry(placeOf(name.toStdString()));
             button->setFocusPolicy(Qt::ClickFocus);
             button->setAccessibleName(plusTen ? tr("Add 10 to the %1").arg(what)
                                               : tr("Set the %1 to %2").arg(what).arg(index));
@@ -125,16 +127,16 @@ void MainWindow::buildControls() {
                     [this, box, index] { onShortcutClicked(box, index); });
         }
     };
-    makeShortcuts(m_frame1, "cmdNumDie", m_txtNumDice, tr("number of dice"));
-    makeShortcuts(m_frame2, "cmdTarNum", m_txtTargetNum, tr("target number"));
+    makeShortcuts(frame1, "cmdNumDie", m_txtNumDice, tr("number of dice"));
+    makeShortcuts(frame2, "cmdTarNum", m_txtTargetNum, tr("target number"));
 
     const char* modeCaptions[2] = {"D6", "D8"};
-    const int modeLeft[2] = {2280, 3240};
     for (int index = 0; index < 2; ++index) {
-        auto* option = new QRadioButton(modeCaptions[index], m_frame1);
-        option->setObjectName(QStringLiteral("optD6mode_%1").arg(index));
+        auto* option = new QRadioButton(modeCaptions[index], frame1);
+        const QString name = QStringLiteral("optD6mode_%1").arg(index);
+        option->setObjectName(name);
         option->setProperty("index", index);
-        option->setGeometry(ui_common::units(modeLeft[index], 840, 615, 195));
+        option->setGeometry(placeOf(name.toStdString()));
         option->setAccessibleName(index == 0 ? tr("Six-sided dice") : tr("Eight-sided dice"));
         option->setFocusPolicy(Qt::ClickFocus);
         m_optD6mode[index] = option;
@@ -144,14 +146,14 @@ void MainWindow::buildControls() {
             if (on) onDieModeSelected(index);
         });
     }
-    m_chkOpenTest = new QCheckBox(tr("Open Test"), m_frame2);
+    m_chkOpenTest = new QCheckBox(tr("Open Test"), frame2);
     m_chkOpenTest->setObjectName("chkOpenTest");
-    m_chkOpenTest->setGeometry(ui_common::units(2400, 840, 1335, 195));
+    m_chkOpenTest->setGeometry(placeOf("chkOpenTest"));
     connect(m_chkOpenTest, &QCheckBox::toggled, this, &MainWindow::onOpenTestToggled);
 
     m_txtResult = new QPlainTextEdit(client);
     m_txtResult->setObjectName("txtResult");
-    m_txtResult->setGeometry(ui_common::units(120, 2760, 2295, 2175));
+    m_txtResult->setGeometry(placeOf("txtResult"));
     m_txtResult->setFont(tahoma(9));
     m_txtResult->setReadOnly(true);
     m_txtResult->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -162,68 +164,63 @@ void MainWindow::buildControls() {
     m_txtResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtResult->setAccessibleName(tr("Result"));
 
-    m_cmdRoll = new QPushButton(tr("&Roll"), client);
-    m_cmdRoll->setObjectName("cmdRoll");
-    m_cmdRoll->setGeometry(ui_common::units(2640, 2760, 1695, 495));
-    m_cmdRoll->setFont(tahoma(9.75, true));
-    m_cmdRoll->setAutoDefault(false);
-    m_cmdRoll->setAccessibleName(tr("Roll"));
-    connect(m_cmdRoll, &QPushButton::clicked, this, &MainWindow::onRollClicked);
+    auto* cmdRoll = new QPushButton(tr("&Roll"), client);
+    cmdRoll->setObjectName("cmdRoll");
+    cmdRoll->setGeometry(placeOf("cmdRoll"));
+    cmdRoll->setFont(tahoma(9.75, true));
+    cmdRoll->setAutoDefault(false);
+    cmdRoll->setAccessibleName(tr("Roll"));
+    connect(cmdRoll, &QPushButton::clicked, this, &MainWindow::onRollClicked);
 
-    auto makeLabel = [client](const char* name, const QString& caption, QRect rect, QFont font) {
+    auto makeLabel = [client](const char* name, const QString& caption, QFont font) {
         auto* label = new QLabel(caption, client);
         label->setObjectName(name);
-        label->setGeometry(rect);
+        label->setGeometry(placeOf(name));
         label->setFont(font);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         return label;
     };
-    QLabel* label2 =
-        makeLabel("Label2", tr("Highest Roll"), ui_common::units(2640, 3360, 1695, 255), tahoma(9));
-    QLabel* label1 =
-        makeLabel("Label1", tr("Successes"), ui_common::units(2640, 4200, 1695, 255), tahoma(9));
+    QLabel* label2 = makeLabel("Label2", tr("Highest Roll"), tahoma(9));
+    QLabel* label1 = makeLabel("Label1", tr("Successes"), tahoma(9));
 
-    auto makeDisplay = [client](const char* name, QRect rect, QColor colour,
-                                const QString& accessible) {
+    auto makeDisplay = [client](const char* name, QColor colour, const QString& accessible) {
         auto* box = new QLineEdit("0", client);
         box->setObjectName(name);
-        box->setGeometry(rect);
+        box->setGeometry(placeOf(name));
         box->setFont(tahoma(12, true));
         box->setAlignment(Qt::AlignCenter);
         setColours(box, colour, Qt::black);
         box->setAccessibleName(accessible);
         return box;
     };
-    m_txtHighest = makeDisplay("txtHighest", ui_common::units(2640, 3720, 1695, 375),
-                               QColor(192, 192, 0), tr("Highest roll"));
-    m_txtSuccess = makeDisplay("txtSuccess", ui_common::units(2640, 4560, 1695, 375),
-                               QColor(0, 255, 0), tr("Successes"));
+    m_txtHighest = makeDisplay("txtHighest", QColor(192, 192, 0), tr("Highest roll"));
+    m_txtSuccess = makeDisplay("txtSuccess", QColor(0, 255, 0), tr("Successes"));
     label2->setBuddy(m_txtHighest);
     label1->setBuddy(m_txtSuccess);
 
-    m_cmdCopy = new QPushButton(client);
-    m_cmdCopy->setObjectName("cmdCopy");
-    m_cmdCopy->setGeometry(ui_common::units(240, 5040, 495, 375));
-    m_cmdCopy->setIcon(QIcon(ui_common::copyGlyphPixmap()));
-    m_cmdCopy->setIconSize(QSize(16, 15));
-    m_cmdCopy->setAutoDefault(false);
+    auto* cmdCopy = new QPushButton(client);
+    cmdCopy->setObjectName("cmdCopy");
+    cmdCopy->setGeometry(placeOf("cmdCopy"));
+    cmdCopy->setIcon(QIcon(ui_common::copyGlyphPixmap()));
+    cmdCopy->setIconSize(QSize(16, 15));
+    cmdCopy->setAutoDefault(false);
     {
-        QPalette p = m_cmdCopy->palette();
+        QPalette p = cmdCopy->palette();
         p.setColor(QPalette::Button, Qt::white);
-        m_cmdCopy->setPalette(p);
+        cmdCopy->setPalette(p);
     }
-    m_cmdCopy->setToolTip(tr("Copy to clipboard"));
-    m_cmdCopy->setAccessibleName(tr("Copy to clipboard"));
-    connect(m_cmdCopy, &QPushButton::clicked, this, &MainWindow::onCopyClicked);
+    cmdCopy->setToolTip(tr("Copy to clipboard"));
+    cmdCopy->setAccessibleName(tr("Copy to clipboard"));
+    connect(cmdCopy, &QPushButton::clicked, this, &MainWindow::onCopyClicked);
 
     m_chkSynopsis = new QCheckBox(tr("Synopsis"), client);
     m_chkSynopsis->setObjectName("chkSynopsis");
-    m_chkSynopsis->setGeometry(ui_common::units(960, 5040, 1215, 255));
+    m_chkSynopsis->setGeometry(placeOf("chkSynopsis"));
     m_chkSynopsis->setChecked(true);
     m_chkSynopsis->setToolTip(tr("include a summary of results"));
 
-    m_lblRuleOfOne = makeLabel("lblRuleOfOne", tr("Rule of One!"),
-                               ui_common::units(2040, 5040, 2295, 255), tahoma(9.75, true));
+    m_lblRuleOfOne = makeLabel("lblRuleOfOne", ui_common::lowestFacesWarning(engine::DieMode::D6),
+                               tahoma(9.75, true));
     {
         QPalette p = m_lblRuleOfOne->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -234,6 +231,13 @@ void MainWindow::buildControls() {
     m_optD6mode[0]->setChecked(true);
     // The check box sits under the label's left end; keep it clickable.
     m_lblRuleOfOne->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    QWidget* tabStops[] = {m_txtNumDice,   m_txtTargetNum, cmdRoll,      m_txtResult,
+                           m_txtSuccess,   m_txtHighest,   cmdCopy,      m_chkSynopsis,
+                           m_optD6mode[1], m_optD6mode[0], m_chkOpenTest};
+    for (std::size_t i = 0; i + 1 < std::size(tabStops); ++i) {
+        setTabOrder(tabStops[i], tabStops[i + 1]);
+    }
 }
 
 void MainWindow::buildMenu() {
@@ -257,13 +261,6 @@ void MainWindow::buildMenu() {
             &MainWindow::onAboutTriggered);
 }
 
-void MainWindow::setTabStops() {
-    QWidget* order[] = {m_txtNumDice,   m_txtTargetNum, m_cmdRoll,    m_txtResult,
-                        m_txtSuccess,   m_txtHighest,   m_cmdCopy,    m_chkSynopsis,
-                        m_optD6mode[1], m_optD6mode[0], m_chkOpenTest};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-}
-
 void MainWindow::centreOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -284,7 +281,7 @@ void MainWindow::onRollClicked() {
 
     const startup::Settings& settings = m_services.settings.current();
     const engine::RollRequest request = engine::requestFromEntries(
-        dice, target, m_d8Mode ? engine::DieMode::D8 : engine::DieMode::D6, settings.allowSuccess,
+        dice, target, modeOf(m_d8Mode), settings.allowSuccess,
         settings.overNum);
 
     engine::RollOutcome outcome = engine::evaluateRoll(request, m_services.dice);
@@ -315,7 +312,7 @@ void MainWindow::onCopyClicked() {
 
 void MainWindow::onDieModeSelected(int index) {
     m_d8Mode = index != 0;
-    m_lblRuleOfOne->setText(m_d8Mode ? tr("Rule of Zero!") : tr("Rule of One!"));
+    m_lblRuleOfOne->setText(ui_common::lowestFacesWarning(modeOf(m_d8Mode)));
     updateOdds();
 }
 
@@ -354,7 +351,7 @@ void MainWindow::updateOdds() {
     if (!m_odds) return;
     m_odds->setInputs({.diceText = m_txtNumDice->text(),
                        .targetText = m_txtTargetNum->text(),
-                       .mode = m_d8Mode ? engine::DieMode::D8 : engine::DieMode::D6,
+                       .mode = modeOf(m_d8Mode),
                        .openTest = m_chkOpenTest->isChecked()});
 }
 

@@ -15,14 +15,12 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "ui_common/ui_common.h"
+#include "ui_common/window_services.h"
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace about_dialog {
@@ -53,10 +51,8 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void loadRoutine();
     void buildControls();
     void buildMenu();
-    void setTabStops();
 
     void onRollClicked();
     void onCopyClicked();
@@ -73,17 +69,13 @@ class MainWindow : public QMainWindow {
     ui_common::WindowServices m_services;
     bool m_d8Mode = false;
 
-    QGroupBox* m_frame1 = nullptr;
-    QGroupBox* m_frame2 = nullptr;
     EntryBox* m_txtNumDice = nullptr;
     EntryBox* m_txtTargetNum = nullptr;
     QRadioButton* m_optD6mode[2] = {};
     QCheckBox* m_chkOpenTest = nullptr;
     QPlainTextEdit* m_txtResult = nullptr;
-    QPushButton* m_cmdRoll = nullptr;
     QLineEdit* m_txtHighest = nullptr;
     QLineEdit* m_txtSuccess = nullptr;
-    QPushButton* m_cmdCopy = nullptr;
     QCheckBox* m_chkSynopsis = nullptr;
     QLabel* m_lblRuleOfOne = nullptr;
     QString m_resultText;

@@ -1,6 +1,9 @@
 #include "odds_window/odds_view.h"
 
+#include <QCoreApplication>
+
 #include "engine/odds.h"
+#include "ui_common/texts.h"
 
 namespace odds_window {
 
@@ -17,6 +20,8 @@ std::vector<OddsRow> shownRows(const engine::Distribution& d) {
 }
 
 QString number(double value) { return QString::number(value, 'f', 2); }
+
+QString tr(const char* text) { return QCoreApplication::translate("odds_window", text); }
 
 }  // namespace
 
@@ -43,25 +48,24 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
         return view;
     }
     const engine::Odds& odds = outcome.odds;
-    const QString lowest = inputs.mode == engine::DieMode::D8 ? QStringLiteral("Rule of Zero!")
-                                                              : QStringLiteral("Rule of One!");
+    const QString lowest = ui_common::lowestFacesWarning(inputs.mode);
     if (inputs.openTest) {
         const auto highest = engine::computeHighestTotalOdds(request);
-        view.measure = QStringLiteral("Highest total");
+        view.measure = tr("Highest total");
         view.rows = shownRows(highest->highest);
-        view.summary << QStringLiteral("Expected highest total: %1").arg(number(highest->mean));
+        view.summary << tr("Expected highest total: %1").arg(number(highest->mean));
     } else {
         const engine::Distribution& d = odds.successes;
-        view.measure = QStringLiteral("Successes");
+        view.measure = tr("Successes");
         view.rows = shownRows(d);
         const double atLeastOne = d.atLeast.size() > 1 ? d.atLeast[1] : d.atLeast[0] - d.exactly[0];
-        view.summary << QStringLiteral("At least one success: %1").arg(formatChance(atLeastOne));
-        view.summary << QStringLiteral("Expected successes: %1")
-                            .arg(odds.mean ? number(*odds.mean) : QStringLiteral("none"));
+        view.summary << tr("At least one success: %1").arg(formatChance(atLeastOne));
+        view.summary << tr("Expected successes: %1")
+                            .arg(odds.mean ? number(*odds.mean) : tr("none"));
     }
     view.summary << QStringLiteral("%1: %2").arg(lowest, formatChance(odds.allLowest));
     if (odds.fail > 0) {
-        view.summary << QStringLiteral("Cannot be counted: %1. %2")
+        view.summary << tr("Cannot be counted: %1. %2")
                             .arg(formatChance(odds.fail),
                                  QString::fromStdString(engine::rollErrorMessage(odds.failReason)));
     }
@@ -69,7 +73,8 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
 }
 
 QString tableText(const OddsView& view) {
-    QString text = view.measure + QStringLiteral("\tExactly\tAt least\r\n");
+    QString text = view.measure + QLatin1Char('\t') + tr("Exactly") + QLatin1Char('\t') +
+                   tr("At least") + QStringLiteral("\r\n");
     for (const OddsRow& row : view.rows) {
         text += QString::number(row.k) + QLatin1Char('\t') + formatChance(row.exactly) +
                 QLatin1Char('\t') + formatChance(row.atLeast) + QStringLiteral("\r\n");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/roll.h"
-#include "startup/settings_store.h"
+#include "startup/settings.h"
 
 namespace odds_window {
 

@@ -10,13 +10,11 @@
 // Chart writes the chart as a PNG file.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QDialog>
 
-#include "odds_window/odds_chart.h"
 #include "odds_window/odds_view.h"
 #include "startup/settings_store.h"
-#include "ui_common/ui_common.h"
+#include "ui_common/window_services.h"
 
 class QLabel;
 class QPushButton;
@@ -25,21 +23,8 @@ class QTableView;
 
 namespace odds_window {
 
-// The table: one row per shown k, columns k, exactly, at least.
-class OddsModel final : public QAbstractTableModel {
-    Q_OBJECT
-
-  public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void setView(const OddsView& view);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-  private:
-    OddsView m_view;
-};
+class OddsChart;
+class OddsModel;
 
 class OddsWindow final : public QDialog {
     Q_OBJECT

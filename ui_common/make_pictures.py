@@ -6,10 +6,11 @@
   copy_glyph.xpm  16 x 15: two overlapping sheets of paper, black outline,
                   white fill, on light grey.
 
-The die icon is also written as korvessan-dice.ico, the Windows programs'
-icon (16 colours), and as PNG files for the desktop's icon theme,
-icons/korvessan-dice-<size>.png, scaled without smoothing by ImageMagick's
-convert, so that every size shows the same pixels.
+The die icon is also written as ../packaging/windows/korvessan-dice.ico, the
+Windows programs' and installer's icon (16 colours), and as PNG files for
+the desktop's icon theme, ../packaging/linux/icons/korvessan-dice-<size>.png,
+scaled without smoothing by ImageMagick's convert, so that every size shows
+the same pixels.
 
 Run it from this folder after changing a drawing; the output is committed.
 """
@@ -96,8 +97,8 @@ def write(picture, path):
 if __name__ == "__main__":
     write(die_icon(), "die_icon.xpm")
     write(copy_glyph(), "copy_glyph.xpm")
-    subprocess.run(["convert", "die_icon.xpm", "-colors", "16", "korvessan-dice.ico"], check=True)
+    subprocess.run(["convert", "die_icon.xpm", "-colors", "16", "../packaging/windows/korvessan-dice.ico"], check=True)
     for size in ICON_SIZES:
         subprocess.run(["convert", "die_icon.xpm", "-filter", "point", "-resize",
-                        f"{size}x{size}", "-strip", f"PNG32:icons/korvessan-dice-{size}.png"],
+                        f"{size}x{size}", "-strip", f"PNG32:../packaging/linux/icons/korvessan-dice-{size}.png"],
                        check=True)

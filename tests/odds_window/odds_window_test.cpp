@@ -15,6 +15,7 @@
 
 #include "about_dialog/about_dialog.h"
 #include "main_window/main_window.h"
+#include "odds_window/odds_chart.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"

@@ -14,7 +14,7 @@
 #include "startup/settings_store.h"
 #include "support/scripted_source.h"
 #include "support/temp_folder.h"
-#include "ui_common/ui_common.h"
+#include "ui_common/system_services.h"
 
 namespace testing_support {
 

@@ -1,0 +1,71 @@
+// What the windows share: the services a window reaches outside itself.
+//
+// A window never finds a service on its own: the program's entry builds the
+// real ones (settings store, dice, registry, program starter, clipboard,
+// beep, message boxes, file chooser; system_services.h) and passes them in
+// as WindowServices; tests pass fakes that count beeps and record messages
+// instead of blocking.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace engine {
+class UniformSource;
+}
+namespace launcher {
+class Registry;
+class ProgramStarter;
+}  // namespace launcher
+namespace startup {
+class SettingsStore;
+}
+
+namespace ui_common {
+
+// The system's default beep.
+class Beeper {
+  public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// The clipboard: emptied, then given plain text.
+class Clipboard {
+  public:
+    virtual ~Clipboard() = default;
+    virtual void clear() = 0;
+    virtual void setText(const QString& text) = 0;
+};
+
+// Modal message boxes with OK only: a warning (a sentence saying what went
+// wrong and what to do) and a plain message without an icon.
+class MessageBoxes {
+  public:
+    virtual ~MessageBoxes() = default;
+    virtual void warn(QWidget* parent, const QString& caption, const QString& text) = 0;
+    virtual void inform(QWidget* parent, const QString& caption, const QString& text) = 0;
+};
+
+// Asks where to save a file; empty when the user cancels.
+class SaveFileChooser {
+  public:
+    virtual ~SaveFileChooser() = default;
+    virtual QString chooseSaveFile(QWidget* parent, const QString& caption,
+                                   const QString& suggestedName, const QString& filter) = 0;
+};
+
+// Everything a window reaches outside itself. All must outlive the windows.
+struct WindowServices {
+    startup::SettingsStore& settings;
+    engine::UniformSource& dice;
+    launcher::Registry& registry;
+    launcher::ProgramStarter& starter;
+    Clipboard& clipboard;
+    Beeper& beeper;
+    MessageBoxes& messages;
+    SaveFileChooser& saveChooser;
+};
+
+}  // namespace ui_common
