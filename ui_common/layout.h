@@ -29,20 +29,4 @@ constexpr std::optional<ControlPlace> findPlace(std::span<const ControlPlace> pl
     return std::nullopt;
 }
 
-// The same place measured from the outermost container: the offsets of
-// every container in `places` added up.
-constexpr std::optional<ControlPlace> placeInWindow(std::span<const ControlPlace> places,
-                                                    std::string_view name) {
-    std::optional<ControlPlace> place = findPlace(places, name);
-    if (!place) return std::nullopt;
-    ControlPlace result = *place;
-    for (auto container = findPlace(places, place->container); container;
-         container = findPlace(places, container->container)) {
-        result.left += container->left;
-        result.top += container->top;
-        result.container = container->container;
-    }
-    return result;
-}
-
 }  // namespace ui_common

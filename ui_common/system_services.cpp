@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace ui_common {
@@ -13,13 +14,42 @@ void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
 void SystemClipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
+namespace {
+
+// Ctrl+C copies the caption and the sentence, as it does in a Windows
+// message box, to paste into a report or a search; the sentence can also be
+// selected with the mouse.
+class CopyableMessageBox final : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(windowTitle() + QStringLiteral("\r\n\r\n") +
+                                                  text());
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
+void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                 const QString& text) {
+    CopyableMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+}
+
+}  // namespace
+
 void SystemMessageBoxes::warn(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox::warning(parent, caption, text);
+    showMessage(parent, QMessageBox::Warning, caption, text);
 }
 
 void SystemMessageBoxes::inform(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    showMessage(parent, QMessageBox::NoIcon, caption, text);
 }
 
 QString SystemSaveFileChooser::chooseSaveFile(QWidget* parent, const QString& caption,

@@ -3,8 +3,10 @@
 # press System Info with a registry file naming a script of ours (it must
 # start), then naming a missing program (the message must appear), and
 # close the dialog with Esc, which saves the settings file.
+#   about_dialog_e2e.sh KORVESSAN-DICE CONTROL_PLACE
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
+export E2E_CONTROL_PLACE=$2
 
 e2e_require_tools
 e2e_start_xvfb
@@ -51,10 +53,15 @@ for _ in $(seq 1 50); do
 done
 [ -n "$message" ] || e2e_fail "no message for a missing program"
 xdotool windowfocus --sync "$message"
+# A message box copies its caption and text with Ctrl+C.
+printf 'none' | xclip -i -selection clipboard
+xdotool key ctrl+c
+e2e_wait_for_clipboard "System Information Is Unavailable At This Time" ||
+  e2e_fail "the message box says $(printf '%q' "$E2E_CLIPBOARD")"
 xdotool key Return
 xdotool sleep 0.3
 xdotool windowfocus --sync "$dialog"
 xdotool key Escape
 
 e2e_wait_for_default_settings "$E2E_TMP/app/velk.ini" 50 || e2e_fail "velk.ini was not saved as expected"
-echo "System Info started the tool, then showed the message; Esc saved the settings."
+echo "System Info started the tool, then said it is unavailable; Esc saved the settings."

@@ -4,8 +4,10 @@
 # the program must be alive, both entry boxes must hold normal form, a roll
 # must give a well-formed result text, and a saved settings file must have
 # its exact three lines. Set MONKEY_SEED to replay a run.
+#   monkey_e2e.sh KORVESSAN-DICE CONTROL_PLACE
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
+export E2E_CONTROL_PLACE=$2
 
 e2e_require_tools
 seed=${MONKEY_SEED:-$(( $(date +%s) % 1000000 ))}
@@ -18,8 +20,10 @@ export KORVESSAN_SYSINFO_FALLBACK=off
 e2e_start_program "$1"
 eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
 main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
-# The dialog's client area: 382 x 237 pixels at 156, 129.
-dialog_x=156 dialog_y=129 dialog_w=382 dialog_h=237
+# The dialog's client area on the screen, and the middle of its number box.
+read -r dialog_x dialog_y dialog_w dialog_h < <(e2e_place frmAbout client)
+read -r left top width height < <(e2e_place frmAbout txtOverNum)
+over_x=$((dialog_x + left + width / 2)) over_y=$((dialog_y + top + height / 2))
 
 alive() { kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program died (seed $seed)"; }
 
@@ -107,7 +111,7 @@ for attempt in $(seq 1 30); do
   [ -z "$win" ] && break
   xdotool windowfocus --sync "$win" 2>/dev/null || true
   if [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "About Korvessan Dice Roller" ] && ((attempt > 3)); then
-    xdotool mousemove --sync $((dialog_x + 16)) $((dialog_y + 145)) click 1 key ctrl+a type 6
+    xdotool mousemove --sync "$over_x" "$over_y" click 1 key ctrl+a type 6
   fi
   xdotool key Escape
   xdotool sleep 0.2
@@ -132,7 +136,7 @@ xdotool mousemove --sync $((main_x + 30)) $((main_y + 10)) click 1
 xdotool sleep 0.3 key Up Return
 dialog=$(xdotool search --sync --onlyvisible --name '^About Korvessan Dice Roller$' | head -n1)
 xdotool windowfocus --sync "$dialog"
-xdotool mousemove --sync $((dialog_x + 16)) $((dialog_y + 145)) click 1 key ctrl+a type 6
+xdotool mousemove --sync "$over_x" "$over_y" click 1 key ctrl+a type 6
 xdotool key Escape
 xdotool sleep 0.3
 [ -z "$(others)" ] || e2e_fail "the dialog did not close with Esc: $(list_windows)"
@@ -144,18 +148,13 @@ xdotool key ctrl+n ctrl+a 3
 
 # Roll and copy; Synopsis and Open Test are in unknown states, so toggle
 # them until the summary form shows (at most four tries cover all states).
-client_top=$((main_y + main_h - 367))
-click_units() { xdotool mousemove --sync $((main_x + $1 / 15)) $((client_top + $2 / 15)) click 1; }
 summary=""
-for toggle in none synopsis opentest synopsis; do
-  case $toggle in
-    synopsis) click_units $((960 + 300)) $((5040 + 127)) ;;
-    opentest) click_units $((120 + 2400 + 300)) $((1440 + 840 + 97)) ;;
-  esac
+for toggle in none chkSynopsis chkOpenTest chkSynopsis; do
+  [ "$toggle" = none ] || e2e_click_control "$toggle"
   xdotool windowfocus --sync "$E2E_WINDOW"
   printf 'none' | xclip -i -selection clipboard
   xdotool key ctrl+r
-  click_units $((240 + 247)) $((5040 + 187))
+  e2e_click_control cmdCopy
   xdotool sleep 0.2
   text=$(read_clipboard)
   [ -z "$(others)" ] || e2e_fail "the roll showed a warning (seed $seed)"

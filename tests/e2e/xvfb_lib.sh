@@ -37,6 +37,30 @@ e2e_stop() {
   rm -rf "$E2E_TMP"
 }
 
+# Where a control stands (left, top, width and height in pixels of its
+# window's client area), from the windows' own tables of places through
+# tests/support/control_place, which the test is given as E2E_CONTROL_PLACE.
+#   e2e_place velk cmdCopy   e2e_place frmAbout txtOverNum
+e2e_place() {
+  [ -n "${E2E_CONTROL_PLACE:-}" ] || { echo "E2E_CONTROL_PLACE is not set"; exit 1; }
+  "$E2E_CONTROL_PLACE" "$@" | tr -d '\r'
+}
+
+# Clicks the middle of a control of the main window.
+e2e_click_control() {
+  local left top width height
+  read -r left top width height < <(e2e_place velk "$1")
+  xdotool mousemove --sync $((E2E_LEFT + left + width / 2)) $((E2E_CLIENT_TOP + top + height / 2)) click 1
+}
+
+# The main window's client area, below its menu bar: E2E_CLIENT_TOP from
+# the window's place and height.
+e2e_find_client_top() {
+  local _l _t _w client_height
+  read -r _l _t _w client_height < <(e2e_place velk client)
+  E2E_CLIENT_TOP=$(($1 + $2 - client_height))
+}
+
 # Copies the program into a folder of the test's own (its settings file
 # lives beside it) and starts it; waits for its main window.
 e2e_start_program() {
@@ -50,15 +74,10 @@ e2e_start_program() {
   E2E_APP_PID=$!
   E2E_WINDOW=$(xdotool search --sync --onlyvisible --name '^Korvessan Dice Roller$' | head -n1)
   xdotool windowfocus --sync "$E2E_WINDOW"
-  # The window's client origin: the menu bar sits above the 367-pixel client.
+  # The window's client origin: the menu bar sits above the client area.
   eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
   E2E_LEFT=$X
-  E2E_CLIENT_TOP=$((Y + HEIGHT - 367))
-}
-
-# Clicks at a point given in layout units of the client area.
-e2e_click_units() {
-  xdotool mousemove --sync $((E2E_LEFT + $1 / 15)) $((E2E_CLIENT_TOP + $2 / 15)) click 1
+  e2e_find_client_top "$Y" "$HEIGHT"
 }
 
 # Waits up to ten seconds for the clipboard to match the regular expression;

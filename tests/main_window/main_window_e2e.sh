@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real program on its own Xvfb: type a pool, roll with Ctrl+R, press the
 # copy button at its place, and read the clipboard; then open the odds
-# window with Ctrl+O and take a screenshot of both windows.
+# window with Ctrl+O and check in a screenshot what the two windows drew.
+#   main_window_e2e.sh KORVESSAN-DICE CONTROL_PLACE
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
+export E2E_CONTROL_PLACE=$2
 
 e2e_require_tools
 e2e_start_xvfb
@@ -12,8 +14,7 @@ e2e_start_program "$1"
 # The focus starts in the dice box with its text selected: typing replaces.
 xdotool type --delay 20 "5"
 xdotool key ctrl+r
-# The copy button: left 240, top 5040, 495 x 375 units.
-e2e_click_units $((240 + 495 / 2)) $((5040 + 375 / 2))
+e2e_click_control cmdCopy
 
 expected="^([0-9]{2,} ){5}"$'\r\n'"#D:5 TN:4 H#:[0-9]+ S:[0-9]+\$"
 e2e_wait_for_clipboard "$expected" || e2e_fail "clipboard held $(printf '%q' "$E2E_CLIPBOARD")"
@@ -21,10 +22,8 @@ echo "clipboard: $(printf '%q' "$E2E_CLIPBOARD")"
 
 # A shortcut button takes the focus when clicked; a click back into its box
 # selects the whole text, so the digit typed next replaces the value.
-# Button 3 of the dice: frame at 120, 120; button at 1200, 240, 375 x 255.
-e2e_click_units $((120 + 1200 + 187)) $((120 + 240 + 127))
-# The dice box: at 2520, 240 in the same frame, 1095 x 375.
-e2e_click_units $((120 + 2520 + 547)) $((120 + 240 + 187))
+e2e_click_control cmdNumDie_3
+e2e_click_control txtNumDice
 xdotool type --delay 20 "8"
 printf 'none' | xclip -i -selection clipboard
 xdotool key ctrl+a ctrl+c
@@ -38,7 +37,19 @@ xdotool key ctrl+o
 odds=$(timeout 20 xdotool search --sync --onlyvisible --name '^Odds - Korvessan Dice Roller$' | head -n1)
 [ -n "$odds" ] || e2e_fail "Ctrl+O opened no odds window"
 xdotool sleep 0.5
-import -silent -window root "$E2E_TMP/odds.png"
-size=$(identify -format '%wx%h' "$E2E_TMP/odds.png" 2>/dev/null || true)
-[ "$size" = "1024x768" ] || e2e_fail "no screenshot of the odds window ($size)"
-echo "odds window open; screenshot taken ($size)"
+import -silent -window root "$E2E_TMP/screen.png"
+
+# What the program drew, read back from the screenshot: the colours a
+# control of each window paints, inside that control's own place.
+colours_in() {  # PNG LEFT TOP WIDTH HEIGHT
+  convert "$1" -crop "$4x$5+$2+$3" +repage -unique-colors -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-F]\{6\}' | sort -u
+}
+read -r left top width height < <(e2e_place velk txtHighest)
+highest=$(colours_in "$E2E_TMP/screen.png" $((E2E_LEFT + left)) $((E2E_CLIENT_TOP + top)) "$width" "$height")
+grep -qx '#000000' <<<"$highest" && grep -qx '#C0C000' <<<"$highest" ||
+  e2e_fail "the highest-total box is not drawn yellow on black: $(echo $highest)"
+eval "$(xdotool getwindowgeometry --shell "$odds")"
+chart=$(colours_in "$E2E_TMP/screen.png" "$X" "$Y" "$WIDTH" "$HEIGHT")
+grep -qx '#209FDF' <<<"$chart" || e2e_fail "the odds window shows no chart bars"
+echo "odds window open; the screenshot shows the highest total yellow on black and the chart's bars"

@@ -4,7 +4,7 @@
 # About and Options from the menu and start System Info through a registry
 # entry written for the test; save with Esc and read velk.ini back with
 # GetPrivateProfileStringA; open the odds window.
-#   dice_wine_e2e.sh KORVESSAN-DICE.EXE PROFILE_VALUE.EXE MARKER_TOOL.EXE
+#   dice_wine_e2e.sh KORVESSAN-DICE.EXE PROFILE_VALUE.EXE MARKER_TOOL.EXE CONTROL_PLACE.EXE
 # Uses WINEPREFIX when set (the Windows stage's prefix), else one of its own.
 # E2E_SCREENSHOT, when set, names a PNG file to keep the last screenshot in.
 set -euo pipefail
@@ -17,6 +17,7 @@ if ! command -v openbox >/dev/null; then
   exit "$E2E_SKIP"
 fi
 program=$1 profile_value=$2 marker_tool=$3
+export E2E_CONTROL_PLACE=$4
 
 e2e_start_xvfb
 wine_setup
@@ -33,8 +34,7 @@ screenshot() { import -silent -window root "${E2E_SCREENSHOT:-$E2E_TMP/screen.pn
 # The focus starts in the dice box with its text selected: typing replaces.
 xdotool type --delay 50 "5"
 xdotool key ctrl+r
-# The copy button: left 240, top 5040, 495 x 375 units.
-e2e_click_units $((240 + 495 / 2)) $((5040 + 375 / 2))
+e2e_click_control cmdCopy
 # Wine hands the text to X with its CR LF turned into LF.
 expected="^([0-9]{2,} ){5}"$'\r?\n'"#D:5 TN:4 H#:[0-9]+ S:[0-9]+\$"
 e2e_wait_for_clipboard "$expected" ||

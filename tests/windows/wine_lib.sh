@@ -33,8 +33,14 @@ wine_start_program() {
   local info
   info=$(xwininfo -id "$E2E_WINDOW")
   E2E_LEFT=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  E2E_CLIENT_TOP=$(( $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") +
-                     $(sed -n 's/^ *Height: *//p' <<<"$info") - 367 ))
+  e2e_find_client_top "$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")" \
+    "$(sed -n 's/^ *Height: *//p' <<<"$info")"
+}
+
+# The places come from the Windows build's own control_place.exe.
+e2e_place() {
+  [ -n "${E2E_CONTROL_PLACE:-}" ] || { echo "E2E_CONTROL_PLACE is not set"; exit 1; }
+  wine "$E2E_CONTROL_PLACE" "$@" 2>/dev/null | tr -d '\r'
 }
 
 # Opens About and Options through the menu (its last item); sets
