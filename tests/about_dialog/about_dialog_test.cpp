@@ -10,30 +10,11 @@
 #include <memory>
 
 #include "main_window/main_window.h"
-#include "startup/file_layer.h"
+#include "support/faulty_files.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
 
 using namespace testing_support;
-
-namespace {
-
-// Fails every save at the temporary file, as a read-only folder would.
-class FailingFiles final : public startup::FileLayer {
-  public:
-    std::string checkReplaceable(const std::string&) override { return {}; }
-    std::string makeFolders(const std::string&) override { return {}; }
-    std::string createTemp(const std::string&, std::string&, Handle&) override {
-        return "Permission denied";
-    }
-    std::string write(Handle, std::string_view) override { return {}; }
-    std::string sync(Handle) override { return {}; }
-    std::string close(Handle) override { return {}; }
-    std::string rename(const std::string&, const std::string&) override { return {}; }
-    void remove(const std::string&) override {}
-};
-
-}  // namespace
 
 class AboutDialogTest : public QObject {
     Q_OBJECT
@@ -263,7 +244,8 @@ class AboutDialogTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, mentions);
         if (failingFiles)
-            fakes = std::make_unique<FakeWindowServices>(std::make_unique<FailingFiles>());
+            fakes = std::make_unique<FakeWindowServices>(
+                std::make_unique<FaultyFiles>(FaultyFiles::Step::Create));
         fakes->folder.write("velk.ini", "old");
         open();
         QTest::mouseClick(child("chkOverSuccess"), Qt::LeftButton);

@@ -18,6 +18,26 @@
 
 using namespace testing_support;
 
+namespace {
+
+// Tells of every change of a widget's visibility, shown or hidden.
+class VisibilityListener final : public QObject {
+  public:
+    explicit VisibilityListener(std::function<void(bool)> told) : m_told(std::move(told)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) m_told(true);
+        if (event->type() == QEvent::HideToParent) m_told(false);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void(bool)> m_told;
+};
+
+}  // namespace
+
 class MainWindowTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
@@ -513,6 +533,37 @@ class MainWindowTest : public QObject, private MainWindowFixture {
         const QString warning = fakes->messages.warnings.value(0);
         QVERIFY2(warning.startsWith("Korvessan Dice Roller: "), qPrintable(warning));
         QVERIFY2(warning.contains(mentions), qPrintable(warning));
+    }
+
+    // A roll computes everything first, then writes the result text, the
+    // successes, the highest total and the warning, in that order, and
+    // beeps; a roll that fails writes nothing at all.
+    void rollWritesInOrderAndAFailedRollWritesNothing() {
+        QStringList writes;
+        connect(child<QPlainTextEdit>("txtResult"), &QPlainTextEdit::textChanged, this,
+                [&] { writes << "result"; });
+        connect(entry("txtSuccess"), &QLineEdit::textChanged, this, [&] { writes << "successes"; });
+        connect(entry("txtHighest"), &QLineEdit::textChanged, this, [&] { writes << "highest"; });
+        VisibilityListener warning(
+            [&](bool shown) { writes << (shown ? "warning shown" : "warning hidden"); });
+        child("lblRuleOfOne")->installEventFilter(&warning);
+        fakes->beeper.heard = [&] { writes << "beep"; };
+
+        entry("txtNumDice")->setText("2");
+        entry("txtSuccess")->setText("9");
+        entry("txtHighest")->setText("9");
+        writes.clear();
+        fakes->dice.push({1, 1});
+        clickOn("cmdRoll");
+        QCOMPARE(writes, (QStringList{"result", "successes", "highest", "warning shown", "beep"}));
+
+        writes.clear();
+        useSettings(true, "0");  // bonus successes with 0 points each: every roll fails
+        fakes->dice.push({5, 5});
+        clickOn("cmdRoll");
+        QCOMPARE(writes, QStringList());
+        QCOMPARE(fakes->messages.warnings.size(), 1);
+        fakes->beeper.heard = nullptr;
     }
 
     void copyPutsTheExactResultText() {

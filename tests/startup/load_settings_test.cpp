@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "settings_fixture.h"
 #include "support/row_name.h"
 
@@ -62,9 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                     OverNumCase{"BeyondDoubleGivesDefault", "OverNum=1e999", 6}),
     testing_support::RowName());
 
-TEST_F(SettingsTest, NoFileGivesTheDefaults) { EXPECT_EQ(loaded(), startup::Settings{}); }
+// The store starts from other values than the defaults (a save took them),
+// so that only a load that really reads can give the defaults back.
+TEST_F(SettingsTest, NoFileGivesTheDefaults) {
+    ASSERT_EQ(store->save(true, "3"), std::nullopt);
+    std::filesystem::remove(folder.file("velk.ini"));
+    EXPECT_EQ(loaded(), startup::Settings{});
+}
 
 TEST_F(SettingsTest, FileWithoutTheSectionGivesTheDefaults) {
+    ASSERT_EQ(store->save(true, "3"), std::nullopt);
     writeSettings("[Other]\r\nAllowSuccess=1\r\nOverNum=12\r\n");
     EXPECT_EQ(loaded(), startup::Settings{});
 }

@@ -22,7 +22,6 @@ class ScriptedSource final : public engine::UniformSource {
     void pushRepeated(int face, std::size_t count) {
         m_values.insert(m_values.end(), count, valueForFace(face));
     }
-    void pushValue(double r) { m_values.push_back(r); }
 
     double next() override {
         if (m_next >= m_values.size()) throw std::logic_error("scripted source exhausted");

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "launcher/launcher.h"
@@ -20,8 +21,12 @@ namespace testing_support {
 
 class CountingBeeper final : public ui_common::Beeper {
   public:
-    void beep() override { ++beeps; }
+    void beep() override {
+        ++beeps;
+        if (heard) heard();
+    }
     int beeps = 0;
+    std::function<void()> heard;  // told of every beep, when set
 };
 
 class RecordingMessageBoxes final : public ui_common::MessageBoxes {
