@@ -19,8 +19,10 @@ std::string commandLineText(int argc, const char* const* argv) {
 }
 
 std::string programFolder() {
+    // The kernel's link already names the executable with every link
+    // resolved: one read, where canonical() would read each folder too.
     std::error_code error;
-    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
     return exe.parent_path().string();
 }

@@ -1,0 +1,297 @@
+#include "roll_cli/options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/conversions.h"
+
+namespace roll_cli {
+
+namespace {
+
+constexpr const char* kProgram = "korvessan-roll";
+constexpr const char* kUsageLine = "Usage: korvessan-roll [options] DICE TARGET";
+constexpr const char* kDescription =
+    "Rolls DICE open-ended dice against TARGET, as Korvessan Dice Roller does.";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A whole number in -32768..32767, written plainly.
+std::optional<std::int16_t> strictInt16(const std::string& text) {
+    std::size_t start = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    if (start == text.size()) return std::nullopt;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (!isDigit(text[i])) return std::nullopt;
+    }
+    return engine::toInt16(engine::leadingNumber(text));
+}
+
+// A decimal number: sign, digits, optionally a point and more digits.
+std::optional<double> strictNumber(const std::string& text) {
+    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0 || i != text.size()) return std::nullopt;
+    double value = engine::leadingNumber(text);
+    if (!std::isfinite(value) || std::fabs(value) >= 1e300) return std::nullopt;
+    return value;
+}
+
+bool looksLikeNumber(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && (isDigit(arg[1]) || arg[1] == '.');
+}
+
+// Declares the options on `app`, each once, with what it does to `o`. A
+// value that does not fit leaves its sentence in `error` (the first one
+// met, in the order of the command line).
+class Declarations {
+  public:
+    Declarations(CLI::App& app, Options& o, std::string& error) : m_app(app), m_error(error) {
+        flag("--d8", "eight-sided dice (an 8 counts 0, a 7 explodes)", [&o] { o.d8 = true; });
+        flag("--open-test", "show only the highest total", [&o] { o.openTest = true; });
+        flag("--no-synopsis", "leave out the summary line", [&o] { o.synopsis = false; });
+        value("--settings", "FILE", "read AllowSuccess and OverNum from FILE",
+              [&o](const std::string& v) -> std::string {
+                  if (v.empty()) return "option --settings needs a FILE";
+                  o.settingsFile = v;
+                  return {};
+              });
+        flag("--allow-success", "bonus successes on, whatever the settings say",
+             [&o] { o.allowSuccess = true; });
+        flag("--no-allow-success", "bonus successes off", [&o] { o.allowSuccess = false; });
+        value("--over", "N", "points over the target number per bonus success",
+              [&o](const std::string& v) -> std::string {
+                  o.overNum = strictInt16(v);
+                  if (!o.overNum) {
+                      return "--over must be a whole number from -32768 to 32767, not " +
+                             shownQuoted(v);
+                  }
+                  return {};
+              });
+        value("--repeat", "K", "K independent rolls", [&o](const std::string& v) -> std::string {
+            long k = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), k);
+            if (ec != std::errc() || end != v.data() + v.size() || k < 1 || k > 1'000'000) {
+                return "--repeat must be a whole number from 1 to 1000000, not " + shownQuoted(v);
+            }
+            o.repeat = k;
+            o.repeatGiven = true;
+            return {};
+        });
+        flag("--json", "one JSON object per roll", [&o] { o.json = true; });
+        flag("--odds",
+             "the exact odds of each number of successes (with\n"
+             "--open-test: of each highest total)",
+             [&o] { o.odds = true; });
+        flag("-h,--help", "this text", [&o] { o.help = true; });
+        flag("--version", "the version", [&o] { o.version = true; });
+    }
+
+  private:
+    template <class Action>
+    void flag(const std::string& names, const std::string& description, Action action) {
+        m_app.add_flag_callback(names, action, description)
+            ->disable_flag_override()
+            ->trigger_on_parse();
+    }
+    template <class Check>
+    void value(const std::string& name, const std::string& valueName,
+               const std::string& description, Check check) {
+        m_app
+            .add_option_function<std::string>(
+                name,
+                [&firstError = m_error, check](const std::string& v) {
+                    std::string error = check(v);
+                    if (firstError.empty()) firstError = error;
+                },
+                description)
+            ->type_name(valueName)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+            ->trigger_on_parse();
+    }
+
+    CLI::App& m_app;
+    std::string& m_error;
+};
+
+bool takesNoValue(const CLI::Option& option) { return option.get_expected_max() == 0; }
+
+// The option a CLI11 refusal is about: the first declared name its message
+// mentions.
+const CLI::Option* optionNamedIn(const CLI::App& app, const std::string& message) {
+    const CLI::Option* found = nullptr;
+    std::size_t foundAt = std::string::npos;
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& name : option->get_lnames()) {
+            const std::size_t at = message.find(name);
+            if (at < foundAt) {
+                found = option;
+                foundAt = at;
+            }
+        }
+    }
+    return found;
+}
+
+std::string refusalFor(const CLI::App& app, const CLI::ParseError& error) {
+    const CLI::Option* option = optionNamedIn(app, error.what());
+    if (!option) return std::string("bad arguments; see --help");
+    const std::string name = "--" + option->get_lnames().front();
+    if (takesNoValue(*option)) return "option " + shownQuoted(name) + " takes no value";
+    return "option " + name + " needs a value: " + name + " " + option->get_type_name();
+}
+
+// The whole table of options, for parsing and for describing.
+std::unique_ptr<CLI::App> makeApp(Options& options, std::string& error) {
+    auto app = std::make_unique<CLI::App>(kDescription, kProgram);
+    // --help is an option of ours like any other; what follows the options
+    // (the operands, and anything unknown) is sorted out by the caller.
+    app->set_help_flag();
+    app->allow_extras(true);
+    Declarations declare(*app, options, error);
+    return app;
+}
+
+// "--name VALUE" as the help text and completion show it.
+std::string shownNames(const CLI::Option& option) {
+    std::string names;
+    for (const std::string& name : option.get_lnames()) {
+        if (!names.empty()) names += ", ";
+        names += "--" + name;
+    }
+    if (!takesNoValue(option)) names += " " + option.get_type_name();
+    return names;
+}
+
+}  // namespace
+
+std::string shownQuoted(const std::string& arg) {
+    std::string out = "'";
+    for (std::size_t i = 0; i < arg.size() && i < 60; ++i) {
+        const auto c = static_cast<unsigned char>(arg[i]);
+        if (c < 0x20 || c == 0x7f) {
+            const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (arg.size() > 60) out += "...";
+    return out + "'";
+}
+
+std::string parseArguments(const std::vector<std::string>& args, Options& options) {
+    std::string error;
+    auto app = makeApp(options, error);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app->parse(reversed);
+    } catch (const CLI::ParseError& refusal) {
+        return refusalFor(*app, refusal);
+    }
+    if (!error.empty()) return error;
+
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (const std::string& arg : app->remaining()) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && !looksLikeNumber(arg)) {
+            std::string name = arg.substr(0, arg.find('='));
+            return "unknown option " + shownQuoted(name) + "; see --help";
+        } else {
+            operands.push_back(arg);
+        }
+    }
+    if (options.help || options.version) return {};
+    if (options.odds && options.repeatGiven) return "--repeat cannot be used with --odds";
+    if (operands.empty()) return "missing DICE and TARGET; see --help";
+    if (operands.size() == 1) return "missing TARGET; see --help";
+    if (operands.size() > 2) return "unexpected argument " + shownQuoted(operands[2]);
+    auto dice = strictInt16(operands[0]);
+    if (!dice) {
+        return "DICE must be a whole number from -32768 to 32767, not " + shownQuoted(operands[0]);
+    }
+    auto target = strictNumber(operands[1]);
+    if (!target) {
+        return "TARGET must be a number such as 4 or 4.5, not " + shownQuoted(operands[1]);
+    }
+    options.dice = *dice;
+    options.target = *target;
+    return {};
+}
+
+std::string helpText() {
+    Options unused;
+    std::string error;
+    const auto app = makeApp(unused, error);
+    std::string text = std::string(kUsageLine) + "\n" + kDescription + "\n\n";
+    constexpr std::size_t kColumn = 23;
+    for (const CLI::Option* option : app->get_options()) {
+        std::string line = "  " + shownNames(*option);
+        line += std::string(line.size() < kColumn ? kColumn - line.size() : 1, ' ');
+        // A description's further lines start at the same column.
+        std::string description = option->get_description();
+        for (std::size_t at = 0; (at = description.find('\n', at)) != std::string::npos;) {
+            description.insert(at + 1, kColumn, ' ');
+            at += kColumn + 1;
+        }
+        text += line + description + "\n";
+    }
+    return text;
+}
+
+std::string bashCompletion() {
+    Options unused;
+    std::string error;
+    const auto app = makeApp(unused, error);
+    std::string words;
+    std::string fileOptions;
+    std::string valueOptions;
+    for (const CLI::Option* option : app->get_options()) {
+        for (const std::string& name : option->get_lnames()) {
+            words += (words.empty() ? "--" : " --") + name;
+            if (takesNoValue(*option)) continue;
+            std::string& list = option->get_type_name() == "FILE" ? fileOptions : valueOptions;
+            list += (list.empty() ? "--" : "|--") + name;
+        }
+    }
+    std::string script =
+        "# bash completion for korvessan-roll, made from its own table of options\n"
+        "_korvessan_roll() {\n"
+        "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+        "    COMPREPLY=()\n"
+        "    case $prev in\n";
+    if (!fileOptions.empty()) {
+        script += "        " + fileOptions + ")\n" +
+                  "            COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+                  "            return 0\n"
+                  "            ;;\n";
+    }
+    if (!valueOptions.empty()) {
+        script += "        " + valueOptions + ")\n" +
+                  "            return 0\n"
+                  "            ;;\n";
+    }
+    script +=
+        "    esac\n"
+        "    if [[ $cur == -* ]]; then\n"
+        "        COMPREPLY=($(compgen -W '" +
+        words +
+        "' -- \"$cur\"))\n"
+        "    fi\n"
+        "    return 0\n"
+        "}\n"
+        "complete -F _korvessan_roll korvessan-roll\n";
+    return script;
+}
+
+}  // namespace roll_cli

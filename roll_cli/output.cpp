@@ -1,0 +1,105 @@
+#include "roll_cli/output.h"
+
+#include "engine/conversions.h"
+#include "engine/result_text.h"
+#include "roll_cli/number_format.h"
+
+namespace roll_cli {
+
+namespace {
+
+std::string jsonBool(bool b) { return b ? "true" : "false"; }
+
+std::string requestJson(const engine::RollRequest& r) {
+    return "\"dice\":" + engine::numberText(r.diceCount) +
+           ",\"target\":" + engine::numberText(r.targetNumber) + ",\"mode\":\"" +
+           (r.mode == engine::DieMode::D8 ? "D8" : "D6") + "\"";
+}
+
+// A JSON array of `items`, each written by `format`.
+template <class Item, class Format>
+std::string jsonList(const std::vector<Item>& items, Format format) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += ',';
+        out += format(items[i]);
+    }
+    return out + "]";
+}
+
+std::string replaceLineBreaks(const std::string& text, const std::string& lineEnd) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out += lineEnd;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// What an odds listing shows and with how many digits: the highest total's
+// odds are closed forms; the successes' are too unless convolved.
+struct Shown {
+    const engine::Distribution& distribution;
+    std::optional<double> mean;
+    OddsFormat format;
+    OddsFormat failFormat;
+};
+
+Shown shownOdds(const engine::Odds& odds, const engine::HighestTotalOdds* highest) {
+    const bool exact = odds.absoluteError == 0;
+    if (highest) return {highest->highest, highest->mean, {.exact = true}, {.exact = exact}};
+    return {odds.successes, odds.mean, {.exact = exact}, {.exact = exact}};
+}
+
+}  // namespace
+
+std::string rollJson(const engine::RollRequest& request, const engine::RollResult& result) {
+    return "{" + requestJson(request) + ",\"totals\":" +
+           jsonList(result.totals, [](std::int16_t t) { return std::to_string(t); }) +
+           ",\"successes\":" + std::to_string(result.successes) +
+           ",\"highest\":" + std::to_string(result.highest) +
+           ",\"all_lowest\":" + jsonBool(result.allLowest) + "}";
+}
+
+std::string rollText(const engine::RollResult& result, const std::string& diceText,
+                     const std::string& targetText, bool synopsis, bool openTest,
+                     const std::string& lineEnd) {
+    return replaceLineBreaks(
+        engine::buildResultText(result, diceText, targetText, synopsis, openTest), lineEnd);
+}
+
+std::string oddsText(const engine::Odds& odds, const engine::HighestTotalOdds* highest,
+                     const std::string& lineEnd) {
+    const Shown shown = shownOdds(odds, highest);
+    const engine::Distribution& d = shown.distribution;
+    std::string out;
+    for (std::size_t k = 0; k < d.exactly.size(); ++k) {
+        out += std::to_string(k) + "\t" + shown.format.chance(d.exactly[k]) + "\t" +
+               shown.format.chance(d.atLeast[k]) + lineEnd;
+    }
+    out += "fail\t" + shown.failFormat.chance(odds.fail) + lineEnd;
+    out += "mean\t" + (shown.mean ? shown.format.mean(*shown.mean) : std::string("none")) + lineEnd;
+    out += "all_lowest\t" + significant(odds.allLowest, 15) + lineEnd;
+    return out;
+}
+
+std::string oddsJson(const engine::RollRequest& request, const engine::Odds& odds,
+                     const engine::HighestTotalOdds* highest, const std::string& lineEnd) {
+    const Shown shown = shownOdds(odds, highest);
+    auto chance = [&shown](double v) { return shown.format.chance(v); };
+    return "{" + requestJson(request) + ",\"allow_success\":" + jsonBool(request.allowSuccess) +
+           ",\"over\":" + engine::numberText(request.overNum) + ",\"of\":\"" +
+           (highest ? "highest_total" : "successes") + "\"" +
+           ",\"exactly\":" + jsonList(shown.distribution.exactly, chance) +
+           ",\"at_least\":" + jsonList(shown.distribution.atLeast, chance) +
+           ",\"fail\":" + shown.failFormat.chance(odds.fail) +
+           ",\"mean\":" + (shown.mean ? shown.format.mean(*shown.mean) : "null") +
+           ",\"all_lowest\":" + significant(odds.allLowest, 15) + "}" + lineEnd;
+}
+
+}  // namespace roll_cli
