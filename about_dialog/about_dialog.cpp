@@ -174,8 +174,8 @@ void AboutDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void AboutDialog::onOkClicked() {
-    auto error = m_services.settings.save(m_chkOverSuccess->isChecked(),
-                                          m_txtOverNum->text().toStdString());
+    auto error =
+        m_services.settings.save(m_chkOverSuccess->isChecked(), m_txtOverNum->text().toStdString());
     if (error) {
         m_services.messages.warn(this, ui_common::appTitle(), QString::fromStdString(*error));
         return;

@@ -1,6 +1,6 @@
-#include <cstdlib>
-
 #include "base/environment.h"
+
+#include <cstdlib>
 
 namespace base {
 

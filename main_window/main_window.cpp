@@ -281,8 +281,7 @@ void MainWindow::onRollClicked() {
 
     const startup::Settings& settings = m_services.settings.current();
     const engine::RollRequest request = engine::requestFromEntries(
-        dice, target, modeOf(m_d8Mode), settings.allowSuccess,
-        settings.overNum);
+        dice, target, modeOf(m_d8Mode), settings.allowSuccess, settings.overNum);
 
     engine::RollOutcome outcome = engine::evaluateRoll(request, m_services.dice);
     if (!outcome.ok()) {

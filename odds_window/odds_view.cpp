@@ -60,8 +60,8 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
         view.rows = shownRows(d);
         const double atLeastOne = d.atLeast.size() > 1 ? d.atLeast[1] : d.atLeast[0] - d.exactly[0];
         view.summary << tr("At least one success: %1").arg(formatChance(atLeastOne));
-        view.summary << tr("Expected successes: %1")
-                            .arg(odds.mean ? number(*odds.mean) : tr("none"));
+        view.summary
+            << tr("Expected successes: %1").arg(odds.mean ? number(*odds.mean) : tr("none"));
     }
     view.summary << QStringLiteral("%1: %2").arg(lowest, formatChance(odds.allLowest));
     if (odds.fail > 0) {

@@ -77,7 +77,8 @@ Output printRolls(const Options& o, const engine::RollRequest& request, const En
         } else {
             // Blocks of a repeated roll are set apart by an empty line.
             if (roll > 0) out += eol;
-            out += rollText(outcome.result, diceText, targetText, o.synopsis, o.openTest, eol) + eol;
+            out +=
+                rollText(outcome.result, diceText, targetText, o.synopsis, o.openTest, eol) + eol;
         }
     }
     return printed(std::move(out));

@@ -1,6 +1,5 @@
 #include "startup/process_info.h"
 
-
 namespace startup {
 
 std::string chooseSettingsFolder(const std::string& programFolder, bool programFolderWritable,

@@ -118,7 +118,8 @@ std::size_t portableProfileString(const std::string& section, const std::string&
             // starts a section nor ends the current one.
             if (close == std::string_view::npos) continue;
             if (inSection) break;
-            inSection = base::equalsIgnoringCase(upToNul(trim(name.substr(0, close))), wantedSection);
+            inSection =
+                base::equalsIgnoringCase(upToNul(trim(name.substr(0, close))), wantedSection);
             continue;
         }
         if (!inSection) continue;

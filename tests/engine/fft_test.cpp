@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST(Fft, MatchesTheDirectSum) {
     for (std::size_t k = 0; k < a.size(); ++k) {
         Complex direct = 0;
         for (std::size_t j = 0; j < input.size(); ++j) {
-            direct += input[j] * std::polar(1.0, -2 * M_PI * static_cast<double>(j * k) / n);
+            direct +=
+                input[j] * std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(j * k) / n);
         }
         EXPECT_NEAR(std::abs(a[k] - direct), 0.0, 1e-12) << "k = " << k;
     }

@@ -108,7 +108,9 @@ TEST_F(SettingsTest, IniFilePathJoinsTheFolderOnce) {
 TEST_F(SettingsTest, ReadIniValueTakesAPathWithAFolderAsItIs) {
     folder.write("elsewhere.ini", "[Settings]\nOverNum=5\n");
     useCommandLine(folder.file("velk.ini"));
-    EXPECT_EQ(startup::readIniValue(store->context(), folder.file("elsewhere.ini"), "Settings", "OverNum"), "5");
+    EXPECT_EQ(startup::readIniValue(store->context(), folder.file("elsewhere.ini"), "Settings",
+                                    "OverNum"),
+              "5");
 }
 
 }  // namespace

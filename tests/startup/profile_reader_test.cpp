@@ -81,7 +81,8 @@ TEST(ReadIniValue, GivesTheFirst4095Characters) {
     folder.write("velk.ini", "[Settings]\r\nOverNum=" + std::string(5000, '1') + "\r\n");
     auto files = startup::makePlatformFileLayer();
     startup::SettingsStore store({"", folder.path(), folder.path()}, *files);
-    EXPECT_EQ(startup::readIniValue(store.context(), "velk.ini", "Settings", "OverNum"), std::string(4095, '1'));
+    EXPECT_EQ(startup::readIniValue(store.context(), "velk.ini", "Settings", "OverNum"),
+              std::string(4095, '1'));
 }
 
 }  // namespace
