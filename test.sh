@@ -143,7 +143,8 @@ else
   if [ -n "${KORVESSAN_WINDOWS_QT:-}" ]; then
     stage "windows installer"
     tools/package_windows.sh build/windows
-    tests/windows/installer_wine_test.sh build/packages/korvessan-dice-*-setup.exe
+    tests/windows/installer_wine_test.sh build/packages/korvessan-dice-*-setup.exe \
+      build/windows/tests/control_place.exe
   fi
 fi
 

@@ -48,16 +48,18 @@ e2e_place() {
 
 # Clicks the middle of a control of the main window.
 e2e_click_control() {
-  local left top width height
-  read -r left top width height < <(e2e_place velk "$1")
+  local left="" top="" width="" height=""
+  read -r left top width height < <(e2e_place velk "$1") || true
+  [ -n "$height" ] || e2e_fail "no place for the control $1 (is E2E_CONTROL_PLACE set?)"
   xdotool mousemove --sync $((E2E_LEFT + left + width / 2)) $((E2E_CLIENT_TOP + top + height / 2)) click 1
 }
 
 # The main window's client area, below its menu bar: E2E_CLIENT_TOP from
 # the window's place and height.
 e2e_find_client_top() {
-  local _l _t _w client_height
-  read -r _l _t _w client_height < <(e2e_place velk client)
+  local _l _t _w client_height=""
+  read -r _l _t _w client_height < <(e2e_place velk client) || true
+  [ -n "$client_height" ] || e2e_fail "no place for the client area (is E2E_CONTROL_PLACE set?)"
   E2E_CLIENT_TOP=$(($1 + $2 - client_height))
 }
 

@@ -3,7 +3,7 @@
 # license, a Start menu entry and an uninstall entry in place; the installed
 # program starts, rolls and keeps its settings; a silent uninstall leaves
 # nothing behind but those settings.
-#   installer_wine_test.sh korvessan-dice-VERSION-setup.exe
+#   installer_wine_test.sh korvessan-dice-VERSION-setup.exe CONTROL_PLACE.EXE
 # Uses WINEPREFIX when set, else one of its own.
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
@@ -11,6 +11,7 @@ source "$(dirname "$0")/wine_lib.sh"
 
 e2e_require_tools
 setup=$(realpath "$1")
+export E2E_CONTROL_PLACE=$2
 e2e_start_xvfb
 wine_setup
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KorvessanDiceRoller'
