@@ -162,8 +162,10 @@ Odds convolvedOdds(const RollRequest& request, const DieShape& shape) {
     const double noDieFails = std::exp(static_cast<double>(n) * std::log1p(-dieFails));
 
     // byCount[k]: the probability of exactly k successes with no die
-    // failing, for k in 0..32767; overflow: the same for k past 32767.
-    std::vector<double> byCount(static_cast<std::size_t>(kInt16Max) + 1, 0.0);
+    // failing, for k in 0..32767 as far as any can be; overflow: the same
+    // for k past 32767. Sized to what the window reaches, so that a small
+    // pool costs no more than its own range.
+    std::vector<double> byCount;
     double overflow = 0.0;
     bool nothingCountable = false;
     const long long lowest = n * die.offset;
@@ -207,6 +209,9 @@ Odds convolvedOdds(const RollRequest& request, const DieShape& shape) {
             for (Complex& z : spectrum) z = powerOf(z, n);
             fft(spectrum, true);
             const double scale = 1.0 / static_cast<double>(size);
+            byCount.assign(static_cast<std::size_t>(std::min<long long>(
+                               kInt16Max + 1LL, lowest + windowStart + windowSize)),
+                           0.0);
             for (long long x = windowStart; x < windowStart + windowSize; ++x) {
                 const long long k = lowest + x;
                 const double value = spectrum[static_cast<std::size_t>(x) % size].real() * scale;
@@ -239,14 +244,15 @@ Odds convolvedOdds(const RollRequest& request, const DieShape& shape) {
     }
     if (total > 0) odds.mean = weighted / total;
 
+    if (byCount.empty()) byCount.push_back(0.0);
     Distribution& d = odds.successes;
-    d.exactly = byCount;
     d.atLeast.assign(byCount.size(), 0.0);
     double tail = 0;
     for (std::size_t k = byCount.size(); k-- > 0;) {
         tail += byCount[k];
         d.atLeast[k] = std::min(tail, 1.0);
     }
+    d.exactly = std::move(byCount);
     trimToReported(d);
     return odds;
 }
