@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "engine/dice.h"
+#include "history/roll_log.h"
 #include "launcher/platform_launcher.h"
 #include "main_window/main_window.h"
 #include "startup/file_layer.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     ui_common::SystemBeeper beeper;
     ui_common::SystemMessageBoxes messages;
     ui_common::SystemSaveFileChooser saveChooser;
+    // Opened at the first roll (or when the log window opens), not now.
+    history::RollLog rollLog(history::logFilePath(startup::perUserDataFolder()));
 
     main_window::MainWindow window({.settings = settings,
                                     .dice = dice,
@@ -37,7 +40,8 @@ int main(int argc, char** argv) {
                                     .clipboard = clipboard,
                                     .beeper = beeper,
                                     .messages = messages,
-                                    .saveChooser = saveChooser});
+                                    .saveChooser = saveChooser,
+                                    .rollLog = rollLog});
     window.centreOnScreen();
     window.show();
     return QApplication::exec();

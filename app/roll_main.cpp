@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/dice.h"
+#include "history/roll_log.h"
 #include "roll_cli/roll_cli.h"
 #include "startup/file_layer.h"
 #include "startup/process_info.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     roll_cli::Environment environment{
         .dice = dice,
         .settings = settings,
-        .workingFolder = std::filesystem::current_path(error).string()};
+        .workingFolder = std::filesystem::current_path(error).string(),
+        .logPath = history::logFilePath(startup::perUserDataFolder())};
 #ifdef _WIN32
     // Write the line ends we mean: text mode would double the CR.
     _setmode(_fileno(stdout), _O_BINARY);

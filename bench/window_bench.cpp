@@ -5,12 +5,17 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "engine/dice.h"
+#include "history/roll_log.h"
+#include "history/sqlite.h"
 #include "launcher/platform_launcher.h"
+#include "log_window/log_window.h"
+#include "log_window/roll_session.h"
 #include "main_window/main_window.h"
 #include "odds_window/odds_window.h"
 #include "startup/file_layer.h"
@@ -25,8 +30,11 @@ class SilentBeeper final : public ui_common::Beeper {
     void beep() override {}
 };
 
-// The program's real services (a silent beep for the measured rolls).
+// The program's real services (a silent beep for the measured rolls), with
+// a roll log in a folder of the benchmark's own.
 struct RealServices {
+    QTemporaryDir data;
+    history::RollLog rollLog{data.filePath("history.sqlite3").toStdString()};
     std::unique_ptr<startup::FileLayer> files = startup::makePlatformFileLayer();
     startup::SettingsStore settings{startup::makeStartupContext(0, nullptr), *files};
     engine::ClockSeededSource dice{1};
@@ -37,7 +45,8 @@ struct RealServices {
     ui_common::SystemMessageBoxes messages;
     ui_common::SystemSaveFileChooser saveChooser;
     ui_common::WindowServices services(ui_common::Beeper& beep) {
-        return {settings, dice, *registry, *starter, clipboard, beep, messages, saveChooser};
+        return {settings, dice,     *registry,   *starter, clipboard,
+                beep,     messages, saveChooser, rollLog};
     }
 };
 
@@ -48,7 +57,8 @@ class WindowBench : public QObject {
 
   private slots:
     // The whole Roll command with 32,767 dice: evaluation, result text, the
-    // writes into the window, and a synchronous repaint of it.
+    // writes into the window, a synchronous repaint of it, and the roll's
+    // luck and its entry in the roll log.
     void rollLargestPoolWithDisplay() {
         RealServices real;
         SilentBeeper beeper;
@@ -76,7 +86,7 @@ class WindowBench : public QObject {
         ui_common::WindowServices services = real.services(beeper);
         odds_window::OddsWindow odds(
             {settings, services.dice, services.registry, services.starter, services.clipboard,
-             beeper, services.messages, services.saveChooser},
+             beeper, services.messages, services.saveChooser, services.rollLog},
             nullptr);
         measureOddsUpdates(odds);
     }
@@ -97,6 +107,22 @@ class WindowBench : public QObject {
     // ... against a process that shows a bare main window the same way.
     void startupBareMainWindow() { measureProbe("bare"); }
 
+    // Opening the roll log window on a log of 100,000 rolls, to its first
+    // rows painted.
+    void openLogWindowOnAFullLog() {
+        RealServices real;
+        fillLog(real.rollLog, 100'000);
+        SilentBeeper beeper;
+        log_window::RollSession session(real.rollLog);
+        QBENCHMARK {
+            log_window::LogWindow window(real.services(beeper), session, nullptr);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.repaint();
+            QVERIFY(window.findChild<QTableView*>("tblRolls")->model()->rowCount() > 0);
+        }
+    }
+
   private:
     // Alternating pools, so that every round really recomputes.
     static void measureOddsUpdates(odds_window::OddsWindow& odds) {
@@ -107,6 +133,27 @@ class WindowBench : public QObject {
             odds.setInputs({.diceText = (++round % 2) ? "32767" : "32766", .targetText = "4"});
             odds.repaint();
         }
+    }
+
+    // `count` rolls of 10 dice, written in one transaction.
+    static void fillLog(history::RollLog& log, int count) {
+        history::RollRecord first;
+        first.request = {.diceCount = 10, .targetNumber = 4};
+        first.result.totals = std::vector<std::int16_t>(10, 4);
+        QVERIFY(log.append(first));
+        QVERIFY(log.attempt([count](history::Connection& c) {
+            history::Transaction transaction(c);
+            history::Statement copy(
+                c,
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO rolls (time, source, label, dice, target, mode, open_test, synopsis, "
+                "allow_success, over_num, totals, successes, highest, all_lowest, luck, "
+                "luck_variance) SELECT time + i, source, 'Soak', dice, target, mode, open_test, "
+                "synopsis, allow_success, over_num, totals, successes, highest, all_lowest, luck, "
+                "luck_variance FROM rolls, n");
+            copy.bind(1, std::int64_t{count - 1}).run();
+            transaction.commit();
+        }));
     }
 
     static void measureProbe(const char* kind) {

@@ -19,6 +19,7 @@ struct RollRequest {
     DieMode mode = DieMode::D6;
     bool allowSuccess = false;
     std::int16_t overNum = 6;
+    friend bool operator==(const RollRequest&, const RollRequest&) = default;
 };
 
 struct RollResult {

@@ -34,8 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     switch (output.status) {
         case 0:
-            if (output.out.empty() || output.out.back() != '\n' || !output.err.empty()) {
-                fuzz::fail("a success must print a whole answer and no error", input);
+            if (output.out.empty() || output.out.back() != '\n') {
+                fuzz::fail("a success must print a whole answer", input);
+            }
+            // The one thing a success may add: that its rolls were not logged.
+            if (!output.err.empty() && output.err.find('\n') != output.err.size() - 1) {
+                fuzz::fail("a success's note must be one line", input);
             }
             break;
         case 1:

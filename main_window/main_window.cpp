@@ -13,6 +13,9 @@
 
 #include "about_dialog/about_dialog.h"
 #include "engine/engine.h"
+#include "history/roll_log.h"
+#include "log_window/log_window.h"
+#include "log_window/roll_session.h"
 #include "main_window/entry_box.h"
 #include "main_window/main_window_layout.h"
 #include "odds_window/odds_window.h"
@@ -58,7 +61,8 @@ engine::DieMode modeOf(bool d8) { return d8 ? engine::DieMode::D8 : engine::DieM
 
 }  // namespace
 
-MainWindow::MainWindow(ui_common::WindowServices services) : m_services(services) {
+MainWindow::MainWindow(ui_common::WindowServices services)
+    : m_services(services), m_session(std::make_unique<log_window::RollSession>(services.rollLog)) {
     setObjectName("velk");
     ui_common::loadBundledFonts();
     // Resizable, with minimize and close but no maximize.
@@ -257,6 +261,8 @@ void MainWindow::buildMenu() {
             &MainWindow::onRollClicked);
     connect(add("Odds", tr("Odds"), QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
             &MainWindow::onOddsTriggered);
+    connect(add("RollLog", tr("Roll Log"), QKeySequence(Qt::CTRL | Qt::Key_L)), &QAction::triggered,
+            this, &MainWindow::onRollLogTriggered);
     connect(add("About", tr("About and Options"), QKeySequence()), &QAction::triggered, this,
             &MainWindow::onAboutTriggered);
 }
@@ -271,7 +277,9 @@ void MainWindow::centreOnScreen() {
 
 QString MainWindow::resultText() const { return m_resultText; }
 
-void MainWindow::onRollClicked() {
+void MainWindow::onRollClicked() { roll({}); }
+
+void MainWindow::roll(const std::string& label) {
     // Read and compute everything before writing anything: a roll that
     // fails leaves the window as it was.
     const QString diceText = m_txtNumDice->text();
@@ -302,6 +310,42 @@ void MainWindow::onRollClicked() {
     m_lblRuleOfOne->setVisible(result.allLowest);
 
     m_services.beeper.beep();
+    logRoll(request, result, openTest, label);
+}
+
+void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollResult& result,
+                         bool openTest, const std::string& label) {
+    history::RollLog& log = m_services.rollLog;
+    if (!log.keepLog()) return;
+    // The session is fixed before its first roll goes in.
+    m_session->startsAfter();
+    if (!m_poolLuck || !(m_poolLuck->request == request) || m_poolLuck->openTest != openTest) {
+        m_poolLuck = PoolLuckCache{request, openTest, engine::PoolLuck::of(request, openTest)};
+    }
+    const engine::RollLuck luck =
+        m_poolLuck->luck ? m_poolLuck->luck->luckOf(result) : engine::RollLuck{};
+    history::RollRecord record{.source = history::Source::Window,
+                               .label = label,
+                               .request = request,
+                               .openTest = openTest,
+                               .synopsis = m_chkSynopsis->isChecked(),
+                               .result = result,
+                               .luck = luck.luck,
+                               .luckVariance = luck.variance};
+    log.append(record);
+    // A damaged log set aside is said once; a paused one, in the log window.
+    if (const std::string notice = log.takeNotice(); !notice.empty()) {
+        m_services.messages.inform(this, ui_common::appTitle(), fromStd(notice));
+    }
+    if (m_rollLog) m_rollLog->rollLogged();
+}
+
+void MainWindow::repeatRoll(const history::RollRecord& roll) {
+    writeText(m_txtNumDice, fromStd(engine::numberText(roll.request.diceCount)));
+    writeText(m_txtTargetNum, fromStd(engine::numberText(roll.request.targetNumber)));
+    m_optD6mode[roll.request.mode == engine::DieMode::D8 ? 1 : 0]->setChecked(true);
+    m_chkOpenTest->setChecked(roll.openTest);
+    this->roll(roll.label);
 }
 
 void MainWindow::onCopyClicked() {
@@ -332,6 +376,17 @@ void MainWindow::onOddsTriggered() {
     m_odds->activateWindow();
 }
 
+void MainWindow::onRollLogTriggered() {
+    if (!m_rollLog) {
+        m_rollLog = new log_window::LogWindow(m_services, *m_session, this);
+        connect(m_rollLog, &log_window::LogWindow::repeatRequested, this, &MainWindow::repeatRoll);
+        placeBeside(m_rollLog);
+    }
+    m_rollLog->show();
+    m_rollLog->raise();
+    m_rollLog->activateWindow();
+}
+
 void MainWindow::placeBeside(QWidget* other) const {
     // To the right of this window, else to its left, and on the screen.
     const QRect main = frameGeometry();
@@ -356,6 +411,7 @@ void MainWindow::updateOdds() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_odds) m_odds->close();
+    if (m_rollLog) m_rollLog->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -1,12 +1,14 @@
 // The main window: two entry boxes with their shortcut buttons, the die
 // mode, the switches, the Roll command and the result display, and the
-// Shortcuts menu, which also opens the odds window.
+// Shortcuts menu, which also opens the odds window and the roll log.
 //
 // A roll reads the entry texts and the store's current settings into a
 // RollRequest, runs the engine with the dice it was given, builds the
 // result text, and only then writes the result box, the successes, the
 // highest total and the warning label, and beeps; a failed roll writes
-// nothing and says why. The entry boxes keep their own text in normal form
+// nothing and says why. A roll that was shown is then added to the roll log
+// with its luck (unless the log is turned off); a log that cannot be written
+// never costs the roll. The entry boxes keep their own text in normal form
 // after every change. Widgets carry the names tests look for: array
 // members are "cmdNumDie_3", "optD6mode_1" and so on, with the index also
 // in the property "index".
@@ -14,7 +16,11 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/luck.h"
+#include "engine/roll.h"
 #include "ui_common/window_services.h"
 
 class QCheckBox;
@@ -26,6 +32,13 @@ class QRadioButton;
 namespace about_dialog {
 class AboutDialog;
 }
+namespace history {
+struct RollRecord;
+}
+namespace log_window {
+class LogWindow;
+class RollSession;
+}  // namespace log_window
 namespace odds_window {
 class OddsWindow;
 }
@@ -47,6 +60,11 @@ class MainWindow : public QMainWindow {
     // The text the result box holds, line breaks as CR LF.
     QString resultText() const;
 
+    // Sets the boxes, the die mode and Open Test to `roll`'s pool as if the
+    // player had entered them, and rolls as the Roll button does, the new
+    // roll keeping the label.
+    void repeatRoll(const history::RollRecord& roll);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -55,6 +73,10 @@ class MainWindow : public QMainWindow {
     void buildMenu();
 
     void onRollClicked();
+    // The Roll command; a roll that is shown is logged with `label`.
+    void roll(const std::string& label);
+    void logRoll(const engine::RollRequest& request, const engine::RollResult& result,
+                 bool openTest, const std::string& label);
     void onCopyClicked();
     void onDieModeSelected(int index);
     void onOpenTestToggled();
@@ -62,6 +84,7 @@ class MainWindow : public QMainWindow {
     void focusEntry(QLineEdit* box);
     void onAboutTriggered();
     void onOddsTriggered();
+    void onRollLogTriggered();
     // Hands the odds window (when there is one) the state it follows.
     void updateOdds();
     void placeBeside(QWidget* other) const;
@@ -80,7 +103,17 @@ class MainWindow : public QMainWindow {
     QLabel* m_lblRuleOfOne = nullptr;
     QString m_resultText;
     std::unique_ptr<about_dialog::AboutDialog> m_about;
-    odds_window::OddsWindow* m_odds = nullptr;  // a child: goes with the window
+    odds_window::OddsWindow* m_odds = nullptr;   // a child: goes with the window
+    log_window::LogWindow* m_rollLog = nullptr;  // likewise
+    std::unique_ptr<log_window::RollSession> m_session;
+    // The distribution the last pool's rolls are judged against, kept while
+    // the same pool is rolled again.
+    struct PoolLuckCache {
+        engine::RollRequest request;
+        bool openTest = false;
+        std::optional<engine::PoolLuck> luck;
+    };
+    std::optional<PoolLuckCache> m_poolLuck;
 };
 
 }  // namespace main_window

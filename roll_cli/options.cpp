@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/conversions.h"
+#include "history/roll_record.h"
 
 namespace roll_cli {
 
@@ -84,7 +85,34 @@ class Declarations {
             o.repeatGiven = true;
             return {};
         });
-        flag("--json", "one JSON object per roll", [&o] { o.json = true; });
+        flag("--json", "one JSON object per roll (with --history: one array)",
+             [&o] { o.json = true; });
+        flag("--log", "add each roll to the roll log the window program keeps",
+             [&o] { o.log = true; });
+        value("--label", "TEXT", "the label of the rolls --log adds",
+              [&o](const std::string& v) -> std::string {
+                  if (std::string refusal = history::labelRefusal(v); !refusal.empty()) {
+                      return "--label: " + refusal;
+                  }
+                  o.label = v;
+                  return {};
+              });
+        flag("--luck", "how lucky each roll was, 0 to 1 (0.5 is ordinary)",
+             [&o] { o.luck = true; });
+        optionalValue("--history", "N", "the last N rolls of the roll log (20 without N)",
+                      [&o](const std::string& v) -> std::string {
+                          int n = 20;
+                          if (!v.empty()) {
+                              auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+                              if (ec != std::errc() || end != v.data() + v.size() || n < 1) {
+                                  return "--history must be a whole number of rolls from 1, not " +
+                                         shownQuoted(v);
+                              }
+                          }
+                          o.history = n;
+                          return {};
+                      });
+        flag("--csv", "with --history: every roll of the log as CSV", [&o] { o.csv = true; });
         flag("--odds",
              "the exact odds of each number of successes (with\n"
              "--open-test: of each highest total)",
@@ -94,6 +122,23 @@ class Declarations {
     }
 
   private:
+    // An option whose value may be left out (its check then sees "").
+    template <class Check>
+    void optionalValue(const std::string& name, const std::string& valueName,
+                       const std::string& description, Check check) {
+        m_app
+            .add_option_function<std::string>(
+                name,
+                [&firstError = m_error, check](const std::string& v) {
+                    std::string error = check(v);
+                    if (firstError.empty()) firstError = error;
+                },
+                description)
+            ->type_name("[" + valueName + "]")
+            ->expected(0, 1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+            ->trigger_on_parse();
+    }
     template <class Action>
     void flag(const std::string& names, const std::string& description, Action action) {
         m_app.add_flag_callback(names, action, description)
@@ -213,6 +258,13 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
     }
     if (options.help || options.version) return {};
     if (options.odds && options.repeatGiven) return "--repeat cannot be used with --odds";
+    if (options.label && !options.log) return "--label needs --log";
+    if (options.csv && !options.history) return "--csv needs --history";
+    if (options.luck && options.odds) return "--luck cannot be used with --odds";
+    if (options.history) {
+        if (!operands.empty()) return "--history takes no DICE or TARGET";
+        return {};
+    }
     if (operands.empty()) return "missing DICE and TARGET; see --help";
     if (operands.size() == 1) return "missing TARGET; see --help";
     if (operands.size() > 2) return "unexpected argument " + shownQuoted(operands[2]);

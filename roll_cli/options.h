@@ -26,6 +26,12 @@ struct Options {
     std::optional<std::int16_t> overNum;
     long repeat = 1;
     bool repeatGiven = false;
+    // The roll log: --log (with --label), --luck, --history [N] (--csv).
+    bool log = false;
+    std::optional<std::string> label;
+    bool luck = false;
+    std::optional<int> history;
+    bool csv = false;
     // The operands, DICE and TARGET, once checked.
     std::int16_t dice = 0;
     double target = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/conversions.h"
 #include "engine/result_text.h"
+#include "history/time_text.h"
 #include "roll_cli/number_format.h"
 
 namespace roll_cli {
@@ -9,6 +10,44 @@ namespace roll_cli {
 namespace {
 
 std::string jsonBool(bool b) { return b ? "true" : "false"; }
+
+// A JSON string: quotes, backslashes and control characters escaped; any
+// other UTF-8 as it is.
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// A label for the terminal: control characters as "\xNN".
+std::string shownLabel(const std::string& label) {
+    std::string out;
+    for (char c : label) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 std::string requestJson(const engine::RollRequest& r) {
     return "\"dice\":" + engine::numberText(r.diceCount) +
@@ -58,13 +97,17 @@ Shown shownOdds(const engine::Odds& odds, const engine::HighestTotalOdds* highes
 
 }  // namespace
 
-std::string rollJson(const engine::RollRequest& request, const engine::RollResult& result) {
+std::string rollJson(const engine::RollRequest& request, const engine::RollResult& result,
+                     std::optional<double> luck) {
     return "{" + requestJson(request) + ",\"totals\":" +
            jsonList(result.totals, [](std::int16_t t) { return std::to_string(t); }) +
            ",\"successes\":" + std::to_string(result.successes) +
            ",\"highest\":" + std::to_string(result.highest) +
-           ",\"all_lowest\":" + jsonBool(result.allLowest) + "}";
+           ",\"all_lowest\":" + jsonBool(result.allLowest) +
+           (luck ? ",\"luck\":" + fixed(*luck, 6) : std::string()) + "}";
 }
+
+std::string luckLine(double luck) { return "luck " + fixed(luck, 6); }
 
 std::string rollText(const engine::RollResult& result, const std::string& diceText,
                      const std::string& targetText, bool synopsis, bool openTest,
@@ -100,6 +143,33 @@ std::string oddsJson(const engine::RollRequest& request, const engine::Odds& odd
            ",\"fail\":" + shown.failFormat.chance(odds.fail) +
            ",\"mean\":" + (shown.mean ? shown.format.mean(*shown.mean) : "null") +
            ",\"all_lowest\":" + significant(odds.allLowest, 15) + "}" + lineEnd;
+}
+
+std::string historyText(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd) {
+    std::string out;
+    for (const history::RollRecord& r : rolls) {
+        out += history::localTimeText(r.time) + "\t" + shownLabel(r.label) + "\t" +
+               history::poolText(r.request, r.openTest) + "\t" + history::resultSummary(r) + "\t" +
+               fixed(r.luck, 6) + lineEnd;
+    }
+    return out;
+}
+
+std::string historyJson(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd) {
+    return jsonList(rolls,
+                    [](const history::RollRecord& r) {
+                        return "{\"time\":\"" + history::utcTimeText(r.time) + "\",\"source\":\"" +
+                               history::sourceName(r.source) +
+                               "\",\"label\":" + jsonString(r.label) + "," +
+                               requestJson(r.request) + ",\"open_test\":" + jsonBool(r.openTest) +
+                               ",\"allow_success\":" + jsonBool(r.request.allowSuccess) +
+                               ",\"over\":" + engine::numberText(r.request.overNum) +
+                               ",\"successes\":" + std::to_string(r.result.successes) +
+                               ",\"highest\":" + std::to_string(r.result.highest) +
+                               ",\"all_lowest\":" + jsonBool(r.result.allLowest) +
+                               ",\"luck\":" + fixed(r.luck, 6) + "}";
+                    }) +
+           lineEnd;
 }
 
 }  // namespace roll_cli

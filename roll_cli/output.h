@@ -3,16 +3,23 @@
 // printed; line ends as the platform writes them.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/odds.h"
 #include "engine/roll.h"
+#include "history/roll_record.h"
 
 namespace roll_cli {
 
 // One roll as JSON: dice, target, mode, totals, successes, highest and
-// all_lowest, on one line.
-std::string rollJson(const engine::RollRequest& request, const engine::RollResult& result);
+// all_lowest (and luck, when given), on one line.
+std::string rollJson(const engine::RollRequest& request, const engine::RollResult& result,
+                     std::optional<double> luck = std::nullopt);
+
+// A roll's luck line: "luck 0.656250".
+std::string luckLine(double luck);
 
 // The window's result text with its CR LF line breaks as `lineEnd`.
 std::string rollText(const engine::RollResult& result, const std::string& diceText,
@@ -26,5 +33,13 @@ std::string oddsText(const engine::Odds& odds, const engine::HighestTotalOdds* h
                      const std::string& lineEnd);
 std::string oddsJson(const engine::RollRequest& request, const engine::Odds& odds,
                      const engine::HighestTotalOdds* highest, const std::string& lineEnd);
+
+// Logged rolls oldest first, one a line: local time, label, pool, what it
+// counted and its luck, separated by tabs. Control characters of a label
+// are shown escaped ("\x1b"), so that no label can steer the terminal.
+std::string historyText(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd);
+
+// The same as one JSON array of objects.
+std::string historyJson(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd);
 
 }  // namespace roll_cli

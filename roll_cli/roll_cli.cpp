@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "engine/conversions.h"
+#include "engine/luck.h"
 #include "engine/odds.h"
+#include "history/csv.h"
+#include "history/roll_log.h"
 #include "korvessan/build_info.h"
 #include "roll_cli/options.h"
 #include "roll_cli/output.h"
@@ -63,25 +66,78 @@ Output printOdds(const Options& o, const engine::RollRequest& request, const std
                           : oddsText(outcome.odds, shown, eol));
 }
 
+history::RollLogLimits terminalLimits() {
+    // A terminal run starts quickly: SQLite notices damage as it reads.
+    history::RollLogLimits limits;
+    limits.checkOnOpen = false;
+    return limits;
+}
+
 Output printRolls(const Options& o, const engine::RollRequest& request, const Environment& env) {
     const std::string& eol = env.lineEnd;
     const std::string diceText = engine::numberText(o.dice);
     const std::string targetText = engine::numberText(o.target);
+    // The pool's distribution, once for every roll, when luck is wanted.
+    const std::optional<engine::PoolLuck> pool =
+        o.luck || o.log ? engine::PoolLuck::of(request, o.openTest) : std::nullopt;
+    std::vector<history::RollRecord> made;
     std::string out;
     for (long roll = 0; roll < o.repeat; ++roll) {
         const engine::RollOutcome outcome = engine::evaluateRoll(request, env.dice);
         // Nothing of the earlier rolls is printed when a later one fails.
         if (!outcome.ok()) return refused(1, engine::rollErrorMessage(outcome.error), eol);
+        // Without a distribution (never, for a roll that was counted) the
+        // roll is taken as ordinary.
+        const engine::RollLuck luck = pool ? pool->luckOf(outcome.result) : engine::RollLuck{};
+        const std::optional<double> shownLuck = o.luck ? std::optional(luck.luck) : std::nullopt;
         if (o.json) {
-            out += rollJson(request, outcome.result) + eol;
+            out += rollJson(request, outcome.result, shownLuck) + eol;
         } else {
             // Blocks of a repeated roll are set apart by an empty line.
             if (roll > 0) out += eol;
             out +=
                 rollText(outcome.result, diceText, targetText, o.synopsis, o.openTest, eol) + eol;
+            if (shownLuck) out += luckLine(*shownLuck) + eol;
+        }
+        if (o.log) {
+            made.push_back({.source = history::Source::Terminal,
+                            .label = o.label.value_or(""),
+                            .request = request,
+                            .openTest = o.openTest,
+                            .synopsis = o.synopsis,
+                            .result = outcome.result,
+                            .luck = luck.luck,
+                            .luckVariance = luck.variance});
         }
     }
-    return printed(std::move(out));
+    Output output = printed(std::move(out));
+    if (!made.empty()) {
+        // The log never costs a roll: what could not be logged is said, and
+        // the rolls stand.
+        history::RollLog log(env.logPath, terminalLimits());
+        for (history::RollRecord& record : made) {
+            if (!log.append(record)) {
+                output.err =
+                    "korvessan-roll: " + log.pausedReason() + " The roll was not logged." + eol;
+                break;
+            }
+        }
+    }
+    return output;
+}
+
+Output printHistory(const Options& o, const Environment& env) {
+    const std::string& eol = env.lineEnd;
+    history::RollLog log(env.logPath, terminalLimits());
+    if (o.csv) {
+        std::string out = history::csvHeader();
+        log.forEach([&out](const history::RollRecord& r) { out += history::csvRow(r); });
+        if (!log.available()) return refused(1, log.pausedReason(), eol);
+        return printed(std::move(out));
+    }
+    const std::vector<history::RollRecord> rolls = log.latest(*o.history);
+    if (!log.available()) return refused(1, log.pausedReason(), eol);
+    return printed(o.json ? historyJson(rolls, eol) : historyText(rolls, eol));
 }
 
 }  // namespace
@@ -93,6 +149,7 @@ Output run(const std::vector<std::string>& args, const Environment& env) {
     }
     if (o.help) return printed(withLineEnds(helpText(), env.lineEnd));
     if (o.version) return printed(korvessan::kVersionLine + env.lineEnd);
+    if (o.history) return printHistory(o, env);
     const engine::RollRequest request = requestOf(o, env);
     return o.odds ? printOdds(o, request, env.lineEnd) : printRolls(o, request, env);
 }

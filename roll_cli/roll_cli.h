@@ -1,5 +1,6 @@
 // korvessan-roll: rolls a pool from the command line exactly as the window's
-// Roll command does, or prints its exact odds.
+// Roll command does (adding it to the roll log when asked), prints its exact
+// odds, or lists the roll log.
 //
 // Arguments are parsed strictly; settings come from the settings file the
 // window program would read (or --settings FILE) and may be overridden; the
@@ -22,6 +23,9 @@ struct Environment {
     startup::SettingsStore& settings;
     std::string workingFolder;   // makes --settings paths absolute
     std::string lineEnd = "\n";  // "\r\n" on Windows
+    // The roll log's file, shared with the window program; opened only when
+    // an option asks for the log.
+    std::string logPath;
 };
 
 struct Output {

@@ -19,6 +19,18 @@ std::string chooseWindowsSettingsFolder(const std::string& programFolder,
     return appData + (last == '\\' || last == '/' ? "" : "\\") + "Korvessan Dice Roller";
 }
 
+std::string chooseDataFolder(const std::string& xdgDataHome, const std::string& home) {
+    if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return xdgDataHome + "/korvessan-dice";
+    if (!home.empty()) return home + "/.local/share/korvessan-dice";
+    return {};
+}
+
+std::string chooseWindowsDataFolder(const std::string& localAppData) {
+    if (localAppData.empty()) return {};
+    const char last = localAppData.back();
+    return localAppData + (last == '\\' || last == '/' ? "" : "\\") + "Korvessan Dice Roller";
+}
+
 StartupContext makeStartupContext(int argc, const char* const* argv) {
     StartupContext context;
     context.commandLine = commandLineText(argc, argv);

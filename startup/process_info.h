@@ -38,6 +38,19 @@ bool folderIsWritable(const std::string& folder);
 // the variables it needs read from the environment.
 std::string perUserSettingsFolder(const std::string& programFolder, bool programFolderWritable);
 
+// Where the per-user data (the roll log) lives: $XDG_DATA_HOME/korvessan-dice
+// when that is absolute, else ~/.local/share/korvessan-dice; empty with
+// neither.
+std::string chooseDataFolder(const std::string& xdgDataHome, const std::string& home);
+
+// The same on Windows: "Korvessan Dice Roller" in %LOCALAPPDATA%; empty
+// without it.
+std::string chooseWindowsDataFolder(const std::string& localAppData);
+
+// This platform's data folder, with the variables it needs read from the
+// environment.
+std::string perUserDataFolder();
+
 // All of the above for this process.
 StartupContext makeStartupContext(int argc, const char* const* argv);
 

@@ -35,4 +35,9 @@ std::string perUserSettingsFolder(const std::string& programFolder, bool program
                                 base::environmentVariable("HOME"));
 }
 
+std::string perUserDataFolder() {
+    return chooseDataFolder(base::environmentVariable("XDG_DATA_HOME"),
+                            base::environmentVariable("HOME"));
+}
+
 }  // namespace startup

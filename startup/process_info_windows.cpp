@@ -52,4 +52,8 @@ std::string perUserSettingsFolder(const std::string& programFolder, bool program
                                        base::environmentVariable("APPDATA"));
 }
 
+std::string perUserDataFolder() {
+    return chooseWindowsDataFolder(base::environmentVariable("LOCALAPPDATA"));
+}
+
 }  // namespace startup

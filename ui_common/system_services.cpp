@@ -52,6 +52,13 @@ void SystemMessageBoxes::inform(QWidget* parent, const QString& caption, const Q
     showMessage(parent, QMessageBox::NoIcon, caption, text);
 }
 
+bool SystemMessageBoxes::ask(QWidget* parent, const QString& caption, const QString& text) {
+    CopyableMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                           parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString SystemSaveFileChooser::chooseSaveFile(QWidget* parent, const QString& caption,
                                               const QString& suggestedName, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);

@@ -21,6 +21,7 @@ class SystemMessageBoxes final : public MessageBoxes {
   public:
     void warn(QWidget* parent, const QString& caption, const QString& text) override;
     void inform(QWidget* parent, const QString& caption, const QString& text) override;
+    bool ask(QWidget* parent, const QString& caption, const QString& text) override;
 };
 
 class SystemSaveFileChooser final : public SaveFileChooser {

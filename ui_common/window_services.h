@@ -2,7 +2,8 @@
 //
 // A window never finds a service on its own: the program's entry builds the
 // real ones (settings store, dice, registry, program starter, clipboard,
-// beep, message boxes, file chooser; system_services.h) and passes them in
+// beep, message boxes, file chooser, roll log; system_services.h) and
+// passes them in
 // as WindowServices; tests pass fakes that count beeps and record messages
 // instead of blocking.
 #pragma once
@@ -13,6 +14,9 @@ class QWidget;
 
 namespace engine {
 class UniformSource;
+}
+namespace history {
+class RollLog;
 }
 namespace launcher {
 class Registry;
@@ -46,6 +50,8 @@ class MessageBoxes {
     virtual ~MessageBoxes() = default;
     virtual void warn(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void inform(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A question with Yes and No, No the default; true for Yes.
+    virtual bool ask(QWidget* parent, const QString& caption, const QString& text) = 0;
 };
 
 // Asks where to save a file; empty when the user cancels.
@@ -66,6 +72,7 @@ struct WindowServices {
     Beeper& beeper;
     MessageBoxes& messages;
     SaveFileChooser& saveChooser;
+    history::RollLog& rollLog;
 };
 
 }  // namespace ui_common

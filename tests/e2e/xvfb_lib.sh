@@ -71,8 +71,10 @@ e2e_start_program() {
   mkdir -p "$E2E_TMP/app" "$E2E_TMP/home"
   cp "$program" "$E2E_TMP/app/korvessan-dice"
   # Started in its own folder with a home of its own, so that anything it
-  # saves (a monkey may well reach Save Chart) stays in the test's folder.
-  (cd "$E2E_TMP/app" && HOME="$E2E_TMP/home" exec ./korvessan-dice "$@") >"$E2E_TMP/app.log" 2>&1 &
+  # saves (a monkey may well reach Save Chart), and its roll log, stay in the
+  # test's folder.
+  (cd "$E2E_TMP/app" && HOME="$E2E_TMP/home" XDG_DATA_HOME= exec ./korvessan-dice "$@") \
+    >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
   E2E_WINDOW=$(xdotool search --sync --onlyvisible --name '^Korvessan Dice Roller$' | head -n1)
   xdotool windowfocus --sync "$E2E_WINDOW"

@@ -117,12 +117,12 @@ class MainWindowTest : public QObject, private MainWindowFixture {
         QCOMPARE(menus.size(), 1);
         QCOMPARE(menus[0]->text(), QString("Shortcuts"));
         QList<QAction*> items = menus[0]->menu()->actions();
-        QCOMPARE(items.size(), 5);
-        const char* names[] = {"NumDice", "TargNum", "Roll", "Odds", "About"};
-        const char* captions[] = {"&Number of Dice", "&Target Number", "&Roll", "Odds",
-                                  "About and Options"};
-        const char* keys[] = {"Ctrl+N", "Ctrl+T", "Ctrl+R", "Ctrl+O", ""};
-        for (int i = 0; i < 5; ++i) {
+        QCOMPARE(items.size(), 6);
+        const char* names[] = {"NumDice", "TargNum", "Roll", "Odds", "RollLog", "About"};
+        const char* captions[] = {"&Number of Dice", "&Target Number",   "&Roll", "Odds",
+                                  "Roll Log",        "About and Options"};
+        const char* keys[] = {"Ctrl+N", "Ctrl+T", "Ctrl+R", "Ctrl+O", "Ctrl+L", ""};
+        for (int i = 0; i < 6; ++i) {
             QCOMPARE(items[i]->objectName(), QString(names[i]));
             QCOMPARE(items[i]->text(), QString(captions[i]));
             QCOMPARE(items[i]->shortcut().toString(), QString(keys[i]));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "startup/file_layer.h"
 #include "startup/settings_store.h"
@@ -21,8 +23,11 @@ class RollCliTest : public testing::Test {
     roll_cli::Output run(std::vector<std::string> args) {
         // A new store each run, as each start of the tool has.
         startup::SettingsStore settings({"", folder.path(), folder.path()}, *files);
-        roll_cli::Environment env{
-            .dice = source, .settings = settings, .workingFolder = folder.path(), .lineEnd = "\n"};
+        roll_cli::Environment env{.dice = source,
+                                  .settings = settings,
+                                  .workingFolder = folder.path(),
+                                  .lineEnd = "\n",
+                                  .logPath = folder.file("data/history.sqlite3")};
         return roll_cli::run(args, env);
     }
 
@@ -123,24 +128,29 @@ TEST_P(BadArgumentsTest, AreRefusedWithOneLineAndStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArgumentsTest,
-    testing::Values(BadArgsCase{"DiceNotANumber", {"x", "4"}, "DICE"},
-                    BadArgsCase{"DiceFraction", {"1.5", "4"}, "DICE"},
-                    BadArgsCase{"DiceTooLarge", {"32768", "4"}, "DICE"},
-                    BadArgsCase{"DiceTrailingLetters", {"12abc", "4"}, "DICE"},
-                    BadArgsCase{"TargetNotANumber", {"3", "abc"}, "TARGET"},
-                    BadArgsCase{"TargetExponent", {"3", "1e3"}, "TARGET"},
-                    BadArgsCase{"TargetComma", {"3", "4,5"}, "TARGET"},
-                    BadArgsCase{"MissingTarget", {"3"}, "TARGET"},
-                    BadArgsCase{"MissingBoth", {}, "DICE"},
-                    BadArgsCase{"ExtraArgument", {"3", "4", "5"}, "'5'"},
-                    BadArgsCase{"UnknownOption", {"--loud", "3", "4"}, "--loud"},
-                    BadArgsCase{"OverNotWhole", {"--over", "2.5", "3", "4"}, "--over"},
-                    BadArgsCase{"OverMissing", {"3", "4", "--over"}, "--over"},
-                    BadArgsCase{"RepeatZero", {"--repeat", "0", "3", "4"}, "--repeat"},
-                    BadArgsCase{"FlagWithValue", {"--d8=yes", "3", "4"}, "--d8"},
-                    BadArgsCase{"LineBreakInArgument", {"3\n\x1b[2J", "4"}, "'3\\x0a\\x1b[2J'"},
-                    BadArgsCase{
-                        "RepeatWithOdds", {"--odds", "--repeat", "2", "3", "4"}, "--repeat"}),
+    testing::Values(
+        BadArgsCase{"DiceNotANumber", {"x", "4"}, "DICE"},
+        BadArgsCase{"DiceFraction", {"1.5", "4"}, "DICE"},
+        BadArgsCase{"DiceTooLarge", {"32768", "4"}, "DICE"},
+        BadArgsCase{"DiceTrailingLetters", {"12abc", "4"}, "DICE"},
+        BadArgsCase{"TargetNotANumber", {"3", "abc"}, "TARGET"},
+        BadArgsCase{"TargetExponent", {"3", "1e3"}, "TARGET"},
+        BadArgsCase{"TargetComma", {"3", "4,5"}, "TARGET"},
+        BadArgsCase{"MissingTarget", {"3"}, "TARGET"}, BadArgsCase{"MissingBoth", {}, "DICE"},
+        BadArgsCase{"ExtraArgument", {"3", "4", "5"}, "'5'"},
+        BadArgsCase{"UnknownOption", {"--loud", "3", "4"}, "--loud"},
+        BadArgsCase{"OverNotWhole", {"--over", "2.5", "3", "4"}, "--over"},
+        BadArgsCase{"OverMissing", {"3", "4", "--over"}, "--over"},
+        BadArgsCase{"RepeatZero", {"--repeat", "0", "3", "4"}, "--repeat"},
+        BadArgsCase{"FlagWithValue", {"--d8=yes", "3", "4"}, "--d8"},
+        BadArgsCase{"LineBreakInArgument", {"3\n\x1b[2J", "4"}, "'3\\x0a\\x1b[2J'"},
+        BadArgsCase{"RepeatWithOdds", {"--odds", "--repeat", "2", "3", "4"}, "--repeat"},
+        BadArgsCase{"LabelWithoutLog", {"--label", "x", "3", "4"}, "--log"},
+        BadArgsCase{"LabelWithLineBreak", {"--log", "--label", "a\nb", "3", "4"}, "line break"},
+        BadArgsCase{"CsvWithoutHistory", {"--csv", "3", "4"}, "--history"},
+        BadArgsCase{"HistoryWithOperands", {"--history", "3", "4"}, "DICE"},
+        BadArgsCase{"HistoryZero", {"--history=0"}, "--history"},
+        BadArgsCase{"LuckWithOdds", {"--luck", "--odds", "3", "4"}, "--luck"}),
     testing_support::RowName());
 
 TEST_F(RollCliTest, FailedRollPrintsTheWindowsReasonAndNothingElse) {
@@ -230,6 +240,64 @@ TEST_F(RollCliTest, OddsPrintOnlyTheDigitsTheyKnow) {
     EXPECT_EQ(odds["of"].text, "highest_total");
     EXPECT_EQ(odds["exactly"].items[0].number, 0);
     EXPECT_NEAR(odds["exactly"].items[1].number, 1.0 / 36, 1e-16);
+}
+
+TEST_F(RollCliTest, LuckFollowsEachRoll) {
+    source.push({6, 1, 5, 4, 3, 2});  // 7, 5, 4, 3, 2: three successes against 4
+    auto text = run({"--luck", "5", "4"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "07 05 04 03 02 \n#D:5 TN:4 H#:7 S:3\nluck 0.656250\n");
+    source.push({6, 1, 5, 4, 3, 2});
+    auto json = run({"--luck", "--json", "5", "4"});
+    EXPECT_NEAR(testing_support::Json::parse(json.out)["luck"].number, 0.65625, 1e-12);
+}
+
+TEST_F(RollCliTest, LoggedRollsComeBackFromTheHistory) {
+    source.push({5, 2, 1, 1});
+    auto logged = run({"--log", "--label", "Dodge", "--repeat", "2", "2", "4"});
+    ASSERT_EQ(logged.status, 0) << logged.err;
+    EXPECT_EQ(logged.err, "");
+    source.push({8, 7, 3});
+    ASSERT_EQ(run({"--log", "--d8", "--open-test", "2", "5"}).status, 0);
+
+    auto text = run({"--history"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        lines.push_back(text.out.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    // Newest last: time, label, pool, what was counted, luck.
+    EXPECT_NE(lines[0].find("\tDodge\t2 D6 vs 4\t1\t"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[2].find("\t\t2 D8 vs 5 open\tH 10\t"), std::string::npos) << lines[2];
+    EXPECT_EQ(run({"--history", "1"}).out,
+              text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1));
+
+    auto json = testing_support::Json::parse(run({"--history", "--json"}).out);
+    ASSERT_EQ(json.items.size(), 3u);
+    EXPECT_EQ(json.items[0]["label"].text, "Dodge");
+    EXPECT_EQ(json.items[0]["source"].text, "terminal");
+    EXPECT_EQ(json.items[2]["highest"].number, 10);
+
+    auto csv = run({"--history", "--csv"}).out;
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+              "time,source,label,dice,target,mode,open_test,allow_success,over_num,successes,"
+              "highest,all_lowest,luck");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
+}
+
+TEST_F(RollCliTest, ALogThatCannotBeWrittenCostsNoRoll) {
+    folder.write("data", "a file where the log's folder should be");
+    source.push({5});
+    auto output = run({"--log", "1", "4"});
+    EXPECT_EQ(output.status, 0);
+    EXPECT_EQ(output.out, "05 \n#D:1 TN:4 H#:5 S:1\n");
+    EXPECT_NE(output.err.find("roll log is paused"), std::string::npos) << output.err;
+    EXPECT_EQ(output.err.find('\n'), output.err.size() - 1) << "one line";
+    auto history = run({"--history"});
+    EXPECT_EQ(history.status, 1);
+    EXPECT_EQ(history.out, "");
 }
 
 TEST_F(RollCliTest, VersionAndHelp) {

@@ -110,3 +110,35 @@ TEST(FolderIsWritable, TellsAFolderThatTakesFilesFromOneThatDoesNotAndLeavesNoth
 }
 
 }  // namespace
+
+namespace {
+
+struct DataFolderCase {
+    const char* name;
+    const char* xdgDataHome;
+    const char* home;
+    const char* localAppData;
+    const char* expected;
+    const char* expectedOnWindows;
+};
+
+class ChooseDataFolderTest : public testing::TestWithParam<DataFolderCase> {};
+
+TEST_P(ChooseDataFolderTest, FollowsThePlatformsRule) {
+    const DataFolderCase& c = GetParam();
+    EXPECT_EQ(startup::chooseDataFolder(c.xdgDataHome, c.home), c.expected);
+    EXPECT_EQ(startup::chooseWindowsDataFolder(c.localAppData), c.expectedOnWindows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChooseDataFolderTest,
+    testing::Values(DataFolderCase{"XdgDataHome", "/data", "/home/a",
+                                   "C:\\Users\\a\\AppData\\Local", "/data/korvessan-dice",
+                                   "C:\\Users\\a\\AppData\\Local\\Korvessan Dice Roller"},
+                    DataFolderCase{"RelativeXdgIsIgnored", "data", "/home/a", "C:\\Local\\",
+                                   "/home/a/.local/share/korvessan-dice",
+                                   "C:\\Local\\Korvessan Dice Roller"},
+                    DataFolderCase{"NothingToGoBy", "", "", "", "", ""}),
+    testing_support::RowName());
+
+}  // namespace

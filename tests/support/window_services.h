@@ -1,7 +1,8 @@
 // A window's services for widget tests: a settings store over a folder of
 // the test's own, scripted dice, a registry and starter that record what
-// the launcher does, a beeper that counts, and message boxes that are
-// recorded instead of blocking. Build a fresh one for each test.
+// the launcher does, a beeper that counts, message boxes that are recorded
+// (and questions answered) instead of blocking, and a roll log of the
+// test's own. Build a fresh one for each test.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "history/roll_log.h"
 #include "launcher/launcher.h"
 #include "startup/file_layer.h"
 #include "startup/settings_store.h"
@@ -37,8 +39,14 @@ class RecordingMessageBoxes final : public ui_common::MessageBoxes {
     void inform(QWidget*, const QString& caption, const QString& text) override {
         messages << caption + ": " + text;
     }
+    bool ask(QWidget*, const QString& caption, const QString& text) override {
+        questions << caption + ": " + text;
+        return answer;
+    }
     QStringList warnings;
     QStringList messages;
+    QStringList questions;
+    bool answer = true;  // what every question is answered
 };
 
 // Entry 1 names `toolPath`, or no entry exists while it is empty.
@@ -95,7 +103,8 @@ struct FakeWindowServices {
                 .clipboard = clipboard,
                 .beeper = beeper,
                 .messages = messages,
-                .saveChooser = saveChooser};
+                .saveChooser = saveChooser,
+                .rollLog = rollLog};
     }
 
     TempFolder folder;
@@ -108,6 +117,8 @@ struct FakeWindowServices {
     CountingBeeper beeper;
     RecordingMessageBoxes messages;
     ScriptedSaveFileChooser saveChooser;
+    // A log of the test's own, opened when first used.
+    history::RollLog rollLog{folder.file("data/history.sqlite3")};
 };
 
 }  // namespace testing_support

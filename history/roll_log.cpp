@@ -1,0 +1,372 @@
+#include "history/roll_log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "base/paths.h"
+#include "history/schema.h"
+#include "history/sqlite.h"
+#include "history/time_text.h"
+
+namespace history {
+
+namespace {
+
+// The totals as 16-bit little-endian numbers, highest first.
+std::vector<unsigned char> packTotals(const std::vector<std::int16_t>& totals) {
+    std::vector<unsigned char> bytes;
+    bytes.reserve(totals.size() * 2);
+    for (std::int16_t total : totals) {
+        const auto value = static_cast<std::uint16_t>(total);
+        bytes.push_back(static_cast<unsigned char>(value & 0xff));
+        bytes.push_back(static_cast<unsigned char>(value >> 8));
+    }
+    return bytes;
+}
+
+std::vector<std::int16_t> unpackTotals(const std::vector<unsigned char>& bytes) {
+    std::vector<std::int16_t> totals(bytes.size() / 2);
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        totals[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
+    return totals;
+}
+
+// The columns every query reads, in this order (the totals last, read only
+// where asked for).
+constexpr const char* kColumns =
+    "id, time, source, label, dice, target, mode, open_test, synopsis, allow_success, "
+    "over_num, successes, highest, all_lowest, luck, luck_variance";
+
+RollRecord readRecord(const Statement& row) {
+    RollRecord r;
+    r.id = row.integer(0);
+    r.time = row.integer(1);
+    r.source = row.text(2) == "terminal" ? Source::Terminal : Source::Window;
+    r.label = row.text(3);
+    r.request.diceCount = static_cast<std::int16_t>(row.integer(4));
+    r.request.targetNumber = row.real(5);
+    r.request.mode = row.text(6) == "D8" ? engine::DieMode::D8 : engine::DieMode::D6;
+    r.openTest = row.integer(7) != 0;
+    r.synopsis = row.integer(8) != 0;
+    r.request.allowSuccess = row.integer(9) != 0;
+    r.request.overNum = static_cast<std::int16_t>(row.integer(10));
+    r.result.successes = static_cast<std::int16_t>(row.integer(11));
+    r.result.highest = static_cast<std::int16_t>(row.integer(12));
+    r.result.allLowest = row.integer(13) != 0;
+    r.luck = row.real(14);
+    r.luckVariance = row.real(15);
+    return r;
+}
+
+std::int64_t nowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// "YYYYMMDD-HHMMSS" in local time, for the name a damaged file is set aside
+// under.
+std::string stamp(std::int64_t seconds) {
+    std::string text;
+    for (char c : localTimeText(seconds)) {
+        if (c == ' ') {
+            text += '-';
+        } else if (c != '-' && c != ':') {
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::string describe(const SqliteError& error) {
+    if (error.busy()) return "another program held it locked for too long";
+    return error.what();
+}
+
+}  // namespace
+
+std::string logFilePath(const std::string& dataFolder) {
+    if (dataFolder.empty()) return {};
+    return base::joinFolder(dataFolder, kLogFileName);
+}
+
+RollLog::RollLog(std::string path, RollLogLimits limits)
+    : m_path(std::move(path)), m_limits(limits) {}
+
+RollLog::~RollLog() = default;
+
+std::string RollLog::takeNotice() { return std::exchange(m_notice, {}); }
+
+void RollLog::pause(const std::string& reason) {
+    m_pausedReason = "The roll log is paused: " + m_path + " " + reason + ".";
+}
+
+void RollLog::setAside() {
+    m_connection.reset();
+    const std::string aside = m_path + ".damaged-" + stamp(nowSeconds());
+    std::error_code error;
+    std::filesystem::rename(m_path, aside, error);
+    if (error) throw std::system_error(error);
+    // The damaged file's journals must not be played into the new file.
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(m_path + journal, ignored)) {
+            std::filesystem::rename(m_path + journal, aside + journal, ignored);
+        }
+    }
+    m_notice = "The roll log " + m_path + " was damaged: it was set aside as " + aside +
+               " and a new log was started.";
+}
+
+void RollLog::openFile() {
+    const std::filesystem::path folder = std::filesystem::path(m_path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    m_connection = std::make_unique<Connection>(m_path, true);
+    Connection& c = *m_connection;
+    c.setBusyTimeout(m_limits.busyTimeoutMilliseconds);
+    // Reading the header finds a file that is not a database at all.
+    const int version = schemaVersion(c);
+    if (m_limits.checkOnOpen && version > 0 && !quickCheck(c)) {
+        throw SqliteError(SqliteError::kCorrupt, "it failed SQLite's quick check");
+    }
+    // Several writers at once, and a committed roll survives the program
+    // being killed right after.
+    c.execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    if (m_limits.maxPageCount > 0) {
+        Statement limit(c, "PRAGMA max_page_count = " + std::to_string(m_limits.maxPageCount));
+        limit.run();
+    }
+    upgradeSchema(c, version);
+}
+
+bool RollLog::ensureOpen() {
+    // An open file stays open through a pause (a lock held too long, a full
+    // disk): the next attempt tries it again as it is.
+    if (m_connection) return true;
+    if (m_path.empty()) {
+        m_pausedReason = "The roll log is paused: there is no per-user data folder to keep it in.";
+        return false;
+    }
+    try {
+        try {
+            openFile();
+        } catch (const SqliteError& error) {
+            if (!error.damaged()) throw;
+            setAside();
+            openFile();
+        }
+        m_pausedReason.clear();
+        return true;
+    } catch (const SqliteError& error) {
+        pause("cannot be opened (" + describe(error) + ")");
+    } catch (const std::filesystem::filesystem_error& error) {
+        pause("cannot be opened (" + error.code().message() + ")");
+    } catch (const std::exception& error) {
+        pause(std::string("cannot be opened (") + error.what() + ")");
+    }
+    m_connection.reset();
+    return false;
+}
+
+bool RollLog::attempt(const std::function<void(Connection&)>& work) {
+    if (!ensureOpen()) return false;
+    try {
+        try {
+            work(*m_connection);
+        } catch (const SqliteError& error) {
+            // Damage found while working: set the file aside and carry on in
+            // a new one.
+            if (!error.damaged()) throw;
+            setAside();
+            openFile();
+            work(*m_connection);
+        }
+        m_pausedReason.clear();
+        return true;
+    } catch (const SqliteError& error) {
+        pause("cannot be used (" + describe(error) + ")");
+        // A file still damaged after a fresh start is not kept open.
+        if (error.damaged()) m_connection.reset();
+    } catch (const std::exception& error) {
+        pause(std::string("cannot be used (") + error.what() + ")");
+        m_connection.reset();
+    }
+    return false;
+}
+
+bool RollLog::append(RollRecord& record) {
+    if (record.time == 0) record.time = nowSeconds();
+    return attempt([&](Connection& c) {
+        Transaction transaction(c);
+        Statement insert(c,
+                         "INSERT INTO rolls (time, source, label, dice, target, mode, open_test, "
+                         "synopsis, allow_success, over_num, successes, highest, all_lowest, "
+                         "luck, luck_variance, totals) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const std::vector<unsigned char> totals = packTotals(record.result.totals);
+        insert.bind(1, record.time)
+            .bind(2, std::string_view(sourceName(record.source)))
+            .bind(3, std::string_view(record.label))
+            .bind(4, std::int64_t{record.request.diceCount})
+            .bind(5, record.request.targetNumber)
+            .bind(6, std::string_view(record.request.mode == engine::DieMode::D8 ? "D8" : "D6"))
+            .bind(7, std::int64_t{record.openTest})
+            .bind(8, std::int64_t{record.synopsis})
+            .bind(9, std::int64_t{record.request.allowSuccess})
+            .bind(10, std::int64_t{record.request.overNum})
+            .bind(11, std::int64_t{record.result.successes})
+            .bind(12, std::int64_t{record.result.highest})
+            .bind(13, std::int64_t{record.result.allLowest})
+            .bind(14, record.luck)
+            .bind(15, record.luckVariance)
+            .bindBlob(16, totals.data(), totals.size());
+        insert.run();
+        record.id = c.lastInsertId();
+        dropPastCaps();
+        transaction.commit();
+    });
+}
+
+void RollLog::dropPastCaps() {
+    Connection& c = *m_connection;
+    Statement byCount(c,
+                      "DELETE FROM rolls WHERE id <= "
+                      "(SELECT id FROM rolls ORDER BY id DESC LIMIT 1 OFFSET ?)");
+    byCount.bind(1, m_limits.maxRolls).run();
+    const bool droppedByCount = c.changes() > 0;
+
+    // The bytes in use: the file's pages less the free ones. Past the cap,
+    // the oldest tenth goes, until it fits; the space is given back below.
+    auto bytesInUse = [&c] {
+        Statement pages(c,
+                        "SELECT (SELECT page_count FROM pragma_page_count) - "
+                        "(SELECT freelist_count FROM pragma_freelist_count), "
+                        "(SELECT page_size FROM pragma_page_size)");
+        pages.step();
+        return pages.integer(0) * pages.integer(1);
+    };
+    bool dropped = false;
+    while (bytesInUse() > m_limits.maxBytes) {
+        Statement oldest(c,
+                         "DELETE FROM rolls WHERE id IN (SELECT id FROM rolls ORDER BY id "
+                         "LIMIT max(1, (SELECT count(*) FROM rolls) / 10))");
+        oldest.run();
+        dropped = true;
+        if (c.changes() == 0) break;
+    }
+    if (dropped || droppedByCount) c.execute("PRAGMA incremental_vacuum");
+}
+
+std::vector<RollRecord> RollLog::page(std::int64_t beforeId, int count) {
+    std::vector<RollRecord> rows;
+    attempt([&](Connection& c) {
+        rows.clear();
+        Statement query(c, std::string("SELECT ") + kColumns +
+                               " FROM rolls WHERE id < ? ORDER BY id DESC LIMIT ?");
+        query.bind(1, beforeId > 0 ? beforeId : INT64_MAX).bind(2, std::int64_t{count});
+        while (query.step()) rows.push_back(readRecord(query));
+    });
+    return rows;
+}
+
+std::optional<RollRecord> RollLog::find(std::int64_t id) {
+    std::optional<RollRecord> found;
+    attempt([&](Connection& c) {
+        Statement query(c, std::string("SELECT ") + kColumns + ", totals FROM rolls WHERE id = ?");
+        query.bind(1, id);
+        if (query.step()) {
+            found = readRecord(query);
+            found->result.totals = unpackTotals(query.blob(16));
+        }
+    });
+    return found;
+}
+
+std::vector<RollRecord> RollLog::latest(int count) {
+    std::vector<RollRecord> rows = page(0, count);
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+void RollLog::forEach(const std::function<void(const RollRecord&)>& visit) {
+    attempt([&](Connection& c) {
+        Statement query(c, std::string("SELECT ") + kColumns + " FROM rolls ORDER BY id");
+        while (query.step()) visit(readRecord(query));
+    });
+}
+
+std::vector<RollRecord> RollLog::withIds(const std::vector<std::int64_t>& ids) {
+    std::vector<RollRecord> rows;
+    attempt([&](Connection& c) {
+        rows.clear();
+        Statement query(c, std::string("SELECT ") + kColumns + " FROM rolls WHERE id = ?");
+        for (std::int64_t id : ids) {
+            query.reset();
+            query.bind(1, id);
+            if (query.step()) rows.push_back(readRecord(query));
+        }
+    });
+    return rows;
+}
+
+bool RollLog::setLabel(std::int64_t id, const std::string& label) {
+    if (!labelRefusal(label).empty()) return false;
+    return attempt([&](Connection& c) {
+        Statement update(c, "UPDATE rolls SET label = ? WHERE id = ?");
+        update.bind(1, std::string_view(label)).bind(2, id).run();
+    });
+}
+
+bool RollLog::clear() {
+    return attempt([](Connection& c) {
+        Transaction transaction(c);
+        c.execute("DELETE FROM rolls; PRAGMA incremental_vacuum;");
+        transaction.commit();
+    });
+}
+
+std::int64_t RollLog::newestId() {
+    std::int64_t newest = 0;
+    attempt([&](Connection& c) {
+        Statement query(c, "SELECT coalesce(max(id), 0) FROM rolls");
+        query.step();
+        newest = query.integer(0);
+    });
+    return newest;
+}
+
+std::vector<engine::RollLuck> RollLog::lucksAfter(std::int64_t afterId) {
+    std::vector<engine::RollLuck> lucks;
+    attempt([&](Connection& c) {
+        lucks.clear();
+        Statement query(c, "SELECT luck, luck_variance FROM rolls WHERE id > ? ORDER BY id");
+        query.bind(1, afterId);
+        while (query.step()) lucks.push_back({query.real(0), query.real(1)});
+    });
+    return lucks;
+}
+
+bool RollLog::keepLog() {
+    bool keep = true;
+    attempt([&](Connection& c) {
+        Statement query(c, "SELECT value FROM settings WHERE key = 'keep_log'");
+        if (query.step()) keep = query.text(0) != "0";
+    });
+    return keep;
+}
+
+bool RollLog::setKeepLog(bool keep) {
+    return attempt([keep](Connection& c) {
+        Statement update(c,
+                         "INSERT INTO settings (key, value) VALUES ('keep_log', ?) "
+                         "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        update.bind(1, std::string_view(keep ? "1" : "0")).run();
+    });
+}
+
+}  // namespace history

@@ -1,0 +1,49 @@
+// One logged roll: what was asked, what the dice did and how lucky it was.
+// The result text is not kept: resultText() rebuilds it from the totals
+// exactly as the window built it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/roll.h"
+
+namespace history {
+
+enum class Source { Window, Terminal };
+
+struct RollRecord {
+    std::int64_t id = 0;    // given by the log; larger is newer
+    std::int64_t time = 0;  // seconds since 1970-01-01 00:00:00 UTC
+    Source source = Source::Window;
+    std::string label;  // UTF-8, empty unless given
+    // Dice count, target number, die mode and the two settings in force.
+    engine::RollRequest request;
+    bool openTest = false;
+    bool synopsis = true;
+    engine::RollResult result;
+    double luck = 0.5;          // the roll's mid-percentile (engine/luck.h)
+    double luckVariance = 0.0;  // of that mid-percentile, for a session's luck
+};
+
+// "window" or "terminal", as the CSV and the JSON write it.
+const char* sourceName(Source source);
+
+// The pool in a few words: "7 D6 vs 5", "7 D8 vs 5 open".
+std::string poolText(const engine::RollRequest& request, bool openTest);
+
+// What the roll counted: its successes, or "H 13" (the highest total)
+// with Open Test.
+std::string resultSummary(const RollRecord& record);
+
+// The result text as the window showed it: the entry texts are the normal
+// forms of the dice count and the target number.
+std::string resultText(const RollRecord& record);
+
+// Why `label` cannot be a roll's label (longer than 200 characters, or a
+// line break in it), or empty when it can. Any other text is kept as it is
+// and never interpreted.
+inline constexpr std::size_t kMaxLabelCharacters = 200;
+std::string labelRefusal(const std::string& label);
+
+}  // namespace history

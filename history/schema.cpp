@@ -1,0 +1,69 @@
+#include "history/schema.h"
+
+#include <string>
+
+#include "history/sqlite.h"
+
+namespace history {
+
+namespace {
+
+// Version 1: one row a roll (the totals as 16-bit little-endian numbers;
+// ids never used twice, even after the log is cleared, so that a session
+// that starts after an id stays right), and the log's own settings.
+constexpr const char* kVersion1 =
+    "CREATE TABLE rolls ("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "  time INTEGER NOT NULL,"
+    "  source TEXT NOT NULL CHECK (source IN ('window', 'terminal')),"
+    "  label TEXT NOT NULL DEFAULT '',"
+    "  dice INTEGER NOT NULL,"
+    "  target REAL NOT NULL,"
+    "  mode TEXT NOT NULL CHECK (mode IN ('D6', 'D8')),"
+    "  open_test INTEGER NOT NULL,"
+    "  synopsis INTEGER NOT NULL,"
+    "  allow_success INTEGER NOT NULL,"
+    "  over_num INTEGER NOT NULL,"
+    "  totals BLOB NOT NULL,"
+    "  successes INTEGER NOT NULL,"
+    "  highest INTEGER NOT NULL,"
+    "  all_lowest INTEGER NOT NULL,"
+    "  luck REAL NOT NULL,"
+    "  luck_variance REAL NOT NULL);"
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+
+}  // namespace
+
+int schemaVersion(Connection& connection) {
+    Statement query(connection, "PRAGMA user_version");
+    query.step();
+    return static_cast<int>(query.integer(0));
+}
+
+bool quickCheck(Connection& connection) {
+    Statement check(connection, "PRAGMA quick_check");
+    return check.step() && check.text(0) == "ok";
+}
+
+void upgradeSchema(Connection& connection, int version) {
+    if (version > kSchemaVersion) {
+        throw SqliteError(1,
+                          "it was written by a newer version of Korvessan Dice Roller (file "
+                          "version " +
+                              std::to_string(version) + ")");
+    }
+    if (version == kSchemaVersion) return;
+    // A new file gives back the space of dropped rolls when asked; this can
+    // only be set before the first table exists.
+    if (version == 0) connection.execute("PRAGMA auto_vacuum = INCREMENTAL");
+    Transaction transaction(connection);
+    // Another program may have upgraded the file meanwhile.
+    const int current = schemaVersion(connection);
+    if (current < 1) connection.execute(kVersion1);
+    if (current < kSchemaVersion) {
+        connection.execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    }
+    transaction.commit();
+}
+
+}  // namespace history

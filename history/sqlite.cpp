@@ -1,0 +1,148 @@
+#include "history/sqlite.h"
+
+#include <sqlite3.h>
+
+namespace history {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, int code) {
+    const char* words = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw SqliteError(code & 0xff, words ? words : "unknown SQLite error");
+}
+
+void check(sqlite3* db, int code) {
+    if (code != SQLITE_OK) fail(db, code);
+}
+
+}  // namespace
+
+static_assert(SqliteError::kCorrupt == SQLITE_CORRUPT);
+
+bool SqliteError::damaged() const { return m_code == SQLITE_NOTADB || m_code == SQLITE_CORRUPT; }
+
+bool SqliteError::busy() const { return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED; }
+
+Connection::Connection(const std::string& path, bool create) {
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
+                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    const int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    if (code != SQLITE_OK) {
+        const std::string words = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw SqliteError(code & 0xff, words);
+    }
+}
+
+Connection::~Connection() { sqlite3_close(m_db); }
+
+void Connection::execute(std::string_view sql) {
+    char* message = nullptr;
+    const int code = sqlite3_exec(m_db, std::string(sql).c_str(), nullptr, nullptr, &message);
+    if (code != SQLITE_OK) {
+        const std::string words = message ? message : sqlite3_errstr(code);
+        sqlite3_free(message);
+        throw SqliteError(code & 0xff, words);
+    }
+}
+
+void Connection::setBusyTimeout(int milliseconds) {
+    check(m_db, sqlite3_busy_timeout(m_db, milliseconds));
+}
+
+std::int64_t Connection::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+
+int Connection::changes() const { return sqlite3_changes(m_db); }
+
+Statement::Statement(Connection& connection, std::string_view sql) : m_connection(connection) {
+    check(connection.handle(),
+          sqlite3_prepare_v2(connection.handle(), sql.data(), static_cast<int>(sql.size()),
+                             &m_statement, nullptr));
+}
+
+Statement::~Statement() { sqlite3_finalize(m_statement); }
+
+Statement& Statement::bind(int index, std::int64_t value) {
+    check(m_connection.handle(), sqlite3_bind_int64(m_statement, index, value));
+    return *this;
+}
+
+Statement& Statement::bind(int index, double value) {
+    check(m_connection.handle(), sqlite3_bind_double(m_statement, index, value));
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::string_view text) {
+    check(m_connection.handle(),
+          sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()),
+                            SQLITE_TRANSIENT));
+    return *this;
+}
+
+Statement& Statement::bindBlob(int index, const void* data, std::size_t size) {
+    // A zero-length blob is still a blob, not NULL.
+    const int code = size == 0 ? sqlite3_bind_zeroblob(m_statement, index, 0)
+                               : sqlite3_bind_blob(m_statement, index, data, static_cast<int>(size),
+                                                   SQLITE_TRANSIENT);
+    check(m_connection.handle(), code);
+    return *this;
+}
+
+bool Statement::step() {
+    const int code = sqlite3_step(m_statement);
+    if (code == SQLITE_ROW) return true;
+    if (code == SQLITE_DONE) return false;
+    // The statement must be reset before it can run again, whatever failed.
+    sqlite3_reset(m_statement);
+    fail(m_connection.handle(), code);
+}
+
+void Statement::run() {
+    while (step()) {
+    }
+}
+
+void Statement::reset() {
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+}
+
+std::int64_t Statement::integer(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double Statement::real(int column) const { return sqlite3_column_double(m_statement, column); }
+
+std::string Statement::text(int column) const {
+    const auto* bytes = sqlite3_column_text(m_statement, column);
+    const int size = sqlite3_column_bytes(m_statement, column);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                 : std::string();
+}
+
+std::vector<unsigned char> Statement::blob(int column) const {
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    return bytes ? std::vector<unsigned char>(bytes, bytes + size) : std::vector<unsigned char>();
+}
+
+Transaction::Transaction(Connection& connection) : m_connection(connection) {
+    m_connection.execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (m_done) return;
+    try {
+        m_connection.execute("ROLLBACK");
+    } catch (const SqliteError&) {
+        // Nothing was committed; a failed rollback leaves it so.
+    }
+}
+
+void Transaction::commit() {
+    m_connection.execute("COMMIT");
+    m_done = true;
+}
+
+}  // namespace history

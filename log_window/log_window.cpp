@@ -1,0 +1,309 @@
+#include "log_window/log_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShowEvent>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "history/csv.h"
+#include "history/roll_log.h"
+#include "log_window/roll_log_model.h"
+#include "log_window/roll_session.h"
+#include "log_window/roll_table.h"
+#include "ui_common/resources.h"
+#include "ui_common/texts.h"
+
+namespace log_window {
+
+namespace {
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// A chance of a session as a whole percentage, never "0%" or "100%" for
+// what is only rare.
+QString sessionChanceText(double chance) {
+    if (chance < 0.01) return QStringLiteral("<1%");
+    if (chance > 0.99) return QStringLiteral(">99%");
+    return QString::number(qRound(chance * 100)) + QLatin1Char('%');
+}
+
+QPushButton* button(const QString& caption, const char* name, const QString& accessible) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setAccessibleName(accessible);
+    return b;
+}
+
+}  // namespace
+
+QString sessionText(const std::vector<engine::RollLuck>& lucks) {
+    if (lucks.empty()) return LogWindow::tr("This session: no rolls yet");
+    const engine::SessionLuck session = engine::sessionLuck(lucks);
+    const QString rolls =
+        session.rolls == 1 ? LogWindow::tr("1 roll") : LogWindow::tr("%1 rolls").arg(session.rolls);
+    const QString chance = session.asLowOrLower ? LogWindow::tr("as low or lower in %1 of sessions")
+                                                      .arg(sessionChanceText(*session.asLowOrLower))
+                                                : LogWindow::tr("too few rolls to tell");
+    return LogWindow::tr("This session: %1, luck %2 on average (%3)")
+        .arg(rolls, luckText(session.meanLuck), chance);
+}
+
+LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, QWidget* parent)
+    : QDialog(parent), m_services(services), m_session(session) {
+    setObjectName("frmRollLog");
+    // A window of its own beside the main one, never modal; Esc closes it.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    setWindowTitle(tr("Roll Log - %1").arg(ui_common::appTitle()));
+    setWindowIcon(ui_common::dieIcon());
+    resize(560, 540);
+
+    m_lblSession = new QLabel;
+    m_lblSession->setObjectName("lblSession");
+    m_lblSession->setWordWrap(true);
+    m_lblSession->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_lblSession->setAccessibleName(tr("Luck of this session"));
+
+    m_lblStatus = new QLabel;
+    m_lblStatus->setObjectName("lblLogStatus");
+    m_lblStatus->setWordWrap(true);
+    m_lblStatus->setAccessibleName(tr("Why the log is paused"));
+    m_lblStatus->hide();
+
+    m_model = new RollLogModel(services.rollLog, this);
+    m_table = new RollTable(RollLogModel::LabelColumn);
+    m_table->setObjectName("tblRolls");
+    m_table->setModel(m_model);
+    m_table->verticalHeader()->hide();
+    // Fixed widths from the widest texts a column holds, one line a row: a
+    // long log is never measured row by row. The label takes what is left.
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* columns = m_table->horizontalHeader();
+    const auto widthOf = [this](const QString& widest) {
+        return fontMetrics().horizontalAdvance(widest) + 16;
+    };
+    columns->resizeSection(RollLogModel::TimeColumn,
+                           widthOf(QStringLiteral("8888-88-88 88:88:88")));
+    columns->resizeSection(RollLogModel::PoolColumn,
+                           widthOf(QStringLiteral("88888 D8 vs 88 open")));
+    columns->resizeSection(RollLogModel::ResultColumn,
+                           widthOf(tr("Result") + QStringLiteral("88")));
+    columns->resizeSection(RollLogModel::LuckColumn, widthOf(tr("Luck") + QStringLiteral("88")));
+    columns->setSectionResizeMode(RollLogModel::LabelColumn, QHeaderView::Stretch);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // F2 and double clicks are the table's own: they edit the label.
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setAccessibleName(tr("Logged rolls, newest first"));
+
+    m_txtRollResult = new QPlainTextEdit;
+    m_txtRollResult->setObjectName("txtRollResult");
+    m_txtRollResult->setReadOnly(true);
+    m_txtRollResult->setTabChangesFocus(true);
+    m_txtRollResult->setMaximumHeight(110);
+    m_txtRollResult->setAccessibleName(tr("Result text of the selected roll"));
+
+    m_cmdRepeat = button(tr("&Repeat"), "cmdRepeat", tr("Roll the selected pool again"));
+    m_cmdCopy = button(tr("&Copy"), "cmdCopyRolls", tr("Copy the selected rolls' result texts"));
+    auto* cmdExport = button(tr("&Export..."), "cmdExport", tr("Export the log as CSV"));
+    auto* cmdClear = button(tr("C&lear Log..."), "cmdClearLog", tr("Clear the whole log"));
+    auto* cmdNewSession = button(tr("&New Session"), "cmdNewSession", tr("Start a new session"));
+    auto* cmdClose = button(tr("Close"), "cmdClose", tr("Close the roll log"));
+
+    m_chkKeepLog = new QCheckBox(tr("&Keep a log of rolls"));
+    m_chkKeepLog->setObjectName("chkKeepLog");
+    m_chkKeepLog->setAccessibleName(tr("Keep a log of rolls"));
+
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* b : {m_cmdRepeat, m_cmdCopy, cmdExport, cmdClear}) commands->addWidget(b);
+    commands->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_chkKeepLog);
+    bottom->addStretch();
+    bottom->addWidget(cmdNewSession);
+    bottom->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblSession);
+    layout->addWidget(m_lblStatus);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_txtRollResult);
+    layout->addLayout(commands);
+    layout->addLayout(bottom);
+
+    setTabOrder(m_table, m_txtRollResult);
+
+    connect(m_table, &RollTable::repeatRequested, this, &LogWindow::onRepeat);
+    connect(m_cmdRepeat, &QPushButton::clicked, this, [this] {
+        if (m_table->currentIndex().isValid()) onRepeat(m_table->currentIndex().row());
+    });
+    connect(m_cmdCopy, &QPushButton::clicked, this, &LogWindow::onCopy);
+    connect(cmdExport, &QPushButton::clicked, this, &LogWindow::onExport);
+    connect(cmdClear, &QPushButton::clicked, this, &LogWindow::onClearLog);
+    connect(cmdNewSession, &QPushButton::clicked, this, &LogWindow::onNewSession);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_chkKeepLog, &QCheckBox::toggled, this, &LogWindow::onKeepLogToggled);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LogWindow::showSelectedRoll);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &LogWindow::showSelectedRoll);
+    connect(m_model, &RollLogModel::labelRefused, this, [this](const QString& reason) {
+        m_services.messages.warn(this, ui_common::appTitle(), reason);
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &LogWindow::showSelectedRoll);
+}
+
+LogWindow::~LogWindow() = default;
+
+void LogWindow::showEvent(QShowEvent* event) {
+    // Whatever was logged while it was closed shows when it opens again.
+    if (!event->spontaneous()) refresh();
+    QDialog::showEvent(event);
+}
+
+void LogWindow::refresh() {
+    m_model->reload();
+    if (m_model->canFetchMore({})) m_model->fetchMore({});
+    {
+        const QSignalBlocker quiet(m_chkKeepLog);
+        m_chkKeepLog->setChecked(m_services.rollLog.keepLog());
+    }
+    showSession();
+    showStatus();
+    showSelectedRoll();
+}
+
+void LogWindow::rollLogged() {
+    if (!isVisible()) return;
+    m_model->fetchNewer();
+    showSession();
+    showStatus();
+}
+
+void LogWindow::showSession() {
+    m_lblSession->setText(sessionText(m_services.rollLog.lucksAfter(m_session.startsAfter())));
+}
+
+void LogWindow::showStatus() {
+    const QString reason = fromStd(m_services.rollLog.pausedReason());
+    m_lblStatus->setText(reason);
+    m_lblStatus->setVisible(!reason.isEmpty());
+}
+
+std::vector<int> LogWindow::selectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void LogWindow::showSelectedRoll() {
+    const QModelIndex current = m_table->currentIndex();
+    const bool any = current.isValid();
+    m_cmdRepeat->setEnabled(any);
+    m_cmdCopy->setEnabled(any || !selectedRows().empty());
+    QString text;
+    if (any) {
+        if (auto roll = m_services.rollLog.find(m_model->roll(current.row()).id)) {
+            text = fromStd(history::resultText(*roll));
+        }
+    }
+    m_txtRollResult->setPlainText(text);
+}
+
+void LogWindow::onRepeat(int row) { emit repeatRequested(m_model->roll(row)); }
+
+void LogWindow::onCopy() {
+    std::vector<int> rows = selectedRows();
+    if (rows.empty() && m_table->currentIndex().isValid()) {
+        rows.push_back(m_table->currentIndex().row());
+    }
+    QStringList texts;
+    for (int row : rows) {
+        if (auto roll = m_services.rollLog.find(m_model->roll(row).id)) {
+            texts << fromStd(history::resultText(*roll));
+        }
+    }
+    m_services.clipboard.clear();
+    m_services.clipboard.setText(texts.join(QStringLiteral("\r\n")));
+}
+
+void LogWindow::onExport() {
+    // Several rows selected: those; otherwise the whole log.
+    const std::vector<int> rows = selectedRows();
+    const bool selection = rows.size() > 1;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString caption =
+        selection ? tr("Export %1 Selected Rolls").arg(rows.size()) : tr("Export the Roll Log");
+    const QString path = m_services.saveChooser.chooseSaveFile(
+        this, caption, folder + QStringLiteral("/rolls.csv"), tr("CSV files (*.csv)"));
+    if (path.isEmpty()) return;
+
+    std::string csv = history::csvHeader();
+    if (selection) {
+        std::vector<std::int64_t> ids;
+        for (int row : rows) ids.push_back(m_model->roll(row).id);
+        std::vector<history::RollRecord> chosen = m_services.rollLog.withIds(ids);
+        // Oldest first, as the whole log is written.
+        std::sort(chosen.begin(), chosen.end(),
+                  [](const auto& a, const auto& b) { return a.id < b.id; });
+        for (const history::RollRecord& r : chosen) csv += history::csvRow(r);
+    } else {
+        m_services.rollLog.forEach(
+            [&csv](const history::RollRecord& r) { csv += history::csvRow(r); });
+    }
+    // Written whole or not at all: a failed export leaves no half file.
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                             static_cast<qint64>(csv.size()) &&
+                         file.commit();
+    if (!written) {
+        m_services.messages.warn(
+            this, ui_common::appTitle(),
+            tr("The rolls could not be exported to %1: %2. Choose another folder or name and "
+               "export again.")
+                .arg(path, file.errorString()));
+    }
+}
+
+void LogWindow::onClearLog() {
+    if (!m_services.messages.ask(this, ui_common::appTitle(),
+                                 tr("Clear the roll log? Every logged roll is removed; this "
+                                    "cannot be undone."))) {
+        return;
+    }
+    if (!m_services.rollLog.clear()) {
+        m_services.messages.warn(this, ui_common::appTitle(),
+                                 fromStd(m_services.rollLog.pausedReason()));
+    }
+    m_session.restart();
+    refresh();
+}
+
+void LogWindow::onNewSession() {
+    m_session.restart();
+    showSession();
+}
+
+void LogWindow::onKeepLogToggled(bool keep) {
+    if (!m_services.rollLog.setKeepLog(keep)) showStatus();
+}
+
+}  // namespace log_window

@@ -1,0 +1,154 @@
+#include "log_window/roll_log_model.h"
+
+#include <QDateTime>
+
+#include "history/roll_log.h"
+
+namespace log_window {
+
+namespace {
+
+// Rows read at a time: a screenful and more, cheap to read.
+constexpr int kPageSize = 200;
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+QString luckText(double luck) { return QString::number(qRound(luck * 100)) + QLatin1Char('%'); }
+
+RollLogModel::RollLogModel(history::RollLog& log, QObject* parent)
+    : QAbstractTableModel(parent), m_log(log) {}
+
+void RollLogModel::reload() {
+    beginResetModel();
+    m_rows.clear();
+    m_atEnd = false;
+    endResetModel();
+}
+
+void RollLogModel::fetchNewer() {
+    if (m_rows.empty()) {
+        reload();
+        return;
+    }
+    // Newer rolls than the first shown, newest first, read a page at a time.
+    const std::int64_t newestShown = m_rows.front().id;
+    std::vector<history::RollRecord> newer;
+    for (std::int64_t before = 0;;) {
+        std::vector<history::RollRecord> page = m_log.page(before, kPageSize);
+        bool reached = false;
+        for (history::RollRecord& r : page) {
+            if (r.id <= newestShown) {
+                reached = true;
+                break;
+            }
+            newer.push_back(std::move(r));
+        }
+        if (reached || page.size() < static_cast<std::size_t>(kPageSize)) break;
+        before = page.back().id;
+    }
+    if (newer.empty()) return;
+    beginInsertRows({}, 0, static_cast<int>(newer.size()) - 1);
+    m_rows.insert(m_rows.begin(), std::make_move_iterator(newer.begin()),
+                  std::make_move_iterator(newer.end()));
+    endInsertRows();
+}
+
+int RollLogModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int RollLogModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RollLogModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const history::RollRecord& r = roll(index.row());
+    if (role == Qt::TextAlignmentRole) {
+        const bool number = index.column() == ResultColumn || index.column() == LuckColumn;
+        return QVariant::fromValue((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) {
+        return {};
+    }
+    switch (index.column()) {
+        case TimeColumn:
+            return QDateTime::fromSecsSinceEpoch(r.time).toString(
+                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        case LabelColumn:
+            return fromStd(r.label);
+        case PoolColumn:
+            return fromStd(history::poolText(r.request, r.openTest));
+        case ResultColumn:
+            return fromStd(history::resultSummary(r));
+        case LuckColumn:
+            return luckText(r.luck);
+        default:
+            return {};
+    }
+}
+
+QVariant RollLogModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+        case TimeColumn:
+            return tr("Time");
+        case LabelColumn:
+            return tr("Label");
+        case PoolColumn:
+            return tr("Pool");
+        case ResultColumn:
+            return tr("Result");
+        case LuckColumn:
+            return tr("Luck");
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags RollLogModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == LabelColumn) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool RollLogModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || index.column() != LabelColumn || index.row() >= rowCount()) {
+        return false;
+    }
+    const std::string label = value.toString().toStdString();
+    history::RollRecord& r = m_rows[static_cast<std::size_t>(index.row())];
+    if (label == r.label) return false;
+    if (const std::string refusal = history::labelRefusal(label); !refusal.empty()) {
+        emit labelRefused(fromStd(refusal));
+        return false;
+    }
+    if (!m_log.setLabel(r.id, label)) {
+        emit labelRefused(fromStd(m_log.pausedReason()));
+        return false;
+    }
+    r.label = label;
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+bool RollLogModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !m_atEnd;
+}
+
+void RollLogModel::fetchMore(const QModelIndex& parent) {
+    if (parent.isValid() || m_atEnd) return;
+    const std::int64_t before = m_rows.empty() ? 0 : m_rows.back().id;
+    std::vector<history::RollRecord> page = m_log.page(before, kPageSize);
+    if (page.size() < static_cast<std::size_t>(kPageSize)) m_atEnd = true;
+    if (page.empty()) return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(page.begin()),
+                  std::make_move_iterator(page.end()));
+    endInsertRows();
+}
+
+}  // namespace log_window

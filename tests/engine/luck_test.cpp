@@ -1,0 +1,117 @@
+// How lucky a roll was, against values counted by hand, and its moments
+// against a long seeded run of the real engine.
+#include "engine/luck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/dice.h"
+#include "support/row_name.h"
+
+namespace {
+
+using testing_support::PrintTo;
+
+struct LuckCase {
+    const char* name;
+    engine::RollRequest request;
+    bool openTest;
+    int counted;  // the successes, or the highest total with Open Test
+    double luck;
+};
+
+class HandCountedLuckTest : public testing::TestWithParam<LuckCase> {};
+
+TEST_P(HandCountedLuckTest, IsTheMidPercentile) {
+    const LuckCase& c = GetParam();
+    engine::RollResult result;
+    result.successes = static_cast<std::int16_t>(c.counted);
+    result.highest = static_cast<std::int16_t>(c.counted);
+    const auto luck = engine::rollLuck(c.request, c.openTest, result);
+    ASSERT_TRUE(luck);
+    EXPECT_NEAR(luck->luck, c.luck, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandCountedLuckTest,
+    testing::Values(
+        // Binomial(5, 1/2): 1 + 5 + 10 of 32 below 3, 10 of 32 at it.
+        LuckCase{"FiveD6Against4ThreeSuccesses",
+                 {5, 4, engine::DieMode::D6, false, 6},
+                 false,
+                 3,
+                 0.65625},
+        LuckCase{
+            "FiveD6Against4NoSuccess", {5, 4, engine::DieMode::D6, false, 6}, false, 0, 1.0 / 64},
+        // One D8 reaches 7 only by exploding: 1 in 8.
+        LuckCase{"OneD8Against7Success", {1, 7, engine::DieMode::D8, false, 6}, false, 1, 0.9375},
+        LuckCase{"OneD8Against7Failure", {1, 7, engine::DieMode::D8, false, 6}, false, 0, 0.4375},
+        // Bonus successes, 3 points each: 0 for 1 to 3 (1/2), 1 for 4 and 5
+        // (1/3), 2 for 7 to 9, more beyond.
+        LuckCase{"BonusOneSuccess", {1, 4, engine::DieMode::D6, true, 3}, false, 1, 2.0 / 3},
+        LuckCase{"BonusTwoSuccesses",
+                 {1, 4, engine::DieMode::D6, true, 3},
+                 false,
+                 2,
+                 5.0 / 6 + 1.5 / 36},
+        // Open Test: the highest total of one D6, 4 of 1..5 below 6.
+        LuckCase{
+            "OpenTestHighestFour", {1, 4, engine::DieMode::D6, false, 6}, true, 4, 0.5 + 1.0 / 12}),
+    testing_support::RowName());
+
+TEST(RollLuck, PoolsThatCanNeverBeCountedHaveNone) {
+    engine::RollResult result;
+    EXPECT_FALSE(engine::rollLuck({-1, 4, engine::DieMode::D6, false, 6}, false, result));
+    EXPECT_FALSE(engine::rollLuck({3, 4, engine::DieMode::D6, true, 0}, false, result));
+}
+
+// Under fair dice the mid-percentile has mean 1/2 and the variance the roll
+// reports, whatever the pool.
+TEST(RollLuck, MomentsFitALongSeededRun) {
+    const engine::RollRequest pools[] = {{6, 5, engine::DieMode::D6, false, 6},
+                                         {4, 6, engine::DieMode::D8, true, 2}};
+    for (const engine::RollRequest& request : pools) {
+        engine::ClockSeededSource dice(20261217);
+        constexpr int kRolls = 20000;
+        double sum = 0;
+        double squares = 0;
+        double variance = 0;
+        const auto pool = engine::PoolLuck::of(request, false);
+        ASSERT_TRUE(pool);
+        for (int i = 0; i < kRolls; ++i) {
+            const engine::RollOutcome outcome = engine::evaluateRoll(request, dice);
+            ASSERT_TRUE(outcome.ok());
+            const engine::RollLuck luck = pool->luckOf(outcome.result);
+            sum += luck.luck;
+            squares += luck.luck * luck.luck;
+            variance = luck.variance;
+        }
+        const double mean = sum / kRolls;
+        const double measured = squares / kRolls - mean * mean;
+        EXPECT_NEAR(mean, 0.5, 4 * std::sqrt(variance / kRolls)) << request.diceCount;
+        EXPECT_NEAR(measured, variance, 0.04 * variance) << request.diceCount;
+        EXPECT_LT(variance, 1.0 / 12);  // a discrete count spreads less than a uniform
+    }
+}
+
+TEST(SessionLuck, NeedsTenRollsToTell) {
+    std::vector<engine::RollLuck> rolls(9, {.luck = 0.2, .variance = 1.0 / 12});
+    EXPECT_FALSE(engine::sessionLuck(rolls).asLowOrLower);
+    EXPECT_NEAR(engine::sessionLuck(rolls).meanLuck, 0.2, 1e-15);
+    rolls.push_back({.luck = 0.2, .variance = 1.0 / 12});
+    const auto session = engine::sessionLuck(rolls);
+    EXPECT_EQ(session.rolls, 10);
+    ASSERT_TRUE(session.asLowOrLower);
+    // Mean 0.2 against 0.5 with a standard error of sqrt(10/12)/10: z = -3.286.
+    EXPECT_NEAR(*session.asLowOrLower, 0.000508, 0.00001);
+}
+
+TEST(SessionLuck, AnOrdinarySessionIsHalfway) {
+    std::vector<engine::RollLuck> rolls(40, {.luck = 0.5, .variance = 0.05});
+    EXPECT_NEAR(*engine::sessionLuck(rolls).asLowOrLower, 0.5, 1e-12);
+    EXPECT_EQ(engine::sessionLuck({}).rolls, 0);
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// The roll log on temporary databases: what goes in comes out, the caps,
+// an older file, and every way the file can fail (damaged, locked, full,
+// not there to be made) without costing a roll.
+#include "history/roll_log.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "history/schema.h"
+#include "history/sqlite.h"
+#include "support/row_name.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using history::RollLog;
+using history::RollLogLimits;
+using history::RollRecord;
+using testing_support::PrintTo;
+
+RollRecord roll(int dice, double target, std::vector<std::int16_t> totals, int successes,
+                const std::string& label = "") {
+    RollRecord r;
+    r.time = 1'797'000'000 + dice;
+    r.label = label;
+    r.request = {.diceCount = static_cast<std::int16_t>(dice),
+                 .targetNumber = target,
+                 .mode = engine::DieMode::D6,
+                 .allowSuccess = false,
+                 .overNum = 6};
+    r.result.totals = std::move(totals);
+    r.result.successes = static_cast<std::int16_t>(successes);
+    r.result.highest = r.result.totals.empty() ? 0 : r.result.totals.front();
+    r.result.allLowest = false;
+    r.luck = 0.25;
+    r.luckVariance = 0.05;
+    return r;
+}
+
+class RollLogTest : public testing::Test {
+  protected:
+    std::string path() const { return folder.file("data/history.sqlite3"); }
+
+    testing_support::TempFolder folder;
+};
+
+TEST_F(RollLogTest, WhatIsAppendedComesBackWithItsResultText) {
+    RollLog log(path());
+    ASSERT_TRUE(log.available()) << log.pausedReason();
+    RollRecord first = roll(3, 4, {14, 5, 1}, 2, "Dodge");
+    first.synopsis = true;
+    RollRecord second = roll(2, 5, {7, 0}, 1);
+    second.request.mode = engine::DieMode::D8;
+    second.openTest = true;
+    second.source = history::Source::Terminal;
+    ASSERT_TRUE(log.append(first));
+    ASSERT_TRUE(log.append(second));
+    EXPECT_GT(second.id, first.id);
+
+    const auto page = log.page(0, 10);
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[0].id, second.id);  // newest first
+    EXPECT_EQ(page[0].source, history::Source::Terminal);
+    EXPECT_EQ(page[0].request.mode, engine::DieMode::D8);
+    EXPECT_TRUE(page[0].openTest);
+    EXPECT_TRUE(page[0].result.totals.empty()) << "a page leaves the totals out";
+    EXPECT_EQ(page[1].label, "Dodge");
+    EXPECT_EQ(log.page(second.id, 10).size(), 1u);
+
+    const auto found = log.find(first.id);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->result.totals, (std::vector<std::int16_t>{14, 5, 1}));
+    EXPECT_EQ(history::resultText(*found), "14 05 01 \r\n#D:3 TN:4 H#:14 S:2");
+    EXPECT_EQ(history::poolText(found->request, found->openTest), "3 D6 vs 4");
+    EXPECT_EQ(history::poolText(page[0].request, page[0].openTest), "2 D8 vs 5 open");
+    EXPECT_EQ(found->time, first.time);
+    EXPECT_DOUBLE_EQ(found->luck, 0.25);
+
+    const auto latest = log.latest(5);
+    ASSERT_EQ(latest.size(), 2u);
+    EXPECT_EQ(latest.back().id, second.id);  // newest last
+    EXPECT_EQ(log.newestId(), second.id);
+}
+
+TEST_F(RollLogTest, LabelsAreKeptAsTheyAreAndLineBreaksRefused) {
+    RollLog log(path());
+    RollRecord r = roll(1, 4, {3}, 0);
+    ASSERT_TRUE(log.append(r));
+    const std::string label = "Robert'); DROP TABLE rolls;-- \xc3\xa9\xe2\x82\xac";
+    EXPECT_TRUE(log.setLabel(r.id, label));
+    EXPECT_EQ(log.find(r.id)->label, label);
+    EXPECT_FALSE(log.setLabel(r.id, "two\nlines"));
+    EXPECT_FALSE(log.setLabel(r.id, std::string(201, 'x')));
+    EXPECT_TRUE(log.setLabel(r.id, std::string(200, 'x')));
+    // 200 characters of two bytes each are still 200 characters.
+    std::string accented;
+    for (int i = 0; i < 200; ++i) accented += "\xc3\xa9";
+    EXPECT_EQ(history::labelRefusal(accented), "");
+    EXPECT_NE(history::labelRefusal(accented + "x"), "");
+}
+
+TEST_F(RollLogTest, KeepsOnlyTheNewestRollsPastTheCountCap) {
+    RollLog log(path(), RollLogLimits{.maxRolls = 5});
+    std::vector<std::int64_t> ids;
+    for (int i = 1; i <= 8; ++i) {
+        RollRecord r = roll(i, 4, {static_cast<std::int16_t>(i)}, 0);
+        ASSERT_TRUE(log.append(r));
+        ids.push_back(r.id);
+    }
+    const auto kept = log.latest(100);
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_EQ(kept.front().id, ids[3]);
+    EXPECT_EQ(kept.back().id, ids[7]);
+}
+
+TEST_F(RollLogTest, KeepsTheFileUnderTheByteCapByDroppingTheOldest) {
+    const std::int64_t cap = 600 * 1024;
+    RollLog log(path(), RollLogLimits{.maxBytes = cap});
+    std::int64_t newest = 0;
+    for (int i = 0; i < 40; ++i) {
+        // 20,000 totals: 40 KB a roll, so the cap holds about 15 of them.
+        RollRecord r = roll(20000, 4, std::vector<std::int16_t>(20000, 3), 0);
+        ASSERT_TRUE(log.append(r)) << log.pausedReason();
+        newest = r.id;
+    }
+    const auto kept = log.latest(100);
+    EXPECT_LT(kept.size(), 40u);
+    EXPECT_GT(kept.size(), 5u);
+    EXPECT_EQ(kept.back().id, newest);
+    // The space of the dropped rolls is given back, not only marked free.
+    history::Connection check(path(), false);
+    history::Statement pages(check,
+                             "SELECT (SELECT page_count FROM pragma_page_count) * "
+                             "(SELECT page_size FROM pragma_page_size)");
+    pages.step();
+    EXPECT_LE(pages.integer(0), cap + 64 * 1024);
+}
+
+TEST_F(RollLogTest, ClearEmptiesTheLogAndKeepLogIsRemembered) {
+    {
+        RollLog log(path());
+        RollRecord r = roll(1, 4, {3}, 0);
+        ASSERT_TRUE(log.append(r));
+        EXPECT_TRUE(log.keepLog());
+        ASSERT_TRUE(log.setKeepLog(false));
+        ASSERT_TRUE(log.clear());
+        EXPECT_TRUE(log.latest(10).empty());
+    }
+    RollLog again(path());
+    EXPECT_FALSE(again.keepLog());
+    EXPECT_EQ(again.newestId(), 0);
+}
+
+TEST_F(RollLogTest, LucksAfterASessionStart) {
+    RollLog log(path());
+    RollRecord before = roll(1, 4, {3}, 0);
+    ASSERT_TRUE(log.append(before));
+    const std::int64_t sessionStart = log.newestId();
+    for (double luck : {0.1, 0.9}) {
+        RollRecord r = roll(2, 4, {5, 1}, 1);
+        r.luck = luck;
+        ASSERT_TRUE(log.append(r));
+    }
+    const auto lucks = log.lucksAfter(sessionStart);
+    ASSERT_EQ(lucks.size(), 2u);
+    EXPECT_DOUBLE_EQ(lucks[0].luck, 0.1);
+    EXPECT_DOUBLE_EQ(lucks[1].variance, 0.05);
+}
+
+// A file of the first version of the log, as that version wrote it.
+TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
+    std::filesystem::create_directories(folder.file("data"));
+    {
+        history::Connection old(path(), true);
+        old.execute(
+            "CREATE TABLE rolls (id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
+            "source TEXT NOT "
+            "NULL, label TEXT NOT NULL DEFAULT '', dice INTEGER NOT NULL, target REAL NOT NULL, "
+            "mode TEXT NOT NULL, open_test INTEGER NOT NULL, synopsis INTEGER NOT NULL, "
+            "allow_success INTEGER NOT NULL, over_num INTEGER NOT NULL, totals BLOB NOT NULL, "
+            "successes INTEGER NOT NULL, highest INTEGER NOT NULL, all_lowest INTEGER NOT NULL, "
+            "luck REAL NOT NULL, luck_variance REAL NOT NULL);"
+            "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+            "INSERT INTO rolls VALUES (7, 1797000000, 'terminal', 'Soak', 2, 5, 'D6', 0, 1, 0, 6, "
+            "x'0b000300', 1, 11, 0, 0.75, 0.04);"
+            "PRAGMA user_version = 1;");
+    }
+    RollLog log(path());
+    ASSERT_TRUE(log.available()) << log.pausedReason();
+    const auto found = log.find(7);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->label, "Soak");
+    EXPECT_EQ(history::resultText(*found), "11 03 \r\n#D:2 TN:5 H#:11 S:1");
+    RollRecord next = roll(1, 4, {2}, 0);
+    EXPECT_TRUE(log.append(next));
+    EXPECT_EQ(next.id, 8);
+    history::Connection check(path(), false);
+    EXPECT_EQ(history::schemaVersion(check), history::kSchemaVersion);
+}
+
+TEST_F(RollLogTest, AFileOfANewerVersionIsLeftAlone) {
+    std::filesystem::create_directories(folder.file("data"));
+    {
+        history::Connection newer(path(), true);
+        newer.execute("CREATE TABLE future (x); PRAGMA user_version = 99;");
+    }
+    RollLog log(path());
+    EXPECT_FALSE(log.available());
+    EXPECT_NE(log.pausedReason().find("newer version"), std::string::npos) << log.pausedReason();
+    RollRecord r = roll(1, 4, {3}, 0);
+    EXPECT_FALSE(log.append(r));
+    history::Connection check(path(), false);
+    EXPECT_EQ(history::schemaVersion(check), 99);
+}
+
+struct DamageCase {
+    const char* name;
+    bool headerIntact;  // a database whose pages are damaged, or no database at all
+};
+
+class DamagedFileTest : public RollLogTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileTest, IsSetAsideAndANewLogStarted) {
+    std::filesystem::create_directories(folder.file("data"));
+    if (GetParam().headerIntact) {
+        {
+            RollLog log(path());
+            for (int i = 0; i < 50; ++i) {
+                RollRecord r = roll(400, 4, std::vector<std::int16_t>(400, 5), 0);
+                ASSERT_TRUE(log.append(r));
+            }
+        }
+        // Scribble over the pages after the first, as a failing disk would.
+        std::string bytes = testing_support::TempFolder::readFile(path());
+        ASSERT_GT(bytes.size(), 20000u);
+        for (std::size_t i = 8192; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(i * 31);
+        folder.write("data/history.sqlite3", bytes);
+    } else {
+        folder.write("data/history.sqlite3", std::string(5000, 'x'));
+    }
+
+    RollLog log(path());
+    ASSERT_TRUE(log.available()) << log.pausedReason();
+    const std::string notice = log.takeNotice();
+    EXPECT_NE(notice.find("damaged"), std::string::npos) << notice;
+    EXPECT_EQ(log.takeNotice(), "") << "said once";
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.file("data"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("history.sqlite3.damaged-", 0) == 0 &&
+            name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos) {
+            ++setAside;
+            EXPECT_EQ(name.size(), std::string("history.sqlite3.damaged-20261217-210405").size())
+                << name;
+        }
+    }
+    EXPECT_EQ(setAside, 1);
+    RollRecord r = roll(1, 4, {3}, 0);
+    EXPECT_TRUE(log.append(r));
+    EXPECT_EQ(log.latest(10).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFileTest,
+                         testing::Values(DamageCase{"NotADatabase", false},
+                                         DamageCase{"DamagedPages", true}),
+                         testing_support::RowName());
+
+TEST_F(RollLogTest, AFolderThatCannotBeMadePausesTheLog) {
+    folder.write("data", "a file where the folder should be");
+    RollLog log(path());
+    EXPECT_FALSE(log.available());
+    EXPECT_NE(log.pausedReason().find(path()), std::string::npos) << log.pausedReason();
+    EXPECT_EQ(log.pausedReason().find('\n'), std::string::npos) << "one line";
+    RollRecord r = roll(1, 4, {3}, 0);
+    EXPECT_FALSE(log.append(r));
+    EXPECT_TRUE(log.latest(10).empty());
+    EXPECT_EQ(log.newestId(), 0);
+}
+
+TEST_F(RollLogTest, ALockHeldPastTheTimeoutPausesTheLogUntilItIsReleased) {
+    RollLog log(path(), RollLogLimits{.busyTimeoutMilliseconds = 50});
+    RollRecord first = roll(1, 4, {3}, 0);
+    ASSERT_TRUE(log.append(first));
+    {
+        history::Connection other(path(), false);
+        other.execute("BEGIN EXCLUSIVE");
+        RollRecord blocked = roll(2, 4, {3, 1}, 0);
+        EXPECT_FALSE(log.append(blocked));
+        EXPECT_NE(log.pausedReason().find("locked"), std::string::npos) << log.pausedReason();
+        other.execute("ROLLBACK");
+    }
+    RollRecord later = roll(3, 4, {3, 2, 1}, 0);
+    EXPECT_TRUE(log.append(later)) << log.pausedReason();
+    EXPECT_TRUE(log.available());
+    EXPECT_EQ(log.latest(10).size(), 2u);
+}
+
+TEST_F(RollLogTest, AFullDiskPausesTheLogAndKeepsWhatWasWritten) {
+    RollLog log(path(), RollLogLimits{.maxPageCount = 12});
+    RollRecord small = roll(1, 4, {3}, 0);
+    ASSERT_TRUE(log.append(small));
+    RollRecord large = roll(30000, 4, std::vector<std::int16_t>(30000, 3), 0);
+    EXPECT_FALSE(log.append(large));
+    EXPECT_NE(log.pausedReason().find("full"), std::string::npos) << log.pausedReason();
+    RollLog reader(path());
+    const auto kept = reader.latest(10);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].id, small.id);
+}
+
+TEST_F(RollLogTest, TwoWritersAtOnceLoseAndDoubleNothing) {
+    constexpr int kEach = 150;
+    { RollLog create(path()); }
+    auto write = [this](int first) {
+        RollLog log(path());
+        for (int i = 0; i < kEach; ++i) {
+            RollRecord r = roll(first + i, 4, {3}, 0);
+            ASSERT_TRUE(log.append(r)) << log.pausedReason();
+        }
+    };
+    std::thread a(write, 1000);
+    std::thread b(write, 2000);
+    a.join();
+    b.join();
+    RollLog log(path());
+    const auto all = log.latest(1000);
+    ASSERT_EQ(all.size(), 2u * kEach);
+    std::set<int> dice;
+    for (const RollRecord& r : all) dice.insert(r.request.diceCount);
+    EXPECT_EQ(dice.size(), 2u * kEach);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The roll log window driven from the real main window: opened with
+// Ctrl+L, showing what was rolled, repeating a roll, editing a label,
+// copying, exporting, clearing, and going on when the log cannot be
+// written.
+#include "log_window/log_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <memory>
+
+#include "history/roll_log.h"
+#include "main_window/main_window.h"
+#include "support/main_window_fixture.h"
+#include "support/widget_driver.h"
+#include "support/window_services.h"
+
+using namespace testing_support;
+
+class LogWindowTest : public QObject, private MainWindowFixture {
+    Q_OBJECT
+
+  private:
+    log_window::LogWindow* openLog() {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+        auto* log = window->findChild<log_window::LogWindow*>("frmRollLog");
+        if (log && !QTest::qWaitForWindowExposed(log)) return nullptr;
+        return log;
+    }
+    // Rolls `dice` D6 against 4 with the given faces, through the Roll button.
+    void rollWith(const char* dice, std::initializer_list<int> faces) {
+        find<QLineEdit>(window.get(), "txtNumDice")->setText(dice);
+        fakes->dice.push(faces);
+        click(window.get(), "cmdRoll");
+    }
+    static QTableView* table(QWidget* log) { return find<QTableView>(log, "tblRolls"); }
+    static QString cell(QWidget* log, int row, int column) {
+        QAbstractItemModel* model = table(log)->model();
+        return model->data(model->index(row, column)).toString();
+    }
+    static void selectRow(QWidget* log, int row) {
+        QTableView* view = table(log);
+        view->setFocus(Qt::OtherFocusReason);
+        view->setCurrentIndex(view->model()->index(row, 0));
+        view->selectRow(row);
+    }
+
+  private slots:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void showsTheRollsNewestFirstWithTheSelectedRollsText() {
+        rollWith("3", {6, 6, 2, 5, 1});  // 14 05 01: 2 successes
+        auto* log = openLog();
+        QVERIFY(log);
+        QCOMPARE(log->windowTitle(), QString("Roll Log - Korvessan Dice Roller"));
+        QVERIFY(!log->isModal());
+        // Beside the main window, where the screen has room for both.
+        if (window->screen()->availableGeometry().width() >=
+            window->frameGeometry().width() + log->frameGeometry().width() + 8) {
+            QVERIFY(!log->geometry().intersects(window->geometry()));
+        }
+        click(window.get(), "optD6mode_1");
+        click(window.get(), "chkOpenTest");
+        rollWith("2", {7, 3, 8});  // 10 00 with Open Test: H 10
+
+        QCOMPARE(table(log)->model()->rowCount(), 2);
+        QCOMPARE(cell(log, 0, 2), QString("2 D8 vs 4 open"));
+        QCOMPARE(cell(log, 0, 3), QString("H 10"));
+        QCOMPARE(cell(log, 1, 2), QString("3 D6 vs 4"));
+        QCOMPARE(cell(log, 1, 3), QString("2"));
+        QVERIFY(cell(log, 1, 4).endsWith('%'));
+        for (int column = 0; column < 5; ++column) {
+            QVERIFY(!table(log)->model()->headerData(column, Qt::Horizontal).toString().isEmpty());
+        }
+        selectRow(log, 1);
+        QCOMPARE(find<QPlainTextEdit>(log, "txtRollResult")->toPlainText(),
+                 QString("14 05 01 \n#D:3 TN:4 H#:14 S:2"));
+        QVERIFY(find<QLabel>(log, "lblSession")->text().startsWith("This session: 2 rolls, luck "));
+        QVERIFY(find<QLabel>(log, "lblSession")->text().endsWith("(too few rolls to tell)"));
+        QVERIFY(!find<QLabel>(log, "lblLogStatus")->isVisible());
+
+        QTest::keyClick(log, Qt::Key_Escape);
+        QTRY_VERIFY(!log->isVisible());
+    }
+
+    // Enter on a row sets the main window to that roll's pool and rolls it,
+    // keeping its label.
+    void repeatRollsThePoolAgainWithItsLabel() {
+        click(window.get(), "optD6mode_1");
+        find<QLineEdit>(window.get(), "txtTargetNum")->setText("5");
+        rollWith("7", {1, 2, 3, 4, 5, 6, 1});
+        auto* log = openLog();
+        QVERIFY(log);
+        selectRow(log, 0);
+        QTest::keyClick(table(log), Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), "Dodge");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The editor hands its text over once the key is done with.
+        QTRY_COMPARE(cell(log, 0, 1), QString("Dodge"));
+
+        // The main window is elsewhere now.
+        click(window.get(), "optD6mode_0");
+        find<QLineEdit>(window.get(), "txtNumDice")->setText("2");
+        selectRow(log, 0);
+        fakes->dice.push({8, 8, 8, 8, 8, 8, 8});
+        const int beeps = fakes->beeper.beeps;
+        QTest::keyClick(table(log), Qt::Key_Return);
+        QCOMPARE(fakes->beeper.beeps, beeps + 1);
+        QCOMPARE(find<QLineEdit>(window.get(), "txtNumDice")->text(), QString("7"));
+        QCOMPARE(find<QLineEdit>(window.get(), "txtTargetNum")->text(), QString("5"));
+        QVERIFY(find<QAbstractButton>(window.get(), "optD6mode_1")->isChecked());
+        QCOMPARE(window->resultText(), QString("00 00 00 00 00 00 00 \r\n#D:7 TN:5 H#:0 S:0"));
+        QCOMPARE(table(log)->model()->rowCount(), 2);
+        QCOMPARE(cell(log, 0, 1), QString("Dodge"));
+        QCOMPARE(fakes->rollLog.latest(1).at(0).label, std::string("Dodge"));
+    }
+
+    void aLabelTooLongIsRefusedAndNothingChanges() {
+        rollWith("1", {5});
+        auto* log = openLog();
+        QVERIFY(log);
+        QAbstractItemModel* model = table(log)->model();
+        QVERIFY(!model->setData(model->index(0, 1), QString(201, 'x')));
+        QCOMPARE(cell(log, 0, 1), QString());
+        QCOMPARE(fakes->messages.warnings.size(), 1);
+        QVERIFY(fakes->messages.warnings[0].contains("200 characters"));
+    }
+
+    void copyPutsTheSelectedRollsTextsOnTheClipboard() {
+        rollWith("2", {5, 1});
+        rollWith("1", {3});
+        auto* log = openLog();
+        QVERIFY(log);
+        table(log)->selectAll();
+        click(log, "cmdCopyRolls");
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString("03 \r\n#D:1 TN:4 H#:3 S:0\r\n05 01 \r\n#D:2 TN:4 H#:5 S:1"));
+    }
+
+    void exportWritesTheWholeLogAsCsv() {
+        rollWith("2", {5, 1});
+        rollWith("1", {3});
+        auto* log = openLog();
+        QVERIFY(log);
+        const QString path = QString::fromStdString(fakes->folder.file("rolls.csv"));
+        fakes->saveChooser.answer = path;
+        click(log, "cmdExport");
+        const std::string csv = TempFolder::readFile(path.toStdString());
+        QVERIFY(csv.rfind("time,source,label,dice,", 0) == 0);
+        QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 3);
+        // Oldest first, from the window.
+        QVERIFY(csv.find(",window,,2,4,D6,0,0,6,1,5,0,") <
+                csv.find(",window,,1,4,D6,0,0,6,0,3,0,"));
+
+        fakes->saveChooser.answer =
+            QString::fromStdString(fakes->folder.file("no/such/folder.csv"));
+        click(log, "cmdExport");
+        QCOMPARE(fakes->messages.warnings.size(), 1);
+    }
+
+    void clearLogAsksFirst() {
+        rollWith("1", {3});
+        auto* log = openLog();
+        QVERIFY(log);
+        fakes->messages.answer = false;
+        click(log, "cmdClearLog");
+        QCOMPARE(fakes->messages.questions.size(), 1);
+        QCOMPARE(table(log)->model()->rowCount(), 1);
+        fakes->messages.answer = true;
+        click(log, "cmdClearLog");
+        QCOMPARE(table(log)->model()->rowCount(), 0);
+        QVERIFY(fakes->rollLog.latest(5).empty());
+        QCOMPARE(find<QLabel>(log, "lblSession")->text(), QString("This session: no rolls yet"));
+    }
+
+    void newSessionStartsTheCountAgainAndKeepLogOffLogsNothing() {
+        rollWith("1", {3});
+        auto* log = openLog();
+        QVERIFY(log);
+        click(log, "cmdNewSession");
+        QCOMPARE(find<QLabel>(log, "lblSession")->text(), QString("This session: no rolls yet"));
+        rollWith("1", {6, 2});
+        QVERIFY(find<QLabel>(log, "lblSession")->text().startsWith("This session: 1 roll, "));
+
+        click(log, "chkKeepLog");
+        QVERIFY(!find<QCheckBox>(log, "chkKeepLog")->isChecked());
+        rollWith("1", {4});
+        QCOMPARE(window->resultText(), QString("04 \r\n#D:1 TN:4 H#:4 S:1"));
+        QCOMPARE(fakes->rollLog.latest(10).size(), 2u);
+        QVERIFY(!fakes->rollLog.keepLog());
+    }
+
+    // The log can never cost a roll.
+    void aLogThatCannotBeOpenedLeavesRollsAsTheyWere() {
+        fakes->folder.write("data", "a file where the log's folder should be");
+        rollWith("2", {5, 1});
+        QCOMPARE(window->resultText(), QString("05 01 \r\n#D:2 TN:4 H#:5 S:1"));
+        QCOMPARE(fakes->beeper.beeps, 1);
+        QVERIFY(fakes->messages.warnings.isEmpty());
+        auto* log = openLog();
+        QVERIFY(log);
+        QLabel* status = find<QLabel>(log, "lblLogStatus");
+        QVERIFY(status->isVisible());
+        QVERIFY(status->text().startsWith("The roll log is paused: "));
+        QCOMPARE(table(log)->model()->rowCount(), 0);
+    }
+
+    void everyControlHasAnAccessibleName() {
+        auto* log = openLog();
+        QVERIFY(log);
+        for (QWidget* w : log->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus) continue;
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(LogWindowTest)
+#include "log_window_test.moc"
