@@ -126,6 +126,11 @@ else
          "tools/build_qt_windows.sh builds it once (about 40 minutes on 2 cores)."
   fi
 
+  # SQLite for the roll log: a minute the first time, then from its cache.
+  stage "sqlite for windows"
+  KORVESSAN_WINDOWS_SQLITE=$(tools/build_sqlite_windows.sh)
+  export KORVESSAN_WINDOWS_SQLITE
+
   stage "windows build"
   cmake --preset windows
   cmake --build --preset windows -j "$(nproc)"

@@ -96,32 +96,10 @@ if [ ! -f "$prefix/.qtbase-complete" ]; then
 fi
 mkdir -p "$prefix"
 
-# --- Sources: Debian's own source packages, checked by apt against the
-# archive's signatures. A private list of deb-src lines, one for each
-# Debian source the machine's apt uses, and a private state folder, so the
-# machine's apt configuration is left as it is.
+# --- Sources: Debian's own source packages (tools/common.sh).
 say "reading Debian's source package lists"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-apt_debian_mirror >/dev/null || exit 1
-apt_debian_sources | sed 's/^/deb-src /' >"$work/apt/sources.list"
-apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
-             -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-             -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
-if ! apt-get "${apt_private[@]}" -q update >"$work/apt.log" 2>&1; then
-  cat "$work/apt.log" >&2
-  say "could not read Debian's source package lists from the mirrors apt uses:"
-  sed 's/^/  /' "$work/apt/sources.list" >&2
-  exit 1
-fi
-# Fetches a source package (NAME=VERSION) into the work folder; says so and
-# fails when the archive does not serve it.
-fetch_source() {
-  if ! (cd "$work/src" && apt-get "${apt_private[@]}" -q source "$1" >>"$work/apt.log" 2>&1); then
-    tail -n 20 "$work/apt.log" >&2
-    say "the source package $1 cannot be had from Debian's archive"
-    return 1
-  fi
-}
+debian_sources_open "$work" || exit 1
+fetch_source() { fetch_debian_source "$work" "$1"; }
 
 # --- The toolchain Qt is built with: the project's own, kept beside the
 # installed Qt, since Qt's qt.toolchain.cmake loads it again whenever a
@@ -163,7 +141,7 @@ if [ ! -f "$prefix/.qtbase-complete" ]; then
 fi
 
 say "fetching the source package qt6-charts"
-charts_version=$(apt-cache "${apt_private[@]}" showsrc qt6-charts 2>/dev/null |
+charts_version=$(apt-cache "${DEBIAN_SOURCE_APT[@]}" showsrc qt6-charts 2>/dev/null |
                  sed -n "s/^Version: \($KORVESSAN_QT_VERSION[^ ]*\)$/\1/p" | head -n1)
 # Debian's archive has at times served this package's description but not
 # its tarballs. The program does without Qt Charts (the odds window then

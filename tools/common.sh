@@ -3,7 +3,7 @@
 
 KORVESSAN_PACKAGES=(
   build-essential cmake ccache xz-utils qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-  libcli11-dev libgtest-dev libbenchmark-dev
+  libsqlite3-dev libcli11-dev libgtest-dev libbenchmark-dev
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
 )
 
@@ -12,7 +12,7 @@ KORVESSAN_PACKAGES=(
 # program there, NSIS for its installer).
 KORVESSAN_TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-tidy
-  g++-mingw-w64-x86-64-posix googletest wine64 openbox nsis
+  g++-mingw-w64-x86-64-posix googletest wine64 openbox nsis tcl
 )
 
 # Building and checking the Debian packages.
@@ -173,4 +173,55 @@ apt_debian_mirror() {
     return 1
   fi
   echo "${mirror%/}"
+}
+
+# --- Debian's source packages, fetched and checked by apt against the
+# archive's signatures, through a private list of deb-src lines (one for
+# each Debian source the machine's apt uses) and a private state folder, so
+# that the machine's own apt configuration is left as it is.
+
+# Reads the source package lists into WORK/apt; sets DEBIAN_SOURCE_APT to the
+# apt options that use them. Fails with the mirrors tried.
+debian_sources_open() {
+  local work=$1
+  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+  apt_debian_mirror >/dev/null || return 1
+  apt_debian_sources | sed 's/^/deb-src /' >"$work/apt/sources.list"
+  DEBIAN_SOURCE_APT=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
+                     -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+                     -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
+  if ! apt-get "${DEBIAN_SOURCE_APT[@]}" -q update >"$work/apt.log" 2>&1; then
+    cat "$work/apt.log" >&2
+    echo "could not read Debian's source package lists from the mirrors apt uses:" >&2
+    sed 's/^/  /' "$work/apt/sources.list" >&2
+    return 1
+  fi
+}
+
+# Fetches the source package NAME=VERSION into WORK/src (after
+# debian_sources_open WORK); says so and fails when the archive does not
+# serve it.
+fetch_debian_source() {
+  local work=$1
+  if ! (cd "$work/src" && apt-get "${DEBIAN_SOURCE_APT[@]}" -q source "$2" >>"$work/apt.log" 2>&1); then
+    tail -n 20 "$work/apt.log" >&2
+    echo "the source package $2 cannot be had from Debian's archive" >&2
+    return 1
+  fi
+}
+
+# --- SQLite for Windows (tools/build_sqlite_windows.sh): the same version as
+# the host's libsqlite3-dev, from Debian's sources, static, in a cache folder
+# of its own, so that the Qt's folder (and its prebuilt archive) stay valid.
+KORVESSAN_WINDOWS_SQLITE_PACKAGES=(
+  g++-mingw-w64-x86-64-posix build-essential dpkg-dev tcl libsqlite3-dev xz-utils
+)
+KORVESSAN_SQLITE_FLAGS=(-O2 -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0)
+
+# The folder the SQLite for Windows is (or will be) installed in.
+sqlite_windows_prefix() {
+  local version key
+  version=$(dpkg-query -W -f='${Version}' libsqlite3-dev 2>/dev/null || echo unknown)
+  key=$( { printf '%s\n' "$version" "${KORVESSAN_SQLITE_FLAGS[@]}"; cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-10)
+  echo "${XDG_CACHE_HOME:-$HOME/.cache}/korvessan/sqlite-${version%%-*}-mingw-w64-static-$key"
 }

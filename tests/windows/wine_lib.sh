@@ -13,6 +13,11 @@ wine_setup() {
     export WINEPREFIX="$E2E_TMP/wine"
     wine wineboot --init >/dev/null 2>&1 || true
   fi
+  # A shared prefix's Wine session may still be running from tests without
+  # a display (its desktop then has no X driver, and no window could open):
+  # wait until it has ended, so that this test's session starts on its X
+  # server. These tests run alone, so nothing else is waited for.
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
 }
 
 wine() { /usr/lib/wine/wine64 "$@"; }
