@@ -234,12 +234,19 @@ bool RollLog::append(RollRecord& record) {
 
 void RollLog::dropPastCaps() {
     Connection& c = *m_connection;
-    Statement byCount(c,
-                      "DELETE FROM rolls WHERE id <= "
-                      "(SELECT id FROM rolls ORDER BY id DESC LIMIT 1 OFFSET ?)");
-    byCount.bind(1, m_limits.maxRolls).run();
-    const bool droppedByCount = c.changes() > 0;
-
+    auto rolls = [&c] {
+        Statement count(c, "SELECT n FROM roll_count");
+        count.step();
+        return count.integer(0);
+    };
+    // The oldest go first; ids only grow, so the oldest are the lowest.
+    Statement dropOldest(c,
+                         "DELETE FROM rolls WHERE id IN (SELECT id FROM rolls ORDER BY id LIMIT ?)");
+    bool dropped = false;
+    if (const std::int64_t over = rolls() - m_limits.maxRolls; over > 0) {
+        dropOldest.bind(1, over).run();
+        dropped = true;
+    }
     // The bytes in use: the file's pages less the free ones. Past the cap,
     // the oldest tenth goes, until it fits; the space is given back below.
     auto bytesInUse = [&c] {
@@ -250,16 +257,14 @@ void RollLog::dropPastCaps() {
         pages.step();
         return pages.integer(0) * pages.integer(1);
     };
-    bool dropped = false;
     while (bytesInUse() > m_limits.maxBytes) {
-        Statement oldest(c,
-                         "DELETE FROM rolls WHERE id IN (SELECT id FROM rolls ORDER BY id "
-                         "LIMIT max(1, (SELECT count(*) FROM rolls) / 10))");
-        oldest.run();
+        const std::int64_t count = rolls();
+        if (count == 0) break;
+        dropOldest.reset();
+        dropOldest.bind(1, std::max<std::int64_t>(1, count / 10)).run();
         dropped = true;
-        if (c.changes() == 0) break;
     }
-    if (dropped || droppedByCount) c.execute("PRAGMA incremental_vacuum");
+    if (dropped) c.execute("PRAGMA incremental_vacuum");
 }
 
 std::vector<RollRecord> RollLog::page(std::int64_t beforeId, int count) {

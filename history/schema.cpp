@@ -10,7 +10,8 @@ namespace {
 
 // Version 1: one row a roll (the totals as 16-bit little-endian numbers;
 // ids never used twice, even after the log is cleared, so that a session
-// that starts after an id stays right), and the log's own settings.
+// that starts after an id stays right), the log's own settings, and the
+// number of rolls.
 constexpr const char* kVersion1 =
     "CREATE TABLE rolls ("
     "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -30,7 +31,13 @@ constexpr const char* kVersion1 =
     "  all_lowest INTEGER NOT NULL,"
     "  luck REAL NOT NULL,"
     "  luck_variance REAL NOT NULL);"
-    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    // The number of rolls, kept by the file itself: counting 100,000 rows
+    // at every roll would make the cap cost more than the roll.
+    "CREATE TABLE roll_count (n INTEGER NOT NULL);"
+    "INSERT INTO roll_count VALUES (0);"
+    "CREATE TRIGGER roll_added AFTER INSERT ON rolls BEGIN UPDATE roll_count SET n = n + 1; END;"
+    "CREATE TRIGGER roll_removed AFTER DELETE ON rolls BEGIN UPDATE roll_count SET n = n - 1; END;";
 
 }  // namespace
 

@@ -185,6 +185,12 @@ TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
             "successes INTEGER NOT NULL, highest INTEGER NOT NULL, all_lowest INTEGER NOT NULL, "
             "luck REAL NOT NULL, luck_variance REAL NOT NULL);"
             "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+            "CREATE TABLE roll_count (n INTEGER NOT NULL);"
+            "INSERT INTO roll_count VALUES (0);"
+            "CREATE TRIGGER roll_added AFTER INSERT ON rolls BEGIN UPDATE roll_count SET n = n + 1; "
+            "END;"
+            "CREATE TRIGGER roll_removed AFTER DELETE ON rolls BEGIN UPDATE roll_count SET n = n - "
+            "1; END;"
             "INSERT INTO rolls VALUES (7, 1797000000, 'terminal', 'Soak', 2, 5, 'D6', 0, 1, 0, 6, "
             "x'0b000300', 1, 11, 0, 0.75, 0.04);"
             "PRAGMA user_version = 1;");
