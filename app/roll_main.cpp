@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     roll_cli::Environment environment{
         .dice = dice,
         .settings = settings,
+        .files = *files,
         .workingFolder = std::filesystem::current_path(error).string(),
         .logPath = history::logFilePath(startup::perUserDataFolder())};
 #ifdef _WIN32

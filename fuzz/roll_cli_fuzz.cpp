@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto files = startup::makePlatformFileLayer();
     startup::SettingsStore settings({"", "/nonexistent", "/nonexistent"}, *files);
     roll_cli::Environment env{
-        .dice = source, .settings = settings, .workingFolder = "/nonexistent"};
+        .dice = source, .settings = settings, .files = *files, .workingFolder = "/nonexistent"};
     roll_cli::Output output = roll_cli::run(args, env);
 
     switch (output.status) {

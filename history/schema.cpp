@@ -39,6 +39,19 @@ constexpr const char* kVersion1 =
     "CREATE TRIGGER roll_added AFTER INSERT ON rolls BEGIN UPDATE roll_count SET n = n + 1; END;"
     "CREATE TRIGGER roll_removed AFTER DELETE ON rolls BEGIN UPDATE roll_count SET n = n - 1; END;";
 
+// Version 2: the saved pools, in their order, each name once whatever its
+// case (name_key holds the name folded to lower case).
+constexpr const char* kVersion2 =
+    "CREATE TABLE pools ("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "  position INTEGER NOT NULL,"
+    "  name TEXT NOT NULL,"
+    "  name_key TEXT NOT NULL UNIQUE,"
+    "  dice INTEGER NOT NULL,"
+    "  target INTEGER NOT NULL,"
+    "  mode TEXT NOT NULL CHECK (mode IN ('D6', 'D8')),"
+    "  open_test INTEGER NOT NULL);";
+
 }  // namespace
 
 int schemaVersion(Connection& connection) {
@@ -67,6 +80,7 @@ void upgradeSchema(Connection& connection, int version) {
     // Another program may have upgraded the file meanwhile.
     const int current = schemaVersion(connection);
     if (current < 1) connection.execute(kVersion1);
+    if (current < 2) connection.execute(kVersion2);
     if (current < kSchemaVersion) {
         connection.execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     }

@@ -6,8 +6,9 @@ namespace history {
 
 class Connection;
 
-// The version this program writes. 1: the rolls and the log's settings.
-inline constexpr int kSchemaVersion = 1;
+// The version this program writes. 1: the rolls and the log's settings;
+// 2: the saved pools as well.
+inline constexpr int kSchemaVersion = 2;
 
 // The file's version (0 for a new file). Reading it is the first read of
 // the file: a file that is not a database fails here.

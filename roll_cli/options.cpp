@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "engine/conversions.h"
+#include "history/pool.h"
 #include "history/roll_record.h"
+#include "roll_cli/output.h"
 
 namespace roll_cli {
 
@@ -113,6 +115,39 @@ class Declarations {
                           return {};
                       });
         flag("--csv", "with --history: every roll of the log as CSV", [&o] { o.csv = true; });
+        value("--pool", "NAME", "roll the saved pool NAME in place of DICE and TARGET",
+              [&o](const std::string& v) -> std::string {
+                  o.pool = v;
+                  return {};
+              });
+        flag("--pools", "list the saved pools (with --json: as a pools file)",
+             [&o] { o.pools = true; });
+        value("--save-pool", "NAME", "save DICE and TARGET (with --d8, --open-test) as NAME",
+              [&o](const std::string& v) -> std::string {
+                  if (std::string refusal = history::poolNameRefusal(history::trimmedPoolName(v));
+                      !refusal.empty()) {
+                      return "--save-pool: " + refusal;
+                  }
+                  o.savePool = v;
+                  return {};
+              });
+        value("--delete-pool", "NAME", "delete the saved pool NAME",
+              [&o](const std::string& v) -> std::string {
+                  o.deletePool = v;
+                  return {};
+              });
+        value("--import-pools", "FILE", "add the pools of a pools file",
+              [&o](const std::string& v) -> std::string {
+                  if (v.empty()) return "option --import-pools needs a FILE";
+                  o.importPools = v;
+                  return {};
+              });
+        value("--export-pools", "FILE", "write the saved pools to a pools file",
+              [&o](const std::string& v) -> std::string {
+                  if (v.empty()) return "option --export-pools needs a FILE";
+                  o.exportPools = v;
+                  return {};
+              });
         flag("--odds",
              "the exact odds of each number of successes (with\n"
              "--open-test: of each highest total)",
@@ -217,20 +252,8 @@ std::string shownNames(const CLI::Option& option) {
 }  // namespace
 
 std::string shownQuoted(const std::string& arg) {
-    std::string out = "'";
-    for (std::size_t i = 0; i < arg.size() && i < 60; ++i) {
-        const auto c = static_cast<unsigned char>(arg[i]);
-        if (c < 0x20 || c == 0x7f) {
-            const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (arg.size() > 60) out += "...";
-    return out + "'";
+    const std::string shown = escapedControls(std::string_view(arg).substr(0, 60));
+    return "'" + shown + (arg.size() > 60 ? "...'" : "'");
 }
 
 std::string parseArguments(const std::vector<std::string>& args, Options& options) {
@@ -261,8 +284,30 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
     if (options.label && !options.log) return "--label needs --log";
     if (options.csv && !options.history) return "--csv needs --history";
     if (options.luck && options.odds) return "--luck cannot be used with --odds";
-    if (options.history) {
-        if (!operands.empty()) return "--history takes no DICE or TARGET";
+    // The commands that do something else than roll, one at a time.
+    const std::pair<bool, const char*> commands[] = {
+        {options.history.has_value(), "--history"},   {options.pools, "--pools"},
+        {options.savePool.has_value(), "--save-pool"}, {options.deletePool.has_value(), "--delete-pool"},
+        {options.importPools.has_value(), "--import-pools"},
+        {options.exportPools.has_value(), "--export-pools"}, {options.pool.has_value(), "--pool"},
+        {options.odds, "--odds"}};
+    const char* command = nullptr;
+    for (const auto& [given, name] : commands) {
+        if (!given) continue;
+        // --odds and --pool go together: the odds of a saved pool.
+        if (command && !(std::string(command) == "--pool" && std::string(name) == "--odds")) {
+            return std::string(command) + " cannot be used with " + name;
+        }
+        if (!command) command = name;
+    }
+    const bool takesOperands = !command || std::string(command) == "--save-pool" ||
+                               std::string(command) == "--odds";
+    if (!takesOperands) {
+        if (!operands.empty()) return std::string(command) + " takes no DICE or TARGET";
+        if (options.pool && (options.d8 || options.openTest)) {
+            return "--pool rolls the pool's own die mode and Open Test; leave out --d8 and "
+                   "--open-test";
+        }
         return {};
     }
     if (operands.empty()) return "missing DICE and TARGET; see --help";
@@ -275,6 +320,11 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
     auto target = strictNumber(operands[1]);
     if (!target) {
         return "TARGET must be a number such as 4 or 4.5, not " + shownQuoted(operands[1]);
+    }
+    // A pool keeps its target number as the window's box does: whole.
+    if (options.savePool && !strictInt16(operands[1])) {
+        return "a saved pool's TARGET must be a whole number from -32768 to 32767, not " +
+               shownQuoted(operands[1]);
     }
     options.dice = *dice;
     options.target = *target;

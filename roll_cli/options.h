@@ -32,6 +32,14 @@ struct Options {
     bool luck = false;
     std::optional<int> history;
     bool csv = false;
+    // Saved pools: --pool NAME rolls one; --pools lists them; the others
+    // change them.
+    std::optional<std::string> pool;
+    bool pools = false;
+    std::optional<std::string> savePool;
+    std::optional<std::string> deletePool;
+    std::optional<std::string> importPools;
+    std::optional<std::string> exportPools;
     // The operands, DICE and TARGET, once checked.
     std::int16_t dice = 0;
     double target = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/conversions.h"
 #include "engine/result_text.h"
+#include "history/json.h"
 #include "history/time_text.h"
 #include "roll_cli/number_format.h"
 
@@ -11,43 +12,6 @@ namespace {
 
 std::string jsonBool(bool b) { return b ? "true" : "false"; }
 
-// A JSON string: quotes, backslashes and control characters escaped; any
-// other UTF-8 as it is.
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-// A label for the terminal: control characters as "\xNN".
-std::string shownLabel(const std::string& label) {
-    std::string out;
-    for (char c : label) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string requestJson(const engine::RollRequest& r) {
     return "\"dice\":" + engine::numberText(r.diceCount) +
@@ -109,6 +73,33 @@ std::string rollJson(const engine::RollRequest& request, const engine::RollResul
 
 std::string luckLine(double luck) { return "luck " + fixed(luck, 6); }
 
+std::string escapedControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string poolsText(const std::vector<history::Pool>& pools, const std::string& lineEnd) {
+    std::string out;
+    for (const history::Pool& p : pools) {
+        out += escapedControls(p.name) + "\t" + std::to_string(p.dice) + "\t" +
+               std::to_string(p.target) + (p.mode == engine::DieMode::D8 ? "\tD8\t" : "\tD6\t") +
+               (p.openTest ? "1" : "0") + lineEnd;
+    }
+    return out;
+}
+
 std::string rollText(const engine::RollResult& result, const std::string& diceText,
                      const std::string& targetText, bool synopsis, bool openTest,
                      const std::string& lineEnd) {
@@ -148,7 +139,7 @@ std::string oddsJson(const engine::RollRequest& request, const engine::Odds& odd
 std::string historyText(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd) {
     std::string out;
     for (const history::RollRecord& r : rolls) {
-        out += history::localTimeText(r.time) + "\t" + shownLabel(r.label) + "\t" +
+        out += history::localTimeText(r.time) + "\t" + escapedControls(r.label) + "\t" +
                history::poolText(r.request, r.openTest) + "\t" + history::resultSummary(r) + "\t" +
                fixed(r.luck, 6) + lineEnd;
     }
@@ -160,7 +151,7 @@ std::string historyJson(const std::vector<history::RollRecord>& rolls, const std
                     [](const history::RollRecord& r) {
                         return "{\"time\":\"" + history::utcTimeText(r.time) + "\",\"source\":\"" +
                                history::sourceName(r.source) +
-                               "\",\"label\":" + jsonString(r.label) + "," +
+                               "\",\"label\":" + history::jsonQuoted(r.label) + "," +
                                requestJson(r.request) + ",\"open_test\":" + jsonBool(r.openTest) +
                                ",\"allow_success\":" + jsonBool(r.request.allowSuccess) +
                                ",\"over\":" + engine::numberText(r.request.overNum) +

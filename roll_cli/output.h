@@ -5,10 +5,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/odds.h"
 #include "engine/roll.h"
+#include "history/pool.h"
 #include "history/roll_record.h"
 
 namespace roll_cli {
@@ -33,6 +35,14 @@ std::string oddsText(const engine::Odds& odds, const engine::HighestTotalOdds* h
                      const std::string& lineEnd);
 std::string oddsJson(const engine::RollRequest& request, const engine::Odds& odds,
                      const engine::HighestTotalOdds* highest, const std::string& lineEnd);
+
+// `text` with its control characters shown as "\xNN", so that nothing a
+// player typed (a label, a pool's name, an argument) can steer the terminal.
+std::string escapedControls(std::string_view text);
+
+// The saved pools, one a line: name, dice, target, D6 or D8, Open Test 0
+// or 1, separated by tabs.
+std::string poolsText(const std::vector<history::Pool>& pools, const std::string& lineEnd);
 
 // Logged rolls oldest first, one a line: local time, label, pool, what it
 // counted and its luck, separated by tabs. Control characters of a label

@@ -1,11 +1,14 @@
 #include "roll_cli/roll_cli.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/conversions.h"
 #include "engine/luck.h"
 #include "engine/odds.h"
 #include "history/csv.h"
+#include "history/pool_store.h"
+#include "history/pools_file.h"
 #include "history/roll_log.h"
 #include "korvessan/build_info.h"
 #include "roll_cli/options.h"
@@ -126,6 +129,78 @@ Output printRolls(const Options& o, const engine::RollRequest& request, const En
     return output;
 }
 
+// The sentence that lists what there is to choose from.
+std::string poolChoices(const std::vector<history::Pool>& pools) {
+    if (pools.empty()) return "there are no saved pools";
+    std::string list = "the saved pools are: ";
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        list += (i > 0 ? ", " : "") + pools[i].name;
+    }
+    return list;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    // One byte past the largest pools file is enough to refuse a larger one.
+    std::string text(history::kMaxPoolsFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// The commands that keep the saved pools.
+Output keepPools(const Options& o, const Environment& env) {
+    const std::string& eol = env.lineEnd;
+    history::RollLog log(env.logPath, terminalLimits());
+    history::PoolStore store(log);
+    if (o.pools) {
+        const std::vector<history::Pool> pools = store.list();
+        if (!log.available()) return refused(1, log.pausedReason(), eol);
+        if (o.json) return printed(history::writePoolsFile(pools));
+        return printed(poolsText(pools, eol));
+    }
+    if (o.savePool) {
+        history::Pool pool{.name = *o.savePool,
+                           .dice = o.dice,
+                           .target = static_cast<std::int16_t>(o.target),
+                           .mode = o.d8 ? engine::DieMode::D8 : engine::DieMode::D6,
+                           .openTest = o.openTest};
+        if (std::string refusal = store.save(pool); !refusal.empty()) return refused(1, refusal, eol);
+        return printed({});
+    }
+    if (o.deletePool) {
+        const std::optional<history::Pool> pool = store.find(*o.deletePool);
+        if (!log.available()) return refused(1, log.pausedReason(), eol);
+        if (!pool) {
+            return refused(2, "no saved pool is named " + shownQuoted(*o.deletePool) + "; " +
+                                  poolChoices(store.list()), eol);
+        }
+        if (std::string refusal = store.remove(pool->id); !refusal.empty()) return refused(1, refusal, eol);
+        return printed({});
+    }
+    if (o.importPools) {
+        const std::string path = absolutePath(*o.importPools, env.workingFolder);
+        const std::optional<std::string> text = readWholeFile(path);
+        if (!text) return refused(2, "cannot read " + path, eol);
+        history::PoolsFileReading reading = history::readPoolsFile(*text);
+        if (!reading.refusal.empty()) return refused(2, path + ": " + reading.refusal, eol);
+        if (std::string refusal = store.importPools(std::move(reading.pools)); !refusal.empty()) {
+            return refused(1, refusal, eol);
+        }
+        return printed({});
+    }
+    // --export-pools
+    const std::vector<history::Pool> pools = store.list();
+    if (!log.available()) return refused(1, log.pausedReason(), eol);
+    const std::string path = absolutePath(*o.exportPools, env.workingFolder);
+    if (std::string error = startup::replaceFileContents(env.files, path, history::writePoolsFile(pools));
+        !error.empty()) {
+        return refused(1, "the pools could not be written to " + path + ": " + error, eol);
+    }
+    return printed({});
+}
+
 Output printHistory(const Options& o, const Environment& env) {
     const std::string& eol = env.lineEnd;
     history::RollLog log(env.logPath, terminalLimits());
@@ -150,6 +225,26 @@ Output run(const std::vector<std::string>& args, const Environment& env) {
     if (o.help) return printed(withLineEnds(helpText(), env.lineEnd));
     if (o.version) return printed(korvessan::kVersionLine + env.lineEnd);
     if (o.history) return printHistory(o, env);
+    if (o.pools || o.savePool || o.deletePool || o.importPools || o.exportPools) {
+        return keepPools(o, env);
+    }
+    if (o.pool) {
+        // The saved pool takes the place of DICE and TARGET, and names the
+        // rolls it logs unless --label does.
+        history::RollLog log(env.logPath, terminalLimits());
+        history::PoolStore store(log);
+        const std::optional<history::Pool> pool = store.find(*o.pool);
+        if (!log.available()) return refused(1, log.pausedReason(), env.lineEnd);
+        if (!pool) {
+            return refused(2, "no saved pool is named " + shownQuoted(*o.pool) + "; " +
+                                  poolChoices(store.list()), env.lineEnd);
+        }
+        o.dice = pool->dice;
+        o.target = pool->target;
+        o.d8 = pool->mode == engine::DieMode::D8;
+        o.openTest = pool->openTest;
+        if (!o.label) o.label = pool->name;
+    }
     const engine::RollRequest request = requestOf(o, env);
     return o.odds ? printOdds(o, request, env.lineEnd) : printRolls(o, request, env);
 }

@@ -1,6 +1,6 @@
 // korvessan-roll: rolls a pool from the command line exactly as the window's
 // Roll command does (adding it to the roll log when asked), prints its exact
-// odds, or lists the roll log.
+// odds, lists the roll log, or keeps the saved pools.
 //
 // Arguments are parsed strictly; settings come from the settings file the
 // window program would read (or --settings FILE) and may be overridden; the
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/dice.h"
+#include "startup/file_layer.h"
 #include "startup/settings_store.h"
 
 namespace roll_cli {
@@ -21,6 +22,8 @@ struct Environment {
     // Over the settings file the window program beside this tool reads;
     // loaded here, from that file or the one --settings names.
     startup::SettingsStore& settings;
+    // Writes the pools file --export-pools asks for.
+    startup::FileLayer& files;
     std::string workingFolder;   // makes --settings paths absolute
     std::string lineEnd = "\n";  // "\r\n" on Windows
     // The roll log's file, shared with the window program; opened only when

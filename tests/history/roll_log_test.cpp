@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "history/pool_store.h"
 #include "history/schema.h"
 #include "history/sqlite.h"
 #include "support/row_name.h"
@@ -206,6 +207,11 @@ TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
     EXPECT_EQ(next.id, 8);
     history::Connection check(path(), false);
     EXPECT_EQ(history::schemaVersion(check), history::kSchemaVersion);
+    // The upgraded file keeps pools too.
+    history::PoolStore pools(log);
+    history::Pool soak{.name = "Soak", .dice = 9, .target = 5};
+    EXPECT_EQ(pools.add(soak), "");
+    EXPECT_EQ(pools.list().size(), 1u);
 }
 
 TEST_F(RollLogTest, AFileOfANewerVersionIsLeftAlone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/engine.h"
 #include "startup/file_layer.h"
@@ -25,6 +26,7 @@ class RollCliTest : public testing::Test {
         startup::SettingsStore settings({"", folder.path(), folder.path()}, *files);
         roll_cli::Environment env{.dice = source,
                                   .settings = settings,
+                                  .files = *files,
                                   .workingFolder = folder.path(),
                                   .lineEnd = "\n",
                                   .logPath = folder.file("data/history.sqlite3")};
@@ -150,7 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"CsvWithoutHistory", {"--csv", "3", "4"}, "--history"},
         BadArgsCase{"HistoryWithOperands", {"--history", "3", "4"}, "DICE"},
         BadArgsCase{"HistoryZero", {"--history=0"}, "--history"},
-        BadArgsCase{"LuckWithOdds", {"--luck", "--odds", "3", "4"}, "--luck"}),
+        BadArgsCase{"LuckWithOdds", {"--luck", "--odds", "3", "4"}, "--luck"},
+        BadArgsCase{"PoolWithOperands", {"--pool", "Soak", "3", "4"}, "DICE"},
+        BadArgsCase{"PoolWithItsOwnMode", {"--pool", "Soak", "--d8"}, "--d8"},
+        BadArgsCase{"PoolsWithHistory", {"--pools", "--history"}, "cannot be used"},
+        BadArgsCase{"SavePoolWithoutOperands", {"--save-pool", "Soak"}, "DICE"},
+        BadArgsCase{"SavePoolFractionTarget", {"--save-pool", "Soak", "3", "4.5"}, "whole number"},
+        BadArgsCase{"SavePoolNameTooLong", {"--save-pool", std::string(61, 'x'), "3", "4"}, "60"},
+        BadArgsCase{"SavePoolEmptyName", {"--save-pool", " ", "3", "4"}, "name"}),
     testing_support::RowName());
 
 TEST_F(RollCliTest, FailedRollPrintsTheWindowsReasonAndNothingElse) {
@@ -298,6 +307,61 @@ TEST_F(RollCliTest, ALogThatCannotBeWrittenCostsNoRoll) {
     auto history = run({"--history"});
     EXPECT_EQ(history.status, 1);
     EXPECT_EQ(history.out, "");
+}
+
+TEST_F(RollCliTest, SavedPoolsRoundTripThroughAFile) {
+    ASSERT_EQ(run({"--save-pool", "Firearms", "7", "4"}).status, 0);
+    ASSERT_EQ(run({"--save-pool", "Soak", "--d8", "--open-test", "9", "5"}).status, 0);
+    ASSERT_EQ(run({"--save-pool", "firearms", "8", "4"}).status, 0);  // replaces
+    EXPECT_EQ(run({"--pools"}).out, "firearms\t8\t4\tD6\t0\nSoak\t9\t5\tD8\t1\n");
+
+    // Rolled by name, whatever its case, and logged under it.
+    source.push({5, 5, 5, 5, 5, 5, 5, 5, 5});
+    auto rolled = run({"--pool", "SOAK", "--log"});
+    ASSERT_EQ(rolled.status, 0) << rolled.err;
+    EXPECT_EQ(rolled.out, " H#:5\n");
+    EXPECT_NE(run({"--history"}).out.find("\tSoak\t9 D8 vs 5 open\tH 5\t"), std::string::npos);
+
+    auto unknown = run({"--pool", "Dodge"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err,
+              "korvessan-roll: no saved pool is named 'Dodge'; the saved pools are: firearms, Soak\n");
+
+    ASSERT_EQ(run({"--export-pools", "pools.json"}).status, 0);
+    const std::string exported = folder.read("pools.json");
+    EXPECT_EQ(exported, run({"--pools", "--json"}).out);
+
+    // Into an empty database: the same pools come back.
+    testing_support::TempFolder other;
+    std::filesystem::copy_file(folder.file("pools.json"), other.file("pools.json"));
+    const auto elsewhere = [&](std::vector<std::string> args) {
+        startup::SettingsStore settings({"", other.path(), other.path()}, *files);
+        roll_cli::Environment env{.dice = source,
+                                  .settings = settings,
+                                  .files = *files,
+                                  .workingFolder = other.path(),
+                                  .lineEnd = "\n",
+                                  .logPath = other.file("history.sqlite3")};
+        return roll_cli::run(args, env);
+    };
+    ASSERT_EQ(elsewhere({"--import-pools", "pools.json"}).status, 0);
+    EXPECT_EQ(elsewhere({"--pools", "--json"}).out, exported);
+
+    ASSERT_EQ(run({"--delete-pool", "FIREARMS"}).status, 0);
+    EXPECT_EQ(run({"--pools"}).out, "Soak\t9\t5\tD8\t1\n");
+    EXPECT_EQ(run({"--delete-pool", "Firearms"}).status, 2);
+}
+
+TEST_F(RollCliTest, ABadPoolsFileChangesNothing) {
+    ASSERT_EQ(run({"--save-pool", "Kept", "3", "4"}).status, 0);
+    folder.write("bad.json", R"({"format": "korvessan-pools", "version": 1, "pools": [)"
+                             R"({"name": "A", "dice": 3, "target": 4, "mode": "D6", "openTest": false},)"
+                             R"({"name": "B", "dice": 3, "target": 4, "mode": "D7", "openTest": false}]})");
+    auto output = run({"--import-pools", "bad.json"});
+    EXPECT_EQ(output.status, 2);
+    EXPECT_NE(output.err.find("Pool 2: \"mode\""), std::string::npos) << output.err;
+    EXPECT_EQ(run({"--pools"}).out, "Kept\t3\t4\tD6\t0\n");
+    EXPECT_EQ(run({"--import-pools", "missing.json"}).status, 2);
 }
 
 TEST_F(RollCliTest, VersionAndHelp) {

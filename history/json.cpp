@@ -1,0 +1,276 @@
+#include "history/json.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace history {
+
+namespace {
+
+constexpr int kMaxDepth = 32;
+
+class Parser {
+  public:
+    explicit Parser(std::string_view text) : m_text(text) {}
+
+    std::optional<JsonValue> document(std::string& error) {
+        JsonValue value;
+        skipBlanks();
+        if (!parseValue(value, 0)) {
+            error = where() + m_error;
+            return std::nullopt;
+        }
+        skipBlanks();
+        if (m_pos != m_text.size()) {
+            error = where() + "nothing may follow the value";
+            return std::nullopt;
+        }
+        return value;
+    }
+
+  private:
+    std::string where() const {
+        int line = 1;
+        int column = 1;
+        for (std::size_t i = 0; i < m_pos && i < m_text.size(); ++i) {
+            if (m_text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+    }
+    bool fail(const std::string& what) {
+        m_error = what;
+        return false;
+    }
+    void skipBlanks() {
+        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' ||
+                                         m_text[m_pos] == '\n' || m_text[m_pos] == '\r')) {
+            ++m_pos;
+        }
+    }
+    bool take(char c) {
+        if (m_pos < m_text.size() && m_text[m_pos] == c) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+    bool word(std::string_view w) {
+        if (m_text.substr(m_pos, w.size()) != w) return false;
+        m_pos += w.size();
+        return true;
+    }
+
+    bool parseValue(JsonValue& value, int depth) {
+        if (depth > kMaxDepth) return fail("the values nest too deep");
+        if (m_pos >= m_text.size()) return fail("a value was expected");
+        const char c = m_text[m_pos];
+        if (c == '{') return parseObject(value, depth);
+        if (c == '[') return parseArray(value, depth);
+        if (c == '"') {
+            value.kind = JsonValue::Kind::String;
+            return parseString(value.text);
+        }
+        if (word("true") || word("false")) {
+            value.kind = JsonValue::Kind::Boolean;
+            value.boolean = c == 't';
+            return true;
+        }
+        if (word("null")) return true;
+        if (c == '-' || (c >= '0' && c <= '9')) return parseNumber(value);
+        return fail("a value was expected");
+    }
+
+    bool parseObject(JsonValue& value, int depth) {
+        value.kind = JsonValue::Kind::Object;
+        ++m_pos;
+        skipBlanks();
+        if (take('}')) return true;
+        for (;;) {
+            skipBlanks();
+            if (m_pos >= m_text.size() || m_text[m_pos] != '"') return fail("a name in quotes was expected");
+            std::string name;
+            if (!parseString(name)) return false;
+            skipBlanks();
+            if (!take(':')) return fail("a ':' was expected");
+            skipBlanks();
+            JsonValue member;
+            if (!parseValue(member, depth + 1)) return false;
+            std::erase_if(value.members, [&name](const auto& m) { return m.first == name; });
+            value.members.emplace_back(std::move(name), std::move(member));
+            skipBlanks();
+            if (take('}')) return true;
+            if (!take(',')) return fail("a ',' or '}' was expected");
+        }
+    }
+
+    bool parseArray(JsonValue& value, int depth) {
+        value.kind = JsonValue::Kind::Array;
+        ++m_pos;
+        skipBlanks();
+        if (take(']')) return true;
+        for (;;) {
+            skipBlanks();
+            JsonValue item;
+            if (!parseValue(item, depth + 1)) return false;
+            value.items.push_back(std::move(item));
+            skipBlanks();
+            if (take(']')) return true;
+            if (!take(',')) return fail("a ',' or ']' was expected");
+        }
+    }
+
+    bool hex4(unsigned& out) {
+        if (m_pos + 4 > m_text.size()) return fail("four hex digits were expected");
+        out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = m_text[m_pos++];
+            out <<= 4;
+            if (c >= '0' && c <= '9') {
+                out |= static_cast<unsigned>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                out |= static_cast<unsigned>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                out |= static_cast<unsigned>(c - 'A' + 10);
+            } else {
+                return fail("four hex digits were expected");
+            }
+        }
+        return true;
+    }
+
+    static void appendUtf8(std::string& out, char32_t c) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+
+    bool parseString(std::string& out) {
+        ++m_pos;  // the opening quote
+        for (;;) {
+            if (m_pos >= m_text.size()) return fail("the string is not closed");
+            const auto c = static_cast<unsigned char>(m_text[m_pos++]);
+            if (c == '"') return true;
+            if (c < 0x20) return fail("a control character must be escaped");
+            if (c != '\\') {
+                out += static_cast<char>(c);
+                continue;
+            }
+            if (m_pos >= m_text.size()) return fail("the string is not closed");
+            const char e = m_text[m_pos++];
+            switch (e) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    unsigned unit = 0;
+                    if (!hex4(unit)) return false;
+                    char32_t code = unit;
+                    if (unit >= 0xD800 && unit <= 0xDBFF) {
+                        unsigned low = 0;
+                        if (!word("\\u") || !hex4(low) || low < 0xDC00 || low > 0xDFFF) {
+                            return fail("a surrogate pair is broken");
+                        }
+                        code = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                        return fail("a surrogate pair is broken");
+                    }
+                    appendUtf8(out, code);
+                    break;
+                }
+                default:
+                    return fail("an unknown escape");
+            }
+        }
+    }
+
+    bool parseNumber(JsonValue& value) {
+        const std::size_t start = m_pos;
+        take('-');
+        if (take('0')) {
+        } else if (m_pos < m_text.size() && m_text[m_pos] >= '1' && m_text[m_pos] <= '9') {
+            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') ++m_pos;
+        } else {
+            return fail("a digit was expected");
+        }
+        value.integral = true;
+        if (take('.')) {
+            value.integral = false;
+            const std::size_t digits = m_pos;
+            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') ++m_pos;
+            if (m_pos == digits) return fail("a digit was expected");
+        }
+        if (take('e') || take('E')) {
+            value.integral = false;
+            if (!take('+')) take('-');
+            const std::size_t digits = m_pos;
+            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') ++m_pos;
+            if (m_pos == digits) return fail("a digit was expected");
+        }
+        value.kind = JsonValue::Kind::Number;
+        const std::string_view digits = m_text.substr(start, m_pos - start);
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value.number);
+        // A number too large for a double is no number a pool can use.
+        if (result.ec != std::errc() || !std::isfinite(value.number)) value.number = HUGE_VAL;
+        return true;
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    std::string m_error;
+};
+
+}  // namespace
+
+const JsonValue* JsonValue::member(std::string_view name) const {
+    for (const auto& [key, value] : members) {
+        if (key == name) return &value;
+    }
+    return nullptr;
+}
+
+std::optional<JsonValue> parseJson(std::string_view text, std::string& error) {
+    return Parser(text).document(error);
+}
+
+std::string jsonQuoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace history

@@ -1,0 +1,40 @@
+// A saved pool: a name and the four things a roll of it needs, the dice
+// count and target number within the entry boxes' own bounds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/roll.h"
+
+namespace history {
+
+struct Pool {
+    std::int64_t id = 0;  // given by the store
+    std::string name;     // UTF-8, 1 to 60 characters, no line break
+    std::int16_t dice = 1;
+    std::int16_t target = 4;
+    engine::DieMode mode = engine::DieMode::D6;
+    bool openTest = false;
+    friend bool operator==(const Pool& a, const Pool& b) {
+        return a.name == b.name && a.dice == b.dice && a.target == b.target && a.mode == b.mode &&
+               a.openTest == b.openTest;
+    }
+};
+
+inline constexpr std::size_t kMaxPoolNameCharacters = 60;
+
+// `name` without the blanks around it.
+std::string trimmedPoolName(const std::string& name);
+
+// Why `name` (already trimmed) cannot name a pool, or empty when it can:
+// empty, longer than 60 characters, or holding a line break.
+std::string poolNameRefusal(const std::string& name);
+
+// The name a pool is proposed under: "7 D6 vs 5", "7 D8 vs 5 open".
+std::string proposedPoolName(const Pool& pool);
+
+// The roll a pool makes with the given settings.
+engine::RollRequest poolRequest(const Pool& pool, bool allowSuccess, std::int16_t overNum);
+
+}  // namespace history

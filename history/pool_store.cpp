@@ -1,0 +1,228 @@
+#include "history/pool_store.h"
+
+#include <set>
+
+#include "base/case_fold.h"
+#include "history/roll_log.h"
+#include "history/sqlite.h"
+
+namespace history {
+
+namespace {
+
+constexpr const char* kPoolColumns = "id, name, dice, target, mode, open_test";
+
+Pool readPool(const Statement& row) {
+    Pool p;
+    p.id = row.integer(0);
+    p.name = row.text(1);
+    p.dice = static_cast<std::int16_t>(row.integer(2));
+    p.target = static_cast<std::int16_t>(row.integer(3));
+    p.mode = row.text(4) == "D8" ? engine::DieMode::D8 : engine::DieMode::D6;
+    p.openTest = row.integer(5) != 0;
+    return p;
+}
+
+std::string_view modeText(engine::DieMode mode) { return mode == engine::DieMode::D8 ? "D8" : "D6"; }
+
+std::string taken(const std::string& name) {
+    return "A pool named \"" + name + "\" already exists; choose another name.";
+}
+
+// The id of the pool whose name folds to `key`, or 0.
+std::int64_t idOfKey(Connection& c, const std::string& key) {
+    Statement query(c, "SELECT id FROM pools WHERE name_key = ?");
+    query.bind(1, std::string_view(key));
+    return query.step() ? query.integer(0) : 0;
+}
+
+void insert(Connection& c, Pool& pool) {
+    Statement add(c,
+                  "INSERT INTO pools (position, name, name_key, dice, target, mode, open_test) "
+                  "VALUES ((SELECT coalesce(max(position), 0) + 1 FROM pools), ?, ?, ?, ?, ?, ?)");
+    add.bind(1, std::string_view(pool.name))
+        .bind(2, std::string_view(base::foldCase(pool.name)))
+        .bind(3, std::int64_t{pool.dice})
+        .bind(4, std::int64_t{pool.target})
+        .bind(5, modeText(pool.mode))
+        .bind(6, std::int64_t{pool.openTest})
+        .run();
+    pool.id = c.lastInsertId();
+}
+
+void write(Connection& c, const Pool& pool) {
+    Statement change(c,
+                     "UPDATE pools SET name = ?, name_key = ?, dice = ?, target = ?, mode = ?, "
+                     "open_test = ? WHERE id = ?");
+    change.bind(1, std::string_view(pool.name))
+        .bind(2, std::string_view(base::foldCase(pool.name)))
+        .bind(3, std::int64_t{pool.dice})
+        .bind(4, std::int64_t{pool.target})
+        .bind(5, modeText(pool.mode))
+        .bind(6, std::int64_t{pool.openTest})
+        .bind(7, pool.id)
+        .run();
+}
+
+// "name (n)" cut so that it stays within the length of a name.
+std::string numbered(const std::string& name, int n) {
+    const std::string suffix = " (" + std::to_string(n) + ")";
+    std::string stem = name;
+    auto characters = [](const std::string& s) {
+        std::size_t count = 0;
+        for (unsigned char c : s) count += (c & 0xC0) != 0x80;
+        return count;
+    };
+    while (!stem.empty() && characters(stem) + suffix.size() > kMaxPoolNameCharacters) {
+        // Drop the last character whole, with its continuation bytes.
+        do {
+            stem.pop_back();
+        } while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80);
+        if (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0xC0) stem.pop_back();
+    }
+    return stem + suffix;
+}
+
+}  // namespace
+
+std::string PoolStore::pausedReason() const { return m_log.pausedReason(); }
+
+std::vector<Pool> PoolStore::list() {
+    std::vector<Pool> pools;
+    m_log.attempt([&](Connection& c) {
+        pools.clear();
+        Statement query(c, std::string("SELECT ") + kPoolColumns + " FROM pools ORDER BY position");
+        while (query.step()) pools.push_back(readPool(query));
+    });
+    return pools;
+}
+
+std::optional<Pool> PoolStore::find(const std::string& name) {
+    std::optional<Pool> found;
+    m_log.attempt([&](Connection& c) {
+        Statement query(c,
+                        std::string("SELECT ") + kPoolColumns + " FROM pools WHERE name_key = ?");
+        query.bind(1, std::string_view(base::foldCase(trimmedPoolName(name))));
+        if (query.step()) found = readPool(query);
+    });
+    return found;
+}
+
+std::string PoolStore::add(Pool& pool) {
+    pool.name = trimmedPoolName(pool.name);
+    if (std::string refusal = poolNameRefusal(pool.name); !refusal.empty()) return refusal;
+    std::string refusal;
+    const bool done = m_log.attempt([&](Connection& c) {
+        Transaction transaction(c);
+        if (idOfKey(c, base::foldCase(pool.name)) != 0) {
+            refusal = taken(pool.name);
+            return;
+        }
+        insert(c, pool);
+        transaction.commit();
+    });
+    return done ? refusal : m_log.pausedReason();
+}
+
+std::string PoolStore::update(const Pool& pool) {
+    Pool changed = pool;
+    changed.name = trimmedPoolName(changed.name);
+    if (std::string refusal = poolNameRefusal(changed.name); !refusal.empty()) return refusal;
+    std::string refusal;
+    const bool done = m_log.attempt([&](Connection& c) {
+        Transaction transaction(c);
+        const std::int64_t holder = idOfKey(c, base::foldCase(changed.name));
+        if (holder != 0 && holder != changed.id) {
+            refusal = taken(changed.name);
+            return;
+        }
+        write(c, changed);
+        if (c.changes() == 0) {
+            refusal = "That pool is no longer there.";
+            return;
+        }
+        transaction.commit();
+    });
+    return done ? refusal : m_log.pausedReason();
+}
+
+std::string PoolStore::save(Pool& pool) {
+    pool.name = trimmedPoolName(pool.name);
+    if (std::string refusal = poolNameRefusal(pool.name); !refusal.empty()) return refusal;
+    const bool done = m_log.attempt([&](Connection& c) {
+        Transaction transaction(c);
+        pool.id = idOfKey(c, base::foldCase(pool.name));
+        if (pool.id != 0) {
+            write(c, pool);
+        } else {
+            insert(c, pool);
+        }
+        transaction.commit();
+    });
+    return done ? std::string() : m_log.pausedReason();
+}
+
+std::string PoolStore::remove(std::int64_t id) {
+    const bool done = m_log.attempt([&](Connection& c) {
+        Transaction transaction(c);
+        Statement position(c, "SELECT position FROM pools WHERE id = ?");
+        position.bind(1, id);
+        if (!position.step()) return;
+        const std::int64_t at = position.integer(0);
+        Statement drop(c, "DELETE FROM pools WHERE id = ?");
+        drop.bind(1, id).run();
+        // The places after it close up.
+        Statement closeUp(c, "UPDATE pools SET position = position - 1 WHERE position > ?");
+        closeUp.bind(1, at).run();
+        transaction.commit();
+    });
+    return done ? std::string() : m_log.pausedReason();
+}
+
+std::string PoolStore::move(std::int64_t id, int by) {
+    const bool done = m_log.attempt([&](Connection& c) {
+        Transaction transaction(c);
+        Statement position(c, "SELECT position FROM pools WHERE id = ?");
+        position.bind(1, id);
+        if (!position.step()) return;
+        const std::int64_t from = position.integer(0);
+        const std::int64_t to = from + by;
+        Statement other(c, "SELECT id FROM pools WHERE position = ?");
+        other.bind(1, to);
+        if (!other.step()) return;  // already first or last
+        const std::int64_t otherId = other.integer(0);
+        Statement place(c, "UPDATE pools SET position = ? WHERE id = ?");
+        place.bind(1, to).bind(2, id).run();
+        place.reset();
+        place.bind(1, from).bind(2, otherId).run();
+        transaction.commit();
+    });
+    return done ? std::string() : m_log.pausedReason();
+}
+
+std::string PoolStore::importPools(std::vector<Pool> pools, std::size_t* added) {
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        pools[i].name = trimmedPoolName(pools[i].name);
+        if (std::string refusal = poolNameRefusal(pools[i].name); !refusal.empty()) {
+            return "Pool " + std::to_string(i + 1) + ": \"name\": " + refusal;
+        }
+    }
+    const bool done = m_log.attempt([&](Connection& c) {
+        Transaction transaction(c);
+        std::set<std::string> keys;
+        Statement existing(c, "SELECT name_key FROM pools");
+        while (existing.step()) keys.insert(existing.text(0));
+        for (Pool& pool : pools) {
+            std::string name = pool.name;
+            for (int n = 2; keys.count(base::foldCase(name)) != 0; ++n) name = numbered(pool.name, n);
+            pool.name = name;
+            keys.insert(base::foldCase(name));
+            insert(c, pool);
+        }
+        transaction.commit();
+    });
+    if (added) *added = done ? pools.size() : 0;
+    return done ? std::string() : m_log.pausedReason();
+}
+
+}  // namespace history

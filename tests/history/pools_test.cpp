@@ -1,0 +1,225 @@
+// The saved pools: their storage in the log's database, and the pools file
+// read against a table of good and bad files.
+#include <gtest/gtest.h>
+
+#include "history/pool_store.h"
+#include "history/pools_file.h"
+#include "history/roll_log.h"
+#include "support/row_name.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using history::Pool;
+using history::PoolStore;
+using testing_support::PrintTo;
+
+Pool pool(const std::string& name, int dice, int target, bool d8 = false, bool open = false) {
+    return {.name = name,
+            .dice = static_cast<std::int16_t>(dice),
+            .target = static_cast<std::int16_t>(target),
+            .mode = d8 ? engine::DieMode::D8 : engine::DieMode::D6,
+            .openTest = open};
+}
+
+std::vector<std::string> names(const std::vector<Pool>& pools) {
+    std::vector<std::string> out;
+    for (const Pool& p : pools) out.push_back(p.name);
+    return out;
+}
+
+class PoolStoreTest : public testing::Test {
+  protected:
+    testing_support::TempFolder folder;
+    history::RollLog log{folder.file("history.sqlite3")};
+    PoolStore store{log};
+};
+
+TEST_F(PoolStoreTest, KeepsPoolsInTheirOrder) {
+    Pool firearms = pool("Firearms", 7, 4);
+    Pool soak = pool("  Soak  ", 9, 5, true, true);
+    Pool dodge = pool("Dodge", 5, 6);
+    EXPECT_EQ(store.add(firearms), "");
+    EXPECT_EQ(store.add(soak), "");
+    EXPECT_EQ(store.add(dodge), "");
+    EXPECT_EQ(names(store.list()), (std::vector<std::string>{"Firearms", "Soak", "Dodge"}));
+    EXPECT_EQ(store.list()[1], pool("Soak", 9, 5, true, true)) << "the name is trimmed";
+
+    EXPECT_EQ(store.move(dodge.id, -1), "");
+    EXPECT_EQ(store.move(firearms.id, -1), "") << "the first stays first";
+    EXPECT_EQ(names(store.list()), (std::vector<std::string>{"Firearms", "Dodge", "Soak"}));
+    EXPECT_EQ(store.remove(firearms.id), "");
+    EXPECT_EQ(store.move(soak.id, +1), "") << "the last stays last";
+    EXPECT_EQ(names(store.list()), (std::vector<std::string>{"Dodge", "Soak"}));
+    Pool later = pool("Later", 1, 1);
+    EXPECT_EQ(store.add(later), "");
+    EXPECT_EQ(names(store.list()), (std::vector<std::string>{"Dodge", "Soak", "Later"}));
+}
+
+TEST_F(PoolStoreTest, NamesAreOneWhateverTheirCase) {
+    Pool firearms = pool("Firearms", 7, 4);
+    ASSERT_EQ(store.add(firearms), "");
+    Pool shouting = pool("FIREARMS", 3, 3);
+    EXPECT_EQ(store.add(shouting), "A pool named \"FIREARMS\" already exists; choose another name.");
+    Pool accented = pool("\xc3\x89p\xc3\xa9\x65", 2, 2);  // Épée
+    ASSERT_EQ(store.add(accented), "");
+    Pool upper = pool("\xc3\x89P\xc3\x89\x45", 2, 2);  // ÉPÉE
+    EXPECT_NE(store.add(upper), "");
+    ASSERT_TRUE(store.find("firearms"));
+    EXPECT_EQ(store.find("firearms")->dice, 7);
+    EXPECT_FALSE(store.find("rifles"));
+
+    // Editing may change a pool's own name's case, not take another's.
+    Pool renamed = *store.find("firearms");
+    renamed.name = "FireArms";
+    EXPECT_EQ(store.update(renamed), "");
+    renamed.name = "\xc3\xa9p\xc3\xa9\x65";
+    EXPECT_NE(store.update(renamed), "");
+    EXPECT_EQ(store.find("FIREARMS")->name, "FireArms");
+}
+
+TEST_F(PoolStoreTest, SaveReplacesThePoolOfThatName) {
+    Pool first = pool("Soak", 9, 5);
+    ASSERT_EQ(store.save(first), "");
+    Pool again = pool("soak", 10, 6, true);
+    ASSERT_EQ(store.save(again), "");
+    const auto pools = store.list();
+    ASSERT_EQ(pools.size(), 1u);
+    EXPECT_EQ(pools[0], pool("soak", 10, 6, true));
+}
+
+TEST_F(PoolStoreTest, NamesAreOneToSixtyCharactersOnOneLine) {
+    for (const std::string& bad :
+         std::vector<std::string>{"", "   ", "two\nlines", std::string(61, 'x')}) {
+        Pool p = pool(bad, 1, 4);
+        EXPECT_NE(store.add(p), "") << bad;
+    }
+    EXPECT_TRUE(store.list().empty());
+    Pool longest = pool(std::string(60, 'x'), 1, 4);
+    EXPECT_EQ(store.add(longest), "");
+}
+
+TEST_F(PoolStoreTest, ImportAddsAfterTheExistingOnesNumberingTakenNames) {
+    Pool firearms = pool("Firearms", 7, 4);
+    ASSERT_EQ(store.add(firearms), "");
+    std::size_t added = 0;
+    EXPECT_EQ(store.importPools({pool("firearms", 1, 1), pool("Soak", 2, 2), pool("Firearms", 3, 3),
+                                 pool(std::string(60, 'y'), 4, 4), pool(std::string(60, 'y'), 5, 5)},
+                                &added),
+              "");
+    EXPECT_EQ(added, 5u);
+    EXPECT_EQ(names(store.list()),
+              (std::vector<std::string>{"Firearms", "firearms (2)", "Soak", "Firearms (3)",
+                                        std::string(60, 'y'), std::string(56, 'y') + " (2)"}));
+}
+
+TEST_F(PoolStoreTest, AFailingImportAddsNothing) {
+    Pool kept = pool("Kept", 1, 1);
+    ASSERT_EQ(store.add(kept), "");
+    EXPECT_NE(store.importPools({pool("Fine", 1, 1), pool("bad\nname", 2, 2)}), "");
+    EXPECT_EQ(names(store.list()), std::vector<std::string>{"Kept"});
+
+    // A disk that fills up half-way through the import: nothing of it stays.
+    testing_support::TempFolder small;
+    history::RollLog full(small.file("history.sqlite3"), {.maxPageCount = 12});
+    PoolStore fullStore(full);
+    Pool first = pool("First", 1, 1);
+    ASSERT_EQ(fullStore.add(first), "");
+    std::vector<Pool> many;
+    for (int i = 0; i < 1000; ++i) many.push_back(pool("Pool " + std::to_string(i), i, 4));
+    EXPECT_NE(fullStore.importPools(many), "");
+    EXPECT_EQ(names(fullStore.list()), std::vector<std::string>{"First"});
+}
+
+TEST_F(PoolStoreTest, AnUnusableDatabaseGivesNoPoolsAndSaysWhy) {
+    folder.write("blocked", "a file where the folder should be");
+    history::RollLog blocked(folder.file("blocked/history.sqlite3"));
+    PoolStore blockedStore(blocked);
+    EXPECT_TRUE(blockedStore.list().empty());
+    Pool p = pool("Any", 1, 1);
+    EXPECT_NE(blockedStore.add(p), "");
+    EXPECT_NE(blockedStore.pausedReason(), "");
+}
+
+struct FileCase {
+    const char* name;
+    std::string text;
+    const char* refusal;  // empty: read whole
+};
+
+class PoolsFileTest : public testing::TestWithParam<FileCase> {};
+
+TEST_P(PoolsFileTest, IsReadWholeOrRefusedAtItsFirstFault) {
+    const auto reading = history::readPoolsFile(GetParam().text);
+    if (std::string(GetParam().refusal).empty()) {
+        EXPECT_EQ(reading.refusal, "");
+        EXPECT_FALSE(reading.pools.empty());
+    } else {
+        EXPECT_NE(reading.refusal.find(GetParam().refusal), std::string::npos) << reading.refusal;
+        EXPECT_TRUE(reading.pools.empty());
+    }
+}
+
+std::string file(const std::string& pools) {
+    return R"({"format": "korvessan-pools", "version": 1, "pools": [)" + pools + "]}";
+}
+const std::string kGood = R"({"name": "Firearms", "dice": 7, "target": 4, "mode": "D6", "openTest": false})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolsFileTest,
+    testing::Values(
+        FileCase{"Good", file(kGood), ""},
+        FileCase{"GoodWithUnknownFieldsAndEscapes",
+                 file(R"({"name": "Dodge \u00e9\ud83c\udfb2", "dice": -3, "target": 32767, )"
+                      R"("mode": "D8", "openTest": true, "colour": "red"})"),
+                 ""},
+        FileCase{"NotJson", "{\"format\": ", "not JSON (line 1, column 12"},
+        FileCase{"TrailingComma", file(kGood + ","), "not JSON"},
+        FileCase{"AnotherFormat", R"({"format": "other", "version": 1, "pools": []})", "not a pools file"},
+        FileCase{"AnotherVersion", R"({"format": "korvessan-pools", "version": 2, "pools": []})",
+                 "version"},
+        FileCase{"NoPoolsList", R"({"format": "korvessan-pools", "version": 1})", "\"pools\""},
+        FileCase{"PoolNotAnObject", file(kGood + ", 7"), "Pool 2 is not an object"},
+        FileCase{"MissingName", file(R"({"dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+                 "Pool 1 has no \"name\""},
+        FileCase{"NameNotText", file(R"({"name": 7, "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+                 "Pool 1: \"name\" must be a text"},
+        FileCase{"EmptyName", file(R"({"name": " ", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+                 "Pool 1: \"name\": A pool needs a name"},
+        FileCase{"NameWithLineBreak",
+                 file(R"({"name": "a\nb", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+                 "line break"},
+        FileCase{"DiceFraction", file(R"({"name": "A", "dice": 7.5, "target": 4, "mode": "D6", "openTest": false})"),
+                 "Pool 1: \"dice\" must be a whole number"},
+        FileCase{"DiceTooMany", file(R"({"name": "A", "dice": 32768, "target": 4, "mode": "D6", "openTest": false})"),
+                 "Pool 1: \"dice\" must be a whole number from -32768 to 32767"},
+        FileCase{"TargetAsText", file(R"({"name": "A", "dice": 7, "target": "4", "mode": "D6", "openTest": false})"),
+                 "Pool 1: \"target\" must be a whole number"},
+        FileCase{"BadMode", file(R"({"name": "A", "dice": 7, "target": 4, "mode": "d6", "openTest": false})"),
+                 "Pool 1: \"mode\" must be \"D6\" or \"D8\""},
+        FileCase{"OpenTestAsNumber", file(R"({"name": "A", "dice": 7, "target": 4, "mode": "D6", "openTest": 0})"),
+                 "Pool 1: \"openTest\" must be true or false"},
+        FileCase{"SecondPoolBad", file(kGood + R"(, {"name": "B", "dice": 7, "mode": "D6", "openTest": false})"),
+                 "Pool 2 has no \"target\""},
+        FileCase{"TooManyPools",
+                 [] {
+                     std::string pools = kGood;
+                     for (int i = 0; i < 1000; ++i) pools += "," + kGood;
+                     return file(pools);
+                 }(),
+                 "1001 pools"},
+        FileCase{"LargerThanOneMegabyte", file(kGood) + std::string(1024 * 1024, ' '), "1 MB"}),
+    testing_support::RowName());
+
+TEST(PoolsFile, WritesWhatItReadsBack) {
+    const std::vector<Pool> pools = {pool("Firearms \"rifle\"", 7, 4),
+                                     pool("\xc3\x89p\xc3\xa9\x65", -2, 32767, true, true)};
+    const std::string text = history::writePoolsFile(pools);
+    EXPECT_EQ(text.substr(0, 61), R"({"format": "korvessan-pools", "version": 1, "pools": [)" "\n  {\"na");
+    const auto reading = history::readPoolsFile(text);
+    EXPECT_EQ(reading.refusal, "");
+    EXPECT_EQ(reading.pools, pools);
+    EXPECT_EQ(history::readPoolsFile(history::writePoolsFile({})).refusal, "");
+}
+
+}  // namespace
