@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     ui_common::SystemClipboard clipboard;
     ui_common::SystemBeeper beeper;
     ui_common::SystemMessageBoxes messages;
-    ui_common::SystemSaveFileChooser saveChooser;
+    ui_common::SystemFileChooser fileChooser;
     // Opened at the first roll (or when the log window opens), not now.
     history::RollLog rollLog(history::logFilePath(startup::perUserDataFolder()));
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
                                     .clipboard = clipboard,
                                     .beeper = beeper,
                                     .messages = messages,
-                                    .saveChooser = saveChooser,
+                                    .fileChooser = fileChooser,
                                     .rollLog = rollLog});
     window.centreOnScreen();
     window.show();

@@ -43,10 +43,10 @@ struct RealServices {
     ui_common::SystemClipboard clipboard;
     ui_common::SystemBeeper beeper;
     ui_common::SystemMessageBoxes messages;
-    ui_common::SystemSaveFileChooser saveChooser;
+    ui_common::SystemFileChooser fileChooser;
     ui_common::WindowServices services(ui_common::Beeper& beep) {
         return {settings, dice,     *registry,   *starter, clipboard,
-                beep,     messages, saveChooser, rollLog};
+                beep,     messages, fileChooser, rollLog};
     }
 };
 
@@ -86,7 +86,7 @@ class WindowBench : public QObject {
         ui_common::WindowServices services = real.services(beeper);
         odds_window::OddsWindow odds(
             {settings, services.dice, services.registry, services.starter, services.clipboard,
-             beeper, services.messages, services.saveChooser, services.rollLog},
+             beeper, services.messages, services.fileChooser, services.rollLog},
             nullptr);
         measureOddsUpdates(odds);
     }

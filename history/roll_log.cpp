@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "base/paths.h"
@@ -144,6 +145,24 @@ void RollLog::openFile() {
     upgradeSchema(c, version);
 }
 
+void RollLog::openWaitingForOthers() {
+    // Making a new file WAL, or bringing it to this version, needs the file
+    // to itself for a moment; another program doing the same just then is
+    // waited for, up to the busy timeout, rather than taken for a failure.
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(m_limits.busyTimeoutMilliseconds);
+    for (;;) {
+        try {
+            openFile();
+            return;
+        } catch (const SqliteError& error) {
+            m_connection.reset();
+            if (!error.busy() || std::chrono::steady_clock::now() >= deadline) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 bool RollLog::ensureOpen() {
     // An open file stays open through a pause (a lock held too long, a full
     // disk): the next attempt tries it again as it is.
@@ -154,11 +173,11 @@ bool RollLog::ensureOpen() {
     }
     try {
         try {
-            openFile();
+            openWaitingForOthers();
         } catch (const SqliteError& error) {
             if (!error.damaged()) throw;
             setAside();
-            openFile();
+            openWaitingForOthers();
         }
         m_pausedReason.clear();
         return true;

@@ -103,6 +103,7 @@ class RollLog {
   private:
     bool ensureOpen();
     void openFile();
+    void openWaitingForOthers();
     void setAside();
     void pause(const std::string& reason);
     void dropPastCaps();

@@ -251,7 +251,7 @@ void LogWindow::onExport() {
     if (folder.isEmpty()) folder = QDir::homePath();
     const QString caption =
         selection ? tr("Export %1 Selected Rolls").arg(rows.size()) : tr("Export the Roll Log");
-    const QString path = m_services.saveChooser.chooseSaveFile(
+    const QString path = m_services.fileChooser.chooseSaveFile(
         this, caption, folder + QStringLiteral("/rolls.csv"), tr("CSV files (*.csv)"));
     if (path.isEmpty()) return;
 

@@ -13,12 +13,14 @@
 
 #include "about_dialog/about_dialog.h"
 #include "engine/engine.h"
+#include "history/pool_store.h"
 #include "history/roll_log.h"
 #include "log_window/log_window.h"
 #include "log_window/roll_session.h"
 #include "main_window/entry_box.h"
 #include "main_window/main_window_layout.h"
 #include "odds_window/odds_window.h"
+#include "pools_dialog/pools_dialog.h"
 #include "startup/settings_store.h"
 #include "ui_common/resources.h"
 #include "ui_common/rewrite_on_change.h"
@@ -62,7 +64,9 @@ engine::DieMode modeOf(bool d8) { return d8 ? engine::DieMode::D8 : engine::DieM
 }  // namespace
 
 MainWindow::MainWindow(ui_common::WindowServices services)
-    : m_services(services), m_session(std::make_unique<log_window::RollSession>(services.rollLog)) {
+    : m_services(services),
+      m_session(std::make_unique<log_window::RollSession>(services.rollLog)),
+      m_pools(std::make_unique<history::PoolStore>(services.rollLog)) {
     setObjectName("velk");
     ui_common::loadBundledFonts();
     // Resizable, with minimize and close but no maximize.
@@ -265,6 +269,58 @@ void MainWindow::buildMenu() {
             this, &MainWindow::onRollLogTriggered);
     connect(add("About", tr("About and Options"), QKeySequence()), &QAction::triggered, this,
             &MainWindow::onAboutTriggered);
+    buildPoolsMenu();
+}
+
+void MainWindow::buildPoolsMenu() {
+    m_poolsMenu = menuBar()->addMenu(tr("&Pools"));
+    m_poolsMenu->setObjectName("Pools");
+    QAction* save = m_poolsMenu->addAction(tr("&Save Pool..."));
+    save->setObjectName("SavePool");
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &MainWindow::onSavePool);
+    QAction* manage = m_poolsMenu->addAction(tr("&Manage Pools..."));
+    manage->setObjectName("ManagePools");
+    connect(manage, &QAction::triggered, this, &MainWindow::onManagePools);
+    m_poolsMenu->addSeparator();
+    // The pools themselves are read when the menu opens (so that starting
+    // the program opens no file, and a pool saved from a terminal shows).
+    // Ctrl+1 to Ctrl+9 work without opening it: they are the window's own
+    // and look the pool up when pressed.
+    connect(m_poolsMenu, &QMenu::aboutToShow, this, &MainWindow::refreshPoolsMenu);
+    for (int index = 0; index < 9; ++index) {
+        auto* shortcut = new QAction(this);
+        shortcut->setObjectName(QStringLiteral("PoolShortcut_%1").arg(index + 1));
+        shortcut->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index)));
+        addAction(shortcut);
+        connect(shortcut, &QAction::triggered, this, [this, index] { rollPoolAt(index); });
+    }
+}
+
+void MainWindow::refreshPoolsMenu() {
+    // What follows the separator is the pools of last time.
+    const QList<QAction*> items = m_poolsMenu->actions();
+    for (qsizetype i = 3; i < items.size(); ++i) {
+        m_poolsMenu->removeAction(items[i]);
+        items[i]->deleteLater();
+    }
+    const std::vector<history::Pool> pools = m_pools->list();
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        QString caption = QString::fromStdString(pools[i].name);
+        // Ampersands in a name are the name's, not access keys.
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (i < 9) caption += QStringLiteral("\tCtrl+%1").arg(i + 1);
+        QAction* item = m_poolsMenu->addAction(caption);
+        item->setObjectName(QStringLiteral("Pool_%1").arg(i + 1));
+        item->setToolTip(pools_dialog::poolCaption(pools[i]));
+        const history::Pool pool = pools[i];
+        connect(item, &QAction::triggered, this, [this, pool] { rollPool(pool); });
+    }
+    if (const std::string reason = m_pools->pausedReason(); !reason.empty()) {
+        QAction* why = m_poolsMenu->addAction(QString::fromStdString(reason));
+        why->setObjectName("PoolsPaused");
+        why->setEnabled(false);
+    }
 }
 
 void MainWindow::centreOnScreen() {
@@ -340,12 +396,56 @@ void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollR
     if (m_rollLog) m_rollLog->rollLogged();
 }
 
+void MainWindow::enterPool(std::int16_t dice, double target, engine::DieMode mode,
+                           bool openTest) {
+    writeText(m_txtNumDice, fromStd(engine::numberText(dice)));
+    writeText(m_txtTargetNum, fromStd(engine::numberText(target)));
+    m_optD6mode[mode == engine::DieMode::D8 ? 1 : 0]->setChecked(true);
+    m_chkOpenTest->setChecked(openTest);
+}
+
 void MainWindow::repeatRoll(const history::RollRecord& roll) {
-    writeText(m_txtNumDice, fromStd(engine::numberText(roll.request.diceCount)));
-    writeText(m_txtTargetNum, fromStd(engine::numberText(roll.request.targetNumber)));
-    m_optD6mode[roll.request.mode == engine::DieMode::D8 ? 1 : 0]->setChecked(true);
-    m_chkOpenTest->setChecked(roll.openTest);
+    enterPool(roll.request.diceCount, roll.request.targetNumber, roll.request.mode, roll.openTest);
     this->roll(roll.label);
+}
+
+void MainWindow::rollPool(const history::Pool& pool) {
+    enterPool(pool.dice, pool.target, pool.mode, pool.openTest);
+    roll(pool.name);
+}
+
+void MainWindow::rollPoolAt(int index) {
+    const std::vector<history::Pool> pools = m_pools->list();
+    if (index < static_cast<int>(pools.size())) rollPool(pools[static_cast<std::size_t>(index)]);
+}
+
+void MainWindow::onSavePool() {
+    // The pool as it would be rolled: the boxes' values, the mode, Open Test.
+    const history::Pool current{
+        .name = {},
+        .dice = engine::toInt16Clamped(engine::leadingNumber(m_txtNumDice->text().toStdString())),
+        .target = engine::toInt16Clamped(engine::leadingNumber(m_txtTargetNum->text().toStdString())),
+        .mode = modeOf(m_d8Mode),
+        .openTest = m_chkOpenTest->isChecked()};
+    QString proposal = fromStd(history::proposedPoolName(current));
+    for (;;) {
+        const std::optional<QString> name =
+            m_services.messages.askText(this, tr("Save Pool"), tr("Name of the pool:"), proposal);
+        if (!name) return;
+        history::Pool pool = current;
+        pool.name = name->toStdString();
+        const std::string refusal = m_pools->add(pool);
+        if (refusal.empty()) break;
+        m_services.messages.warn(this, ui_common::appTitle(), fromStd(refusal));
+        proposal = *name;
+    }
+    refreshPoolsMenu();
+}
+
+void MainWindow::onManagePools() {
+    pools_dialog::PoolsDialog dialog(m_services, *m_pools, this);
+    dialog.exec();
+    refreshPoolsMenu();
 }
 
 void MainWindow::onCopyClicked() {

@@ -1,6 +1,7 @@
 // The main window: two entry boxes with their shortcut buttons, the die
 // mode, the switches, the Roll command and the result display, and the
-// Shortcuts menu, which also opens the odds window and the roll log.
+// Shortcuts menu, which also opens the odds window and the roll log, and the
+// Pools menu of saved pools, rolled with one keystroke.
 //
 // A roll reads the entry texts and the store's current settings into a
 // RollRequest, runs the engine with the dice it was given, builds the
@@ -33,8 +34,10 @@ namespace about_dialog {
 class AboutDialog;
 }
 namespace history {
+class PoolStore;
+struct Pool;
 struct RollRecord;
-}
+}  // namespace history
 namespace log_window {
 class LogWindow;
 class RollSession;
@@ -65,12 +68,24 @@ class MainWindow : public QMainWindow {
     // roll keeping the label.
     void repeatRoll(const history::RollRecord& roll);
 
+    // Sets the boxes, the die mode and Open Test to `pool` as if the player
+    // had entered them, and rolls, the roll labelled with the pool's name.
+    void rollPool(const history::Pool& pool);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildControls();
     void buildMenu();
+    void buildPoolsMenu();
+    // The saved pools in the Pools menu, read anew each time it opens.
+    void refreshPoolsMenu();
+    void onSavePool();
+    void onManagePools();
+    void rollPoolAt(int index);
+    // Sets the boxes, mode and Open Test as the player would.
+    void enterPool(std::int16_t dice, double target, engine::DieMode mode, bool openTest);
 
     void onRollClicked();
     // The Roll command; a roll that is shown is logged with `label`.
@@ -106,6 +121,8 @@ class MainWindow : public QMainWindow {
     odds_window::OddsWindow* m_odds = nullptr;   // a child: goes with the window
     log_window::LogWindow* m_rollLog = nullptr;  // likewise
     std::unique_ptr<log_window::RollSession> m_session;
+    std::unique_ptr<history::PoolStore> m_pools;
+    QMenu* m_poolsMenu = nullptr;
     // The distribution the last pool's rolls are judged against, kept while
     // the same pool is rolled again.
     struct PoolLuckCache {

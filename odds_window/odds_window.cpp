@@ -146,7 +146,7 @@ void OddsWindow::onSaveChartClicked() {
     // happened to be started from.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    const QString path = m_services.saveChooser.chooseSaveFile(
+    const QString path = m_services.fileChooser.chooseSaveFile(
         this, tr("Save Chart"), folder + QStringLiteral("/odds.png"), tr("PNG pictures (*.png)"));
     if (path.isEmpty()) return;
     if (!saveChart(path)) {

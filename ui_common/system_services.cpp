@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -59,9 +60,23 @@ bool SystemMessageBoxes::ask(QWidget* parent, const QString& caption, const QStr
     return box.exec() == QMessageBox::Yes;
 }
 
-QString SystemSaveFileChooser::chooseSaveFile(QWidget* parent, const QString& caption,
+std::optional<QString> SystemMessageBoxes::askText(QWidget* parent, const QString& caption,
+                                                  const QString& prompt, const QString& proposal) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, proposal, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+QString SystemFileChooser::chooseSaveFile(QWidget* parent, const QString& caption,
                                               const QString& suggestedName, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+}
+
+QString SystemFileChooser::chooseOpenFile(QWidget* parent, const QString& caption,
+                                          const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 }  // namespace ui_common

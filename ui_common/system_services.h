@@ -1,5 +1,5 @@
 // The real window services: QApplication::beep(), the application
-// clipboard, QMessageBox and QFileDialog.
+// clipboard, QMessageBox and QInputDialog, and QFileDialog.
 #pragma once
 
 #include "ui_common/window_services.h"
@@ -22,11 +22,15 @@ class SystemMessageBoxes final : public MessageBoxes {
     void warn(QWidget* parent, const QString& caption, const QString& text) override;
     void inform(QWidget* parent, const QString& caption, const QString& text) override;
     bool ask(QWidget* parent, const QString& caption, const QString& text) override;
+    std::optional<QString> askText(QWidget* parent, const QString& caption, const QString& prompt,
+                                   const QString& proposal) override;
 };
 
-class SystemSaveFileChooser final : public SaveFileChooser {
+class SystemFileChooser final : public FileChooser {
   public:
     QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
+                           const QString& filter) override;
+    QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                            const QString& filter) override;
 };
 

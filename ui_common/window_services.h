@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -52,14 +53,20 @@ class MessageBoxes {
     virtual void inform(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A question with Yes and No, No the default; true for Yes.
     virtual bool ask(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A line of text asked for, `proposal` offered; empty when cancelled.
+    virtual std::optional<QString> askText(QWidget* parent, const QString& caption,
+                                           const QString& prompt, const QString& proposal) = 0;
 };
 
-// Asks where to save a file; empty when the user cancels.
-class SaveFileChooser {
+// Asks where to save a file, or which file to open; empty when the user
+// cancels.
+class FileChooser {
   public:
-    virtual ~SaveFileChooser() = default;
+    virtual ~FileChooser() = default;
     virtual QString chooseSaveFile(QWidget* parent, const QString& caption,
                                    const QString& suggestedName, const QString& filter) = 0;
+    virtual QString chooseOpenFile(QWidget* parent, const QString& caption,
+                                   const QString& folder, const QString& filter) = 0;
 };
 
 // Everything a window reaches outside itself. All must outlive the windows.
@@ -71,7 +78,7 @@ struct WindowServices {
     Clipboard& clipboard;
     Beeper& beeper;
     MessageBoxes& messages;
-    SaveFileChooser& saveChooser;
+    FileChooser& fileChooser;
     history::RollLog& rollLog;
 };
 

@@ -326,7 +326,8 @@ TEST_F(RollLogTest, AFullDiskPausesTheLogAndKeepsWhatWasWritten) {
 
 TEST_F(RollLogTest, TwoWritersAtOnceLoseAndDoubleNothing) {
     constexpr int kEach = 150;
-    { RollLog create(path()); }
+    // Both start on a file that is not there yet: the one to make it second
+    // waits for the first.
     auto write = [this](int first) {
         RollLog log(path());
         for (int i = 0; i < kEach; ++i) {

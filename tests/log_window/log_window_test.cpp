@@ -151,7 +151,7 @@ class LogWindowTest : public QObject, private MainWindowFixture {
         auto* log = openLog();
         QVERIFY(log);
         const QString path = QString::fromStdString(fakes->folder.file("rolls.csv"));
-        fakes->saveChooser.answer = path;
+        fakes->fileChooser.answer = path;
         click(log, "cmdExport");
         const std::string csv = TempFolder::readFile(path.toStdString());
         QVERIFY(csv.rfind("time,source,label,dice,", 0) == 0);
@@ -160,7 +160,7 @@ class LogWindowTest : public QObject, private MainWindowFixture {
         QVERIFY(csv.find(",window,,2,4,D6,0,0,6,1,5,0,") <
                 csv.find(",window,,1,4,D6,0,0,6,0,3,0,"));
 
-        fakes->saveChooser.answer =
+        fakes->fileChooser.answer =
             QString::fromStdString(fakes->folder.file("no/such/folder.csv"));
         click(log, "cmdExport");
         QCOMPARE(fakes->messages.warnings.size(), 1);

@@ -114,7 +114,7 @@ class MainWindowTest : public QObject, private MainWindowFixture {
         QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
 
         QList<QAction*> menus = window->menuBar()->actions();
-        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus.size(), 2);  // the second, Pools, has tests of its own
         QCOMPARE(menus[0]->text(), QString("Shortcuts"));
         QList<QAction*> items = menus[0]->menu()->actions();
         QCOMPARE(items.size(), 6);

@@ -141,13 +141,13 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
                          "1\t50.00%\t50.00%\r\n"));
 
         const QString path = QString::fromStdString(fakes->folder.file("odds chart.png"));
-        fakes->saveChooser.answer = path;
+        fakes->fileChooser.answer = path;
         click(odds, "cmdSaveChart");
         QImage saved(path);
         QVERIFY(!saved.isNull());
         QCOMPARE(saved.size(), find<odds_window::OddsChart>(odds, "chartOdds")->grab().size());
 
-        fakes->saveChooser.answer = QString::fromStdString(fakes->folder.file("no/such/dir.png"));
+        fakes->fileChooser.answer = QString::fromStdString(fakes->folder.file("no/such/dir.png"));
         click(odds, "cmdSaveChart");
         QCOMPARE(fakes->messages.warnings.size(), 1);
         QVERIFY(fakes->messages.warnings[0].contains("could not be saved"));

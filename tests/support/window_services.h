@@ -43,10 +43,20 @@ class RecordingMessageBoxes final : public ui_common::MessageBoxes {
         questions << caption + ": " + text;
         return answer;
     }
+    std::optional<QString> askText(QWidget*, const QString& caption, const QString& prompt,
+                                   const QString& proposal) override {
+        questions << caption + ": " + prompt + " [" + proposal + "]";
+        if (textAnswers.isEmpty()) return std::nullopt;
+        const QString text = textAnswers.takeFirst();
+        return text.isNull() ? proposal : text;
+    }
     QStringList warnings;
     QStringList messages;
     QStringList questions;
     bool answer = true;  // what every question is answered
+    // What texts asked for are answered, in turn (a null one takes the
+    // proposal); with none left, the asking is cancelled.
+    QStringList textAnswers;
 };
 
 // Entry 1 names `toolPath`, or no entry exists while it is empty.
@@ -81,11 +91,14 @@ class RecordingStarter final : public launcher::ProgramStarter {
     std::string fallbackTool() override { return {}; }
 };
 
-// Answers the save dialog with `answer` (empty: the user cancels).
-class ScriptedSaveFileChooser final : public ui_common::SaveFileChooser {
+// Answers the file dialogs with `answer` (empty: the user cancels).
+class ScriptedFileChooser final : public ui_common::FileChooser {
   public:
     QString answer;
     QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return answer;
+    }
+    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override {
         return answer;
     }
 };
@@ -103,7 +116,7 @@ struct FakeWindowServices {
                 .clipboard = clipboard,
                 .beeper = beeper,
                 .messages = messages,
-                .saveChooser = saveChooser,
+                .fileChooser = fileChooser,
                 .rollLog = rollLog};
     }
 
@@ -116,7 +129,7 @@ struct FakeWindowServices {
     ui_common::SystemClipboard clipboard;
     CountingBeeper beeper;
     RecordingMessageBoxes messages;
-    ScriptedSaveFileChooser saveChooser;
+    ScriptedFileChooser fileChooser;
     // A log of the test's own, opened when first used.
     history::RollLog rollLog{folder.file("data/history.sqlite3")};
 };
