@@ -37,8 +37,10 @@ QString documentsFolder() {
 }  // namespace
 
 QString poolCaption(const history::Pool& pool) {
-    return QStringLiteral("%1 (%2)").arg(fromStd(pool.name),
-                                         fromStd(history::proposedPoolName(pool)));
+    const std::string poolText = history::proposedPoolName(pool);
+    // A pool saved under the name proposed says what it is already.
+    if (pool.name == poolText) return fromStd(pool.name);
+    return QStringLiteral("%1 (%2)").arg(fromStd(pool.name), fromStd(poolText));
 }
 
 PoolsDialog::PoolsDialog(ui_common::WindowServices services, history::PoolStore& store,

@@ -59,7 +59,8 @@ class PoolsDialog final : public QDialog {
     QPushButton* m_cmdDown = nullptr;
 };
 
-// A pool as the list and the menu show it: "Firearms (7 D6 vs 4)".
+// A pool as the list and the menu show it: "Firearms (7 D6 vs 4)", or
+// "7 D6 vs 4" alone for a pool saved under that name.
 QString poolCaption(const history::Pool& pool);
 
 }  // namespace pools_dialog
