@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/planner.h"
 
 namespace {
 
@@ -88,6 +89,38 @@ void BM_OddsBonusOnOverOne(benchmark::State& state) { OddsFor(state, true, 1); }
 BENCHMARK(BM_OddsBonusOff)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OddsBonusOn)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OddsBonusOnOverOne)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The fewest dice with bonus successes on (points 6, against 12): at least
+// 1,000 successes at 90% takes 31,435 dice; at least 2,000 no pool reaches.
+void FewestDiceFor(benchmark::State& state, int atLeast) {
+    const engine::PlanGoal goal{.targetNumber = 12,
+                                .allowSuccess = true,
+                                .overNum = 6,
+                                .atLeast = atLeast,
+                                .chance = 0.9};
+    for (auto _ : state) {
+        auto answer = engine::fewestDice(goal);
+        benchmark::DoNotOptimize(answer);
+    }
+}
+void BM_FewestDiceNearTheLimit(benchmark::State& state) { FewestDiceFor(state, 1000); }
+void BM_FewestDiceNone(benchmark::State& state) { FewestDiceFor(state, 2000); }
+BENCHMARK(BM_FewestDiceNearTheLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FewestDiceNone)->Unit(benchmark::kMillisecond);
+
+// The chances of the plan's table: 30 dice counts against each target 2 to
+// 20, bonus successes on with 1 point each, at least 2 successes.
+void BM_PlanTableColumns(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int target = 2; target <= 20; ++target) {
+            auto chances = engine::chancesByDice(
+                {.targetNumber = static_cast<double>(target), .allowSuccess = true, .overNum = 1},
+                false, 2, 30);
+            benchmark::DoNotOptimize(chances);
+        }
+    }
+}
+BENCHMARK(BM_PlanTableColumns)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/binomial.h"
-#include "engine/bonus_rule.h"
 #include "engine/conversions.h"
 #include "engine/die_shape.h"
+#include "engine/die_successes.h"
 #include "engine/exact_sum.h"
 #include "engine/fft.h"
 
@@ -29,18 +29,9 @@ using detail::nextPowerOfTwo;
 using detail::powerOf;
 using detail::shapeOf;
 
-// Die totals whose probability falls below this are not enumerated: their
-// mass together is far below the accuracy the odds promise.
-constexpr double kNegligible = 1e-40;
 constexpr double kReportThreshold = 1e-12;
 constexpr double kConvolutionError = 1e-12;
 
-// The convolution keeps a window around the mean of this many standard
-// deviations, plus this many spans of one die's successes and counts of
-// slack: by Bernstein's bound the mass beyond it is below 1e-16.
-constexpr double kWindowSigmas = 9.0;
-constexpr double kWindowSpans = 26.0;
-constexpr double kWindowSlack = 8.0;
 // The transform's rounding noise is about 1e-16: values at or below this
 // floor are noise, not chance.
 constexpr double kTransformNoiseFloor = 1e-17;
@@ -93,58 +84,9 @@ Odds binomialOdds(const RollRequest& request, const DieShape& die) {
     return odds;
 }
 
-// The successes one die earns, as a sub-stochastic distribution: p[j] is
-// the probability of (offset + j) successes; the dice that fail the roll
-// are in `fail`, by reason.
-struct DieDistribution {
-    int offset = 0;
-    std::vector<double> p;
-    double failBonus = 0.0;    // a bonus quotient beyond 16 bits
-    double failTotal = 0.0;    // a total past 32767
-    double failSuccess = 0.0;  // one die's successes past 32767
-};
-
-DieDistribution oneDie(const RollRequest& request, const DieShape& shape) {
-    DieDistribution die;
-    std::vector<double> bySuccesses;
-    double probability = 1.0 / shape.faces;  // of m explosions, then one face
-    for (int m = 0; probability >= kNegligible; ++m) {
-        for (int face = shape.firstFace; face <= shape.lastFace; ++face) {
-            const int total = shape.step * m + face;
-            if (total > kInt16Max) {
-                die.failTotal += probability;
-                continue;
-            }
-            int successes = static_cast<double>(total) >= request.targetNumber ? 1 : 0;
-            std::optional<int> bonus =
-                detail::bonusSuccesses(total, request.targetNumber, request.overNum);
-            if (!bonus) {
-                die.failBonus += probability;
-                continue;
-            }
-            successes += *bonus;
-            if (successes > kInt16Max) {
-                die.failSuccess += probability;
-                continue;
-            }
-            if (static_cast<std::size_t>(successes) >= bySuccesses.size()) {
-                bySuccesses.resize(static_cast<std::size_t>(successes) + 1, 0.0);
-            }
-            bySuccesses[static_cast<std::size_t>(successes)] += probability;
-        }
-        probability /= shape.faces;
-    }
-    auto first =
-        std::find_if(bySuccesses.begin(), bySuccesses.end(), [](double v) { return v > 0; });
-    if (first == bySuccesses.end()) return die;
-    die.offset = static_cast<int>(first - bySuccesses.begin());
-    die.p.assign(first, bySuccesses.end());
-    return die;
-}
-
 // The odds with bonus successes: the pool is the n-fold convolution of one
 // die's successes, as a power in the Fourier domain.
-Odds convolvedOdds(const RollRequest& request, const DieShape& shape) {
+Odds convolvedOdds(const RollRequest& request) {
     Odds odds;
     odds.absoluteError = kConvolutionError;
     const long long n = request.diceCount;
@@ -155,8 +97,8 @@ Odds convolvedOdds(const RollRequest& request, const DieShape& shape) {
         return odds;
     }
 
-    const DieDistribution die = oneDie(request, shape);
-    const double dieFails = die.failBonus + die.failTotal + die.failSuccess;
+    const detail::DieSuccesses die = detail::dieSuccesses(request);
+    const double dieFails = die.fails();
     // The chance that some die fails, and that none does, each directly.
     const double someDieFails = -std::expm1(static_cast<double>(n) * std::log1p(-dieFails));
     const double noDieFails = std::exp(static_cast<double>(n) * std::log1p(-dieFails));
@@ -173,31 +115,11 @@ Odds convolvedOdds(const RollRequest& request, const DieShape& shape) {
         nothingCountable = true;
     } else {
         const long long span = static_cast<long long>(die.p.size()) - 1;
-        double mass = 0, mean = 0, square = 0;
-        for (std::size_t j = 0; j < die.p.size(); ++j) {
-            const auto x = static_cast<double>(j);
-            mass += die.p[j];
-            mean += x * die.p[j];
-            square += x * x * die.p[j];
-        }
-        mean /= mass;
-        const double variance = std::max(0.0, square / mass - mean * mean);
-
-        // The sum, less n x offset, lies in [0, n x span]. Where that is too
-        // wide, keep a window around the mean: by Bernstein's bound the mass
-        // beyond it is below 1e-16, so wrapping it around the circular
-        // convolution cannot disturb the result.
-        const long long full = n * span + 1;
-        long long windowStart = 0;
-        long long windowSize = full;
-        const double half = kWindowSigmas * std::sqrt(static_cast<double>(n) * variance) +
-                            kWindowSpans * static_cast<double>(span) + kWindowSlack;
-        if (static_cast<double>(full) > 2.0 * half + 1.0) {
-            windowSize = static_cast<long long>(2.0 * half) + 1;
-            windowStart =
-                std::max(0LL, static_cast<long long>(static_cast<double>(n) * mean - half));
-            windowStart = std::min(windowStart, full - windowSize);
-        }
+        // All but 1e-16 of the sum lies in the window, so wrapping the rest
+        // around the circular convolution cannot disturb the result.
+        const detail::SumWindow window = detail::sumWindow(die, n);
+        const long long windowStart = window.start;
+        const long long windowSize = window.size;
         if (lowest + windowStart > kInt16Max) {
             nothingCountable = true;
         } else {
@@ -273,7 +195,7 @@ OddsOutcome computeOdds(const RollRequest& request) {
     } else if (!request.allowSuccess) {
         odds = binomialOdds(request, shape);
     } else {
-        odds = convolvedOdds(request, shape);
+        odds = convolvedOdds(request);
     }
     // Every die shows its lowest face at once, never exploding.
     odds.allLowest = chanceOfFaces(shape, request.diceCount);
