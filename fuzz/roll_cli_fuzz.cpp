@@ -43,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             break;
         case 1:
+            // The one answer that comes with status 1: no pool meets a goal.
+            if (output.out == "dice none\n" || output.out == "{\"dice\":null,\"chance\":null}\n") {
+                if (!output.err.empty()) fuzz::fail("an answer came with an error", input);
+                break;
+            }
+            [[fallthrough]];
         case 2:
             if (!output.out.empty()) fuzz::fail("a refusal printed an answer", input);
             if (output.err.empty() || output.err.find('\n') != output.err.size() - 1) {

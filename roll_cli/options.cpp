@@ -152,6 +152,26 @@ class Declarations {
              "the exact odds of each number of successes (with\n"
              "--open-test: of each highest total)",
              [&o] { o.odds = true; });
+        value("--need", "K", "print the fewest dice for at least K successes (with\n"
+              "--open-test: a highest total of at least K) against TARGET",
+              [&o](const std::string& v) -> std::string {
+                  const auto k = strictInt16(v);
+                  if (!k || *k < 1) {
+                      return "--need must be a whole number from 1 to 32767, not " + shownQuoted(v);
+                  }
+                  o.need = *k;
+                  return {};
+              });
+        value("--chance", "P", "with --need: the chance to reach, a probability in (0, 1)",
+              [&o](const std::string& v) -> std::string {
+                  const auto p = strictNumber(v);
+                  if (!p || !(*p > 0.0 && *p < 1.0)) {
+                      return "--chance must be a probability between 0 and 1, such as 0.9, not " +
+                             shownQuoted(v);
+                  }
+                  o.chance = *p;
+                  return {};
+              });
         flag("-h,--help", "this text", [&o] { o.help = true; });
         flag("--version", "the version", [&o] { o.version = true; });
     }
@@ -283,6 +303,9 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
     if (options.odds && options.repeatGiven) return "--repeat cannot be used with --odds";
     if (options.label && !options.log) return "--label needs --log";
     if (options.csv && !options.history) return "--csv needs --history";
+    if (options.need.has_value() != options.chance.has_value()) {
+        return "--need and --chance go together";
+    }
     if (options.luck && options.odds) return "--luck cannot be used with --odds";
     // The commands that do something else than roll, one at a time.
     const std::pair<bool, const char*> commands[] = {
@@ -290,7 +313,7 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
         {options.savePool.has_value(), "--save-pool"}, {options.deletePool.has_value(), "--delete-pool"},
         {options.importPools.has_value(), "--import-pools"},
         {options.exportPools.has_value(), "--export-pools"}, {options.pool.has_value(), "--pool"},
-        {options.odds, "--odds"}};
+        {options.odds, "--odds"}, {options.need.has_value(), "--need"}};
     const char* command = nullptr;
     for (const auto& [given, name] : commands) {
         if (!given) continue;
@@ -299,6 +322,16 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
             return std::string(command) + " cannot be used with " + name;
         }
         if (!command) command = name;
+    }
+    if (command && std::string(command) == "--need") {
+        // The plan is for a target number; the dice are the answer.
+        if (operands.size() != 1) return "--need takes TARGET alone; see --help";
+        auto target = strictNumber(operands[0]);
+        if (!target) {
+            return "TARGET must be a number such as 4 or 4.5, not " + shownQuoted(operands[0]);
+        }
+        options.target = *target;
+        return {};
     }
     const bool takesOperands = !command || std::string(command) == "--save-pool" ||
                                std::string(command) == "--odds";

@@ -40,6 +40,10 @@ struct Options {
     std::optional<std::string> deletePool;
     std::optional<std::string> importPools;
     std::optional<std::string> exportPools;
+    // Planning: the fewest dice for at least --need K successes (or highest
+    // total, with --open-test) with a chance of at least --chance P.
+    std::optional<int> need;
+    std::optional<double> chance;
     // The operands, DICE and TARGET, once checked.
     std::int16_t dice = 0;
     double target = 0;

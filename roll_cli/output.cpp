@@ -73,6 +73,20 @@ std::string rollJson(const engine::RollRequest& request, const engine::RollResul
 
 std::string luckLine(double luck) { return "luck " + fixed(luck, 6); }
 
+std::string planText(const engine::FewestDice& answer, const std::string& lineEnd) {
+    if (!answer.dice) return "dice none" + lineEnd;
+    const OddsFormat format{.exact = answer.exact};
+    return "dice " + std::to_string(*answer.dice) + lineEnd + "chance " +
+           format.chance(answer.chance) + lineEnd;
+}
+
+std::string planJson(const engine::FewestDice& answer) {
+    if (!answer.dice) return "{\"dice\":null,\"chance\":null}";
+    const OddsFormat format{.exact = answer.exact};
+    return "{\"dice\":" + std::to_string(*answer.dice) +
+           ",\"chance\":" + format.chance(answer.chance) + "}";
+}
+
 std::string escapedControls(std::string_view text) {
     std::string out;
     out.reserve(text.size());

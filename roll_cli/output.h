@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/odds.h"
+#include "engine/planner.h"
 #include "engine/roll.h"
 #include "history/pool.h"
 #include "history/roll_record.h"
@@ -35,6 +36,12 @@ std::string oddsText(const engine::Odds& odds, const engine::HighestTotalOdds* h
                      const std::string& lineEnd);
 std::string oddsJson(const engine::RollRequest& request, const engine::Odds& odds,
                      const engine::HighestTotalOdds* highest, const std::string& lineEnd);
+
+// The fewest dice for a goal: "dice 7" and "chance 0.937500000000000" on two
+// lines, the chance with the digits the odds know; "dice none" alone when no
+// pool reaches it. As JSON: {"dice":7,"chance":0.9375...}, null for none.
+std::string planText(const engine::FewestDice& answer, const std::string& lineEnd);
+std::string planJson(const engine::FewestDice& answer);
 
 // `text` with its control characters shown as "\xNN", so that nothing a
 // player typed (a label, a pool's name, an argument) can steer the terminal.

@@ -6,6 +6,7 @@
 #include "engine/conversions.h"
 #include "engine/luck.h"
 #include "engine/odds.h"
+#include "engine/planner.h"
 #include "history/csv.h"
 #include "history/pool_store.h"
 #include "history/pools_file.h"
@@ -201,6 +202,20 @@ Output keepPools(const Options& o, const Environment& env) {
     return printed({});
 }
 
+Output printPlan(const Options& o, const engine::RollRequest& request, const std::string& eol) {
+    const engine::FewestDice answer = engine::fewestDice({.targetNumber = request.targetNumber,
+                                                          .mode = request.mode,
+                                                          .allowSuccess = request.allowSuccess,
+                                                          .overNum = request.overNum,
+                                                          .openTest = o.openTest,
+                                                          .atLeast = *o.need,
+                                                          .chance = *o.chance});
+    Output output = printed(o.json ? planJson(answer) + eol : planText(answer, eol));
+    // No pool reaching the chance is an answer, told by the status too.
+    if (!answer.dice) output.status = 1;
+    return output;
+}
+
 Output printHistory(const Options& o, const Environment& env) {
     const std::string& eol = env.lineEnd;
     history::RollLog log(env.logPath, terminalLimits());
@@ -246,6 +261,7 @@ Output run(const std::vector<std::string>& args, const Environment& env) {
         if (!o.label) o.label = pool->name;
     }
     const engine::RollRequest request = requestOf(o, env);
+    if (o.need) return printPlan(o, request, env.lineEnd);
     return o.odds ? printOdds(o, request, env.lineEnd) : printRolls(o, request, env);
 }
 

@@ -159,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"SavePoolWithoutOperands", {"--save-pool", "Soak"}, "DICE"},
         BadArgsCase{"SavePoolFractionTarget", {"--save-pool", "Soak", "3", "4.5"}, "whole number"},
         BadArgsCase{"SavePoolNameTooLong", {"--save-pool", std::string(61, 'x'), "3", "4"}, "60"},
-        BadArgsCase{"SavePoolEmptyName", {"--save-pool", " ", "3", "4"}, "name"}),
+        BadArgsCase{"SavePoolEmptyName", {"--save-pool", " ", "3", "4"}, "name"},
+        BadArgsCase{"NeedWithoutChance", {"--need", "2", "4"}, "--chance"},
+        BadArgsCase{"ChanceOfOne", {"--need", "2", "--chance", "1", "4"}, "--chance"},
+        BadArgsCase{"NeedZero", {"--need", "0", "--chance", "0.5", "4"}, "--need"},
+        BadArgsCase{"NeedWithDice", {"--need", "2", "--chance", "0.5", "3", "4"}, "TARGET alone"}),
     testing_support::RowName());
 
 TEST_F(RollCliTest, FailedRollPrintsTheWindowsReasonAndNothingElse) {
@@ -362,6 +366,26 @@ TEST_F(RollCliTest, ABadPoolsFileChangesNothing) {
     EXPECT_NE(output.err.find("Pool 2: \"mode\""), std::string::npos) << output.err;
     EXPECT_EQ(run({"--pools"}).out, "Kept\t3\t4\tD6\t0\n");
     EXPECT_EQ(run({"--import-pools", "missing.json"}).status, 2);
+}
+
+TEST_F(RollCliTest, NeedPrintsTheFewestDice) {
+    auto text = run({"--need", "2", "--chance", "0.9", "4"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "dice 7\nchance 0.937500000000000\n");
+    auto json = testing_support::Json::parse(run({"--need", "2", "--chance", "0.9", "--json", "4"}).out);
+    EXPECT_EQ(json["dice"].number, 7);
+    EXPECT_EQ(json["chance"].number, 0.9375);
+
+    // With bonus successes the chance comes from a convolution: 12 decimals.
+    auto bonus = run({"--need", "3", "--chance", "0.5", "--allow-success", "--over", "3", "5"});
+    ASSERT_EQ(bonus.status, 0) << bonus.err;
+    EXPECT_EQ(bonus.out.substr(0, 7), "dice 6\n");
+    EXPECT_EQ(bonus.out.size(), std::string("dice 6\nchance 0.580704160951\n").size());
+
+    auto none = run({"--need", "500", "--chance", "0.9999", "30"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "dice none\n");
+    EXPECT_EQ(none.err, "");
 }
 
 TEST_F(RollCliTest, VersionAndHelp) {
