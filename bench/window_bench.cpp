@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,6 +99,31 @@ class WindowBench : public QObject {
         SilentBeeper beeper;
         odds_window::OddsWindow odds(real.services(beeper), nullptr);
         measureOddsUpdates(odds);
+    }
+
+    // One update of the Plan tab with bonus successes on (1 point each):
+    // the fewest dice for at least 1 success at 90% and the 30 x 19 table,
+    // repainted.
+    void planTabUpdateWithBonus() {
+        QTemporaryDir folder;
+        RealServices real;
+        startup::SettingsStore settings(
+            {"", folder.path().toStdString(), folder.path().toStdString()}, *real.files);
+        QCOMPARE(settings.save(true, "1"), std::nullopt);
+        SilentBeeper beeper;
+        ui_common::WindowServices services = real.services(beeper);
+        odds_window::OddsWindow odds(
+            {settings, services.dice, services.registry, services.starter, services.clipboard,
+             beeper, services.messages, services.fileChooser, services.rollLog},
+            nullptr);
+        odds.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&odds));
+        odds.findChild<QTabWidget*>("tabOdds")->setCurrentIndex(1);
+        int round = 0;
+        QBENCHMARK {
+            odds.setInputs({.diceText = (++round % 2) ? "7" : "8", .targetText = "4"});
+            odds.repaint();
+        }
     }
 
     // Start-up of a whole process to its first painted window: this program's

@@ -33,7 +33,8 @@ Truncated product(const Truncated& x, const Truncated& y) {
     const std::size_t rx = reach(x);
     const std::size_t ry = reach(y);
     const double direct = static_cast<double>(rx) * static_cast<double>(ry);
-    const double transform = 20.0 * static_cast<double>(k) * std::log2(2.0 * static_cast<double>(k));
+    const double transform =
+        20.0 * static_cast<double>(k) * std::log2(2.0 * static_cast<double>(k));
     if (direct <= transform) {
         for (std::size_t i = 0; i < rx; ++i) {
             if (x[i] == 0.0) continue;
@@ -155,6 +156,12 @@ std::vector<double> chancesByDice(const RollRequest& base, bool openTest, int at
             RollRequest request = base;
             request.diceCount = static_cast<std::int16_t>(n);
             chances.push_back(chanceOfAtLeast(request, false, k));
+            continue;
+        }
+        // Out of reach is none at all, not the last bit of one minus a sum
+        // whose terms were rounded apart.
+        if (static_cast<long long>(n) * cut.successes.most() < k) {
+            chances.push_back(0.0);
             continue;
         }
         const double countable = std::pow(1.0 - cut.fails, n);

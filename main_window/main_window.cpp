@@ -396,8 +396,7 @@ void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollR
     if (m_rollLog) m_rollLog->rollLogged();
 }
 
-void MainWindow::enterPool(std::int16_t dice, double target, engine::DieMode mode,
-                           bool openTest) {
+void MainWindow::enterPool(std::int16_t dice, double target, engine::DieMode mode, bool openTest) {
     writeText(m_txtNumDice, fromStd(engine::numberText(dice)));
     writeText(m_txtTargetNum, fromStd(engine::numberText(target)));
     m_optD6mode[mode == engine::DieMode::D8 ? 1 : 0]->setChecked(true);
@@ -424,7 +423,8 @@ void MainWindow::onSavePool() {
     const history::Pool current{
         .name = {},
         .dice = engine::toInt16Clamped(engine::leadingNumber(m_txtNumDice->text().toStdString())),
-        .target = engine::toInt16Clamped(engine::leadingNumber(m_txtTargetNum->text().toStdString())),
+        .target =
+            engine::toInt16Clamped(engine::leadingNumber(m_txtTargetNum->text().toStdString())),
         .mode = modeOf(m_d8Mode),
         .openTest = m_chkOpenTest->isChecked()};
     QString proposal = fromStd(history::proposedPoolName(current));
@@ -469,6 +469,14 @@ void MainWindow::onOddsTriggered() {
     if (!m_odds) {
         m_odds = new odds_window::OddsWindow(m_services, this);
         placeBeside(m_odds);
+        // A pool chosen on the Plan tab is typed into the boxes, as if by
+        // hand, and the odds follow it like any other change.
+        connect(m_odds, &odds_window::OddsWindow::diceCountChosen, this,
+                [this](int dice) { writeText(m_txtNumDice, QString::number(dice)); });
+        connect(m_odds, &odds_window::OddsWindow::poolChosen, this, [this](int dice, int target) {
+            writeText(m_txtNumDice, QString::number(dice));
+            writeText(m_txtTargetNum, QString::number(target));
+        });
     }
     updateOdds();
     m_odds->show();

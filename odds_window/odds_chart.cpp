@@ -16,6 +16,12 @@ QString chartTitle(const OddsView& view) {
                                   : OddsChart::tr("Chances of the %1").arg(view.measure.toLower());
 }
 
-int axisLabelStep(int rows) { return std::max(1, (rows + kAxisLabels - 1) / kAxisLabels); }
+int axisLabelStep(int counts) { return std::max(1, (counts + kAxisLabels - 1) / kAxisLabels); }
+
+CountRange countRange(const OddsView& view, const std::optional<OddsView>& pinned) {
+    const std::vector<int> counts = shownCounts(view, pinned ? &*pinned : nullptr);
+    if (counts.empty()) return {};
+    return {counts.front(), counts.back()};
+}
 
 }  // namespace odds_window

@@ -18,6 +18,7 @@ const QColor kGridColour(0xd8, 0xd8, 0xd8);
 
 struct OddsChart::Parts {
     OddsView view;
+    std::optional<OddsView> pinned;
 };
 
 OddsChart::OddsChart(QWidget* parent) : QWidget(parent), m_parts(std::make_unique<Parts>()) {
@@ -26,13 +27,15 @@ OddsChart::OddsChart(QWidget* parent) : QWidget(parent), m_parts(std::make_uniqu
 
 OddsChart::~OddsChart() = default;
 
-void OddsChart::setView(const OddsView& view) {
+void OddsChart::setViews(const OddsView& view, const std::optional<OddsView>& pinned) {
     m_parts->view = view;
+    m_parts->pinned = pinned;
     update();
 }
 
 void OddsChart::paintEvent(QPaintEvent* /*event*/) {
     const OddsView& view = m_parts->view;
+    const std::optional<OddsView>& pinned = m_parts->pinned;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);
@@ -71,48 +74,76 @@ void OddsChart::paintEvent(QPaintEvent* /*event*/) {
                      tr("Chance (%)"));
     painter.restore();
 
-    const auto count = static_cast<int>(view.rows.size());
+    // A value axis of the counts: count k stands at the middle of its slot.
+    const CountRange range = countRange(view, pinned);
+    const int count = range.size();
     const double slot = static_cast<double>(plot.width()) / std::max(1, count);
-    auto xOf = [&](int i) { return plot.left() + (i + 0.5) * slot; };
+    auto xOf = [&](int k) { return plot.left() + (k - range.first + 0.5) * slot; };
     const int step = axisLabelStep(count);
-    for (int i = 0; i < count; i += step) {
-        painter.drawText(QRectF(xOf(i) - slot * step / 2.0, plot.bottom() + 4, slot * step, line),
-                         Qt::AlignHCenter | Qt::AlignTop,
-                         QString::number(view.rows[static_cast<std::size_t>(i)].k));
+    for (int k = range.first; k <= range.last; k += step) {
+        painter.drawText(QRectF(xOf(k) - slot * step / 2.0, plot.bottom() + 4, slot * step, line),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(k));
     }
     painter.drawText(QRect(plot.left(), plot.bottom() + 4 + line, plot.width(), line),
                      Qt::AlignCenter, view.measure);
 
-    QPainterPath atLeast;
-    for (int i = 0; i < count; ++i) {
-        const OddsRow& row = view.rows[static_cast<std::size_t>(i)];
-        const double y = yOf(row.exactly * 100.0);
-        painter.fillRect(QRectF(xOf(i) - 0.45 * slot, y, 0.9 * slot, plot.bottom() - y),
-                         kBarColour);
-        const QPointF point(xOf(i), yOf(row.atLeast * 100.0));
-        if (i == 0) {
-            atLeast.moveTo(point);
-        } else {
-            atLeast.lineTo(point);
+    // Bars side by side when a pool is pinned: the live one filled, the
+    // pinned one outlined; lines the same, the pinned one dashed.
+    const double barWidth = pinned ? 0.45 : 0.9;
+    auto draw = [&](const OddsView& v, bool isPinned) {
+        const double shift = pinned ? (isPinned ? 0.225 : -0.225) : 0.0;
+        QPainterPath atLeast;
+        bool first = true;
+        for (const OddsRow& row : v.rows) {
+            const double y = yOf(row.exactly * 100.0);
+            const QRectF bar(xOf(row.k) + (shift - barWidth / 2) * slot, y, barWidth * slot,
+                             plot.bottom() - y);
+            if (isPinned) {
+                painter.setPen(QPen(kBarColour, 1));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(bar);
+            } else {
+                painter.fillRect(bar, kBarColour);
+            }
+            const QPointF point(xOf(row.k), yOf(row.atLeast * 100.0));
+            if (first) {
+                atLeast.moveTo(point);
+                first = false;
+            } else {
+                atLeast.lineTo(point);
+            }
         }
-    }
-    painter.setPen(QPen(kLineColour, 2));
-    painter.drawPath(atLeast);
+        painter.setPen(QPen(kLineColour, 2, isPinned ? Qt::DashLine : Qt::SolidLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(atLeast);
+    };
+    draw(view, false);
+    if (pinned) draw(*pinned, true);
     painter.setPen(palette().color(QPalette::Text));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
-    // The legend: a swatch and a name for each series, centred.
-    const QString names[] = {tr("Exactly"), tr("At least")};
-    const QColor colours[] = {kBarColour, kLineColour};
+    // The legend: a swatch and a name for each series, centred; a pinned
+    // pool is one entry, by its name, its outlined bar standing for both.
+    QStringList names = {tr("Exactly"), tr("At least")};
+    if (pinned) names << pinned->pool;
+    const QColor colours[] = {kBarColour, kLineColour, kBarColour};
     const int swatch = line * 2 / 3;
     int legendWidth = 0;
-    for (const QString& name : names)
+    for (const QString& name : names) {
         legendWidth += swatch + 6 + metrics.horizontalAdvance(name) + 16;
-    int x = (width() - legendWidth) / 2;
+    }
+    int x = std::max(0, (width() - legendWidth) / 2);
     const int y = height() - 2 * line;
-    for (int i = 0; i < 2; ++i) {
-        painter.fillRect(QRect(x, y + (line - swatch) / 2, swatch, swatch), colours[i]);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QRect box(x, y + (line - swatch) / 2, swatch, swatch);
+        if (i < 2) {
+            painter.fillRect(box, colours[i]);
+        } else {
+            painter.setPen(QPen(colours[i], 1));
+            painter.drawRect(box);
+            painter.setPen(palette().color(QPalette::Text));
+        }
         x += swatch + 6;
         painter.drawText(QRect(x, y, metrics.horizontalAdvance(names[i]), line),
                          Qt::AlignLeft | Qt::AlignVCenter, names[i]);

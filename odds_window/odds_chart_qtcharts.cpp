@@ -1,8 +1,9 @@
 #include <QBarSeries>
 #include <QBarSet>
-#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -12,73 +13,123 @@
 
 namespace odds_window {
 
+namespace {
+
+// A pinned pool's look beside the live one: the same colours, outlined
+// bars and a dashed line.
+void outline(QBarSet* bars, QColor colour) {
+    bars->setColor(Qt::transparent);
+    bars->setBorderColor(colour);
+}
+
+}  // namespace
+
 struct OddsChart::Parts {
     QChart* chart = nullptr;
+    QBarSeries* barSeries = nullptr;
     QBarSet* bars = nullptr;
+    QBarSet* pinnedBars = nullptr;
     QLineSeries* line = nullptr;
-    QCategoryAxis* axisX = nullptr;
+    QLineSeries* pinnedLine = nullptr;
+    QValueAxis* axisX = nullptr;      // the counts, as shown
+    QValueAxis* barPlaces = nullptr;  // the bars' own places 0, 1, ..., not shown
 };
 
 OddsChart::OddsChart(QWidget* parent) : QWidget(parent), m_parts(std::make_unique<Parts>()) {
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    auto* bars = new QBarSet(tr("Exactly"));
-    auto* barSeries = new QBarSeries;
-    barSeries->setBarWidth(0.9);
-    barSeries->append(bars);
-    auto* line = new QLineSeries;
-    line->setName(tr("At least"));
-    chart->addSeries(barSeries);
-    chart->addSeries(line);
-    auto* axisX = new QCategoryAxis;
-    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    Parts& p = *m_parts;
+    p.chart = new QChart;
+    p.chart->setAnimationOptions(QChart::NoAnimation);
+    p.chart->legend()->setAlignment(Qt::AlignBottom);
+    p.bars = new QBarSet(tr("Exactly"));
+    p.barSeries = new QBarSeries;
+    p.barSeries->setBarWidth(0.9);
+    p.barSeries->append(p.bars);
+    p.line = new QLineSeries;
+    p.line->setName(tr("At least"));
+    p.pinnedLine = new QLineSeries;
+    p.chart->addSeries(p.barSeries);
+    p.chart->addSeries(p.line);
+    p.chart->addSeries(p.pinnedLine);
+    // Bars stand at their index: a hidden axis of indexes, in step with the
+    // shown axis of counts, puts the bar of count k at k.
+    p.axisX = new QValueAxis;
+    p.axisX->setLabelFormat("%d");
+    p.axisX->setTickType(QValueAxis::TicksDynamic);
+    p.barPlaces = new QValueAxis;
+    p.barPlaces->setVisible(false);
     auto* axisY = new QValueAxis;
     axisY->setRange(0, 100);
     axisY->setTitleText(tr("Chance (%)"));
     axisY->setLabelFormat("%d");
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(barSeries), static_cast<QAbstractSeries*>(line)}) {
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
+    p.chart->addAxis(p.axisX, Qt::AlignBottom);
+    p.chart->addAxis(p.barPlaces, Qt::AlignBottom);
+    p.chart->addAxis(axisY, Qt::AlignLeft);
+    p.barSeries->attachAxis(p.barPlaces);
+    p.barSeries->attachAxis(axisY);
+    for (QLineSeries* line : {p.line, p.pinnedLine}) {
+        line->attachAxis(p.axisX);
+        line->attachAxis(axisY);
     }
-    auto* view = new QChartView(chart);
+    QPen dashed = p.pinnedLine->pen();
+    dashed.setStyle(Qt::DashLine);
+    dashed.setWidth(2);
+    p.pinnedLine->setPen(dashed);
+    p.pinnedLine->setVisible(false);
+    auto* view = new QChartView(p.chart);
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(tr("Chart of the odds"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
-    *m_parts = Parts{.chart = chart, .bars = bars, .line = line, .axisX = axisX};
 }
 
 OddsChart::~OddsChart() = default;
 
-void OddsChart::setView(const OddsView& view) {
-    // Bars and line stand at the row's place; the axis names a few rows.
-    QList<qreal> bars;
-    QList<QPointF> line;
-    bars.reserve(static_cast<qsizetype>(view.rows.size()));
-    line.reserve(static_cast<qsizetype>(view.rows.size()));
-    for (std::size_t i = 0; i < view.rows.size(); ++i) {
-        bars << view.rows[i].exactly * 100.0;
-        line << QPointF(static_cast<qreal>(i), view.rows[i].atLeast * 100.0);
+void OddsChart::setViews(const OddsView& view, const std::optional<OddsView>& pinned) {
+    Parts& p = *m_parts;
+    const CountRange range = countRange(view, pinned);
+    // Bar values for every count of the range; the line through the rows.
+    auto fill = [&range](const OddsView& v, QBarSet* bars, QLineSeries* line) {
+        QList<qreal> heights(range.size(), 0.0);
+        QList<QPointF> points;
+        for (const OddsRow& row : v.rows) {
+            heights[row.k - range.first] = row.exactly * 100.0;
+            points << QPointF(row.k, row.atLeast * 100.0);
+        }
+        bars->remove(0, bars->count());
+        bars->append(heights);
+        line->replace(points);
+    };
+    fill(view, p.bars, p.line);
+    if (pinned) {
+        if (!p.pinnedBars) {
+            p.pinnedBars = new QBarSet(QString());
+            p.barSeries->append(p.pinnedBars);
+            outline(p.pinnedBars, p.bars->color());
+        }
+        // One legend entry for the pinned pool, by its name: the legend
+        // has room for about four, and the outlined bar says which it is.
+        p.pinnedBars->setLabel(pinned->pool);
+        p.pinnedLine->setName(pinned->pool);
+        QPen dashed = p.pinnedLine->pen();
+        dashed.setColor(p.line->color());
+        p.pinnedLine->setPen(dashed);
+        fill(*pinned, p.pinnedBars, p.pinnedLine);
+    } else if (p.pinnedBars) {
+        p.barSeries->remove(p.pinnedBars);  // deletes it
+        p.pinnedBars = nullptr;
     }
-    m_parts->bars->remove(0, m_parts->bars->count());
-    m_parts->bars->append(bars);
-    m_parts->line->replace(line);
+    p.pinnedLine->setVisible(pinned.has_value());
+    for (QLegendMarker* marker : p.chart->legend()->markers(p.pinnedLine))
+        marker->setVisible(false);
 
-    QCategoryAxis* axisX = m_parts->axisX;
-    for (const QString& label : axisX->categoriesLabels()) axisX->remove(label);
-    const auto count = static_cast<int>(view.rows.size());
-    const int step = axisLabelStep(count);
-    for (int i = 0; i < count; i += step) {
-        axisX->append(QString::number(view.rows[static_cast<std::size_t>(i)].k), i);
-    }
-    axisX->setRange(-0.5, std::max(0.5, count - 0.5));
-    axisX->setTitleText(view.measure);
-    m_parts->chart->setTitle(chartTitle(view));
+    const int step = axisLabelStep(range.size());
+    p.axisX->setTickAnchor(range.first);
+    p.axisX->setTickInterval(step);
+    p.barPlaces->setRange(-0.5, range.size() - 0.5);
+    p.axisX->setRange(range.first - 0.5, range.last + 0.5);
+    p.axisX->setTitleText(view.measure);
+    p.chart->setTitle(chartTitle(view));
 }
 
 void OddsChart::paintEvent(QPaintEvent* event) { QWidget::paintEvent(event); }

@@ -1,22 +1,44 @@
 #include "odds_window/odds_view.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/odds.h"
+#include "history/roll_record.h"
 #include "ui_common/texts.h"
 
 namespace odds_window {
 
 namespace {
 
+// Every k from the first to the last whose chance is worth showing, so
+// that the chart's axis runs without gaps; the likeliest k when none is.
 std::vector<OddsRow> shownRows(const engine::Distribution& d) {
-    std::vector<OddsRow> rows;
+    std::size_t first = d.exactly.size();
+    std::size_t last = 0;
     for (std::size_t k = 0; k < d.exactly.size(); ++k) {
-        if (k == 0 || d.exactly[k] >= kShownChance) {
-            rows.push_back({static_cast<int>(k), d.exactly[k], d.atLeast[k]});
+        if (d.exactly[k] >= kShownChance) {
+            first = std::min(first, k);
+            last = k;
         }
     }
+    if (first == d.exactly.size()) {
+        first = last = static_cast<std::size_t>(
+            std::max_element(d.exactly.begin(), d.exactly.end()) - d.exactly.begin());
+    }
+    std::vector<OddsRow> rows;
+    for (std::size_t k = first; k <= last && k < d.exactly.size(); ++k) {
+        rows.push_back({static_cast<int>(k), d.exactly[k], d.atLeast[k]});
+    }
     return rows;
+}
+
+// When the shown range starts above 0, the chance of 0 goes to the summary.
+void sayTheChanceOfNothing(OddsView& view, const engine::Distribution& d, const QString& what) {
+    if (view.rows.empty() || view.rows.front().k == 0 || d.exactly.empty()) return;
+    if (!(d.exactly[0] > 0.0)) return;
+    view.summary << what.arg(formatChance(d.exactly[0]));
 }
 
 QString number(double value) { return QString::number(value, 'f', 2); }
@@ -28,11 +50,15 @@ QString tr(const char* text) { return QCoreApplication::translate("odds_window",
 QString formatChance(double chance) {
     if (chance <= 0.0) return QStringLiteral("0.00%");
     if (chance >= 1.0) return QStringLiteral("100.00%");
-    const double percent = chance * 100.0;
+    // The same chance worked out two ways (a closed form here, a product
+    // of powers there) may differ in its last bits, and at a half that
+    // would show as two numbers: noise far below the shown digits is
+    // snapped away first, and a half rounds up.
+    const double percent = std::round(chance * 100.0 * 1e8) / 1e8;
     if (percent > 99.99) return QStringLiteral(">99.99%");
-    const QString text = QString::number(percent, 'f', 2);
-    if (text == QLatin1String("0.00")) return QStringLiteral("<0.01%");
-    return text + QLatin1Char('%');
+    const double hundredths = std::floor(percent * 100.0 + 0.5);
+    if (hundredths == 0.0) return QStringLiteral("<0.01%");
+    return QString::number(hundredths / 100.0, 'f', 2) + QLatin1Char('%');
 }
 
 OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& settings) {
@@ -49,11 +75,13 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
     }
     const engine::Odds& odds = outcome.odds;
     const QString lowest = ui_common::lowestFacesWarning(inputs.mode);
+    view.pool = QString::fromStdString(history::poolText(request, inputs.openTest));
     if (inputs.openTest) {
         const auto highest = engine::computeHighestTotalOdds(request);
         view.measure = tr("Highest total");
         view.rows = shownRows(highest->highest);
         view.summary << tr("Expected highest total: %1").arg(number(highest->mean));
+        sayTheChanceOfNothing(view, highest->highest, tr("Chance of a highest total of 0: %1"));
     } else {
         const engine::Distribution& d = odds.successes;
         view.measure = tr("Successes");
@@ -62,8 +90,9 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
         view.summary << tr("At least one success: %1").arg(formatChance(atLeastOne));
         view.summary
             << tr("Expected successes: %1").arg(odds.mean ? number(*odds.mean) : tr("none"));
+        sayTheChanceOfNothing(view, d, tr("Chance of no success: %1"));
     }
-    view.summary << QStringLiteral("%1: %2").arg(lowest, formatChance(odds.allLowest));
+    view.summary << tr("Chance of %1: %2").arg(lowest, formatChance(odds.allLowest));
     if (odds.fail > 0) {
         view.summary << tr("Cannot be counted: %1. %2")
                             .arg(formatChance(odds.fail),
@@ -72,12 +101,45 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
     return view;
 }
 
-QString tableText(const OddsView& view) {
-    QString text = view.measure + QLatin1Char('\t') + tr("Exactly") + QLatin1Char('\t') +
-                   tr("At least") + QStringLiteral("\r\n");
-    for (const OddsRow& row : view.rows) {
-        text += QString::number(row.k) + QLatin1Char('\t') + formatChance(row.exactly) +
-                QLatin1Char('\t') + formatChance(row.atLeast) + QStringLiteral("\r\n");
+const OddsRow* OddsView::row(int k) const {
+    // The rows run without gaps.
+    if (rows.empty() || k < rows.front().k || k > rows.back().k) return nullptr;
+    return &rows[static_cast<std::size_t>(k - rows.front().k)];
+}
+
+std::vector<int> shownCounts(const OddsView& view, const OddsView* pinned) {
+    std::vector<int> counts;
+    for (const OddsRow& r : view.rows) counts.push_back(r.k);
+    if (pinned) {
+        for (const OddsRow& r : pinned->rows) counts.push_back(r.k);
+    }
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    return counts;
+}
+
+QString pinnedHeader(const OddsView& pinned, const QString& column) {
+    return QStringLiteral("%1 (%2)").arg(column, pinned.pool);
+}
+
+QString tableText(const OddsView& view, const OddsView* pinned) {
+    QString text =
+        view.measure + QLatin1Char('\t') + tr("Exactly") + QLatin1Char('\t') + tr("At least");
+    if (pinned) {
+        text += QLatin1Char('\t') + pinnedHeader(*pinned, tr("Exactly")) + QLatin1Char('\t') +
+                pinnedHeader(*pinned, tr("At least"));
+    }
+    text += QStringLiteral("\r\n");
+    // A count one pool does not show has no chance worth showing there.
+    auto chances = [](const OddsView& v, int k) {
+        const OddsRow* r = v.row(k);
+        return r ? formatChance(r->exactly) + QLatin1Char('\t') + formatChance(r->atLeast)
+                 : QStringLiteral("\t");
+    };
+    for (int k : shownCounts(view, pinned)) {
+        text += QString::number(k) + QLatin1Char('\t') + chances(view, k);
+        if (pinned) text += QLatin1Char('\t') + chances(*pinned, k);
+        text += QStringLiteral("\r\n");
     }
     return text;
 }

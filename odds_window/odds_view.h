@@ -34,12 +34,19 @@ struct OddsView {
     QString refusal;
     // "Successes", or "Highest total" with Open Test.
     QString measure;
-    // 0, and every k whose chance is at least kShownChance, in order.
+    // The pool in a few words, "7 D6 vs 5", as a pinned pool is named.
+    QString pool;
+    // Every k from the first to the last whose chance is at least
+    // kShownChance, in order.
     std::vector<OddsRow> rows;
     QStringList summary;
+
+    // The row of k; null when it is not shown.
+    const OddsRow* row(int k) const;
 };
 
-// Rows below this chance (other than 0) are left out of table and chart.
+// Counts below this chance are left out of table and chart (the chance of
+// 0, when left out, is in the summary).
 inline constexpr double kShownChance = 1e-4;
 
 OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& settings);
@@ -48,7 +55,14 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
 // above 0 that would show as 0.00, ">99.99%" for one above 99.99 but not 1.
 QString formatChance(double chance);
 
-// The rows as tab-separated text with a header line, lines ended by CR LF.
-QString tableText(const OddsView& view);
+// The counts shown for `view` and, when given, a pinned pool's view, in order.
+std::vector<int> shownCounts(const OddsView& view, const OddsView* pinned);
+
+// A column of a pinned pool, named by it: "Exactly (7 D6 vs 5)".
+QString pinnedHeader(const OddsView& pinned, const QString& column);
+
+// The rows as tab-separated text with a header line, lines ended by CR LF;
+// with a pinned pool, its two columns as well.
+QString tableText(const OddsView& view, const OddsView* pinned = nullptr);
 
 }  // namespace odds_window

@@ -8,11 +8,13 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "odds_window/odds_chart.h"
 #include "odds_window/odds_model.h"
+#include "odds_window/plan_tab.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
 
@@ -68,6 +70,10 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_pages->addWidget(chartAndTable);
     m_pages->addWidget(m_lblRefused);
 
+    m_cmdPin = new QPushButton(tr("P&in"));
+    m_cmdPin->setObjectName("cmdPin");
+    m_cmdPin->setAutoDefault(false);
+    m_cmdPin->setAccessibleName(tr("Pin this pool for comparing"));
     m_cmdCopyTable = new QPushButton(tr("&Copy Table"));
     m_cmdCopyTable->setObjectName("cmdCopyTable");
     m_cmdCopyTable->setAutoDefault(false);
@@ -76,25 +82,54 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_cmdSaveChart->setObjectName("cmdSaveChart");
     m_cmdSaveChart->setAutoDefault(false);
     m_cmdSaveChart->setAccessibleName(tr("Save the chart as a picture"));
+    auto* chancesButtons = new QHBoxLayout;
+    chancesButtons->addWidget(m_cmdPin);
+    chancesButtons->addWidget(m_cmdCopyTable);
+    chancesButtons->addWidget(m_cmdSaveChart);
+    chancesButtons->addStretch();
+
+    auto* chances = new QWidget;
+    chances->setObjectName("tabChances");
+    auto* chancesLayout = new QVBoxLayout(chances);
+    chancesLayout->addWidget(m_lblSummary);
+    chancesLayout->addWidget(m_pages, 1);
+    chancesLayout->addLayout(chancesButtons);
+
+    m_plan = new PlanTab;
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName("tabOdds");
+    m_tabs->setAccessibleName(tr("Chances or plan"));
+    // No frame round the pages: the window is the frame, and a frame's
+    // gradient would be repainted with every update of the chances.
+    m_tabs->setDocumentMode(true);
+    m_tabs->addTab(chances, tr("C&hances"));
+    m_tabs->addTab(m_plan, tr("P&lan"));
+
     auto* cmdClose = new QPushButton(tr("Close"));
     cmdClose->setObjectName("cmdClose");
     cmdClose->setAutoDefault(false);
     cmdClose->setAccessibleName(tr("Close the odds window"));
-
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdCopyTable);
-    buttons->addWidget(m_cmdSaveChart);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_lblSummary);
-    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
 
+    connect(m_cmdPin, &QPushButton::clicked, this, &OddsWindow::onPinClicked);
     connect(m_cmdCopyTable, &QPushButton::clicked, this, &OddsWindow::onCopyTableClicked);
     connect(m_cmdSaveChart, &QPushButton::clicked, this, &OddsWindow::onSaveChartClicked);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    // The plan costs more than the chances: it is worked out only while its
+    // tab is the one shown.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_planStale) recomputePlan();
+    });
+    connect(m_plan, &PlanTab::goalChanged, this, &OddsWindow::recomputePlan);
+    connect(m_plan, &PlanTab::diceCountChosen, this, &OddsWindow::diceCountChosen);
+    connect(m_plan, &PlanTab::poolChosen, this, &OddsWindow::poolChosen);
 
     // A save in the About and Options dialog changes the odds at once.
     m_subscription =
@@ -119,24 +154,48 @@ void OddsWindow::showEvent(QShowEvent* event) {
 
 void OddsWindow::recompute() {
     m_view = computeOddsView(m_inputs, m_services.settings.current());
-    showView();
+    showChances();
+    m_planStale = true;
+    if (m_tabs->currentWidget() == m_plan) recomputePlan();
 }
 
-void OddsWindow::showView() {
+void OddsWindow::recomputePlan() {
+    if (!isVisible() || m_tabs->currentWidget() != m_plan) {
+        m_planStale = true;
+        return;
+    }
+    m_plan->showPlan(m_inputs, m_services.settings.current());
+    m_planStale = false;
+}
+
+void OddsWindow::showChances() {
     const bool refused = !m_view.refusal.isEmpty();
     m_pages->setCurrentIndex(refused ? 1 : 0);
     m_lblRefused->setText(m_view.refusal);
     m_lblSummary->setText(m_view.summary.join(QLatin1Char('\n')));
     m_cmdCopyTable->setEnabled(!refused);
     m_cmdSaveChart->setEnabled(!refused);
-    m_model->setView(m_view);
+    m_cmdPin->setText(m_pinned ? tr("Unp&in") : tr("P&in"));
+    m_cmdPin->setAccessibleName(m_pinned ? tr("Unpin the pinned pool, %1").arg(m_pinned->pool)
+                                         : tr("Pin this pool for comparing"));
+    // Nothing to keep while Roll would refuse the input.
+    m_cmdPin->setEnabled(m_pinned || !refused);
+    m_model->setViews(m_view, m_pinned);
+    m_chart->setViews(m_view, m_pinned);
+}
 
-    m_chart->setView(m_view);
+void OddsWindow::onPinClicked() {
+    if (m_pinned) {
+        m_pinned.reset();
+    } else if (m_view.refusal.isEmpty()) {
+        m_pinned = m_view;
+    }
+    showChances();
 }
 
 void OddsWindow::onCopyTableClicked() {
     m_services.clipboard.clear();
-    m_services.clipboard.setText(tableText(m_view));
+    m_services.clipboard.setText(tableText(m_view, m_pinned ? &*m_pinned : nullptr));
 }
 
 bool OddsWindow::saveChart(const QString& path) { return m_chart->grab().save(path, "PNG"); }

@@ -25,15 +25,15 @@ TEST(FewestDice, SevenD6ForTwoSuccessesAgainstFourAtNinetyPercent) {
     EXPECT_EQ(*answer.dice, 7);
     EXPECT_EQ(answer.chance, 0.9375);
     EXPECT_TRUE(answer.exact);
-    const auto byDice = engine::chancesByDice(pool(0, 4, engine::DieMode::D6, false, 6), false, 2, 7);
+    const auto byDice =
+        engine::chancesByDice(pool(0, 4, engine::DieMode::D6, false, 6), false, 2, 7);
     EXPECT_EQ(byDice[5], 0.890625);  // six dice miss 90%
     EXPECT_EQ(byDice[6], 0.9375);
 }
 
 TEST(FewestDice, NoneWhenNoPoolReachesTheChance) {
     const auto start = std::chrono::steady_clock::now();
-    const auto answer =
-        engine::fewestDice({.targetNumber = 30, .atLeast = 500, .chance = 0.9999});
+    const auto answer = engine::fewestDice({.targetNumber = 30, .atLeast = 500, .chance = 0.9999});
     EXPECT_FALSE(answer.dice);
     // A search, not a scan of 32,767 pools.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
@@ -42,8 +42,7 @@ TEST(FewestDice, NoneWhenNoPoolReachesTheChance) {
 
 TEST(FewestDice, HighestTotalIsTheClosedForm) {
     // A highest total of at least 6 from D6: 1 - (5/6)^n >= 0.5 from n = 4.
-    const auto answer =
-        engine::fewestDice({.openTest = true, .atLeast = 6, .chance = 0.5});
+    const auto answer = engine::fewestDice({.openTest = true, .atLeast = 6, .chance = 0.5});
     ASSERT_TRUE(answer.dice);
     EXPECT_EQ(*answer.dice, 4);
     EXPECT_NEAR(answer.chance, 1 - 625.0 / 1296, 1e-15);
@@ -53,11 +52,8 @@ TEST(FewestDice, HighestTotalIsTheClosedForm) {
 // Near the limits the count can pass 32767 and fail the roll: the chance
 // then falls again, and the search must still find the first pool.
 TEST(FewestDice, CountsPast32767AreMissesNotSuccesses) {
-    const engine::PlanGoal goal{.targetNumber = 1,
-                                .allowSuccess = true,
-                                .overNum = 1,
-                                .atLeast = 32000,
-                                .chance = 0.5};
+    const engine::PlanGoal goal{
+        .targetNumber = 1, .allowSuccess = true, .overNum = 1, .atLeast = 32000, .chance = 0.5};
     const auto answer = engine::fewestDice(goal);
     ASSERT_TRUE(answer.dice);
     const int n = *answer.dice;
@@ -118,14 +114,11 @@ TEST_P(SearchAgainstScanTest, FindsTheFirstPoolThatMeetsTheGoal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SearchAgainstScanTest,
-    testing::Values(ScanCase{engine::DieMode::D6, false, 6, 4},
-                    ScanCase{engine::DieMode::D8, false, 6, 6},
-                    ScanCase{engine::DieMode::D6, true, 1, 4},
-                    ScanCase{engine::DieMode::D8, true, 1, 5},
-                    ScanCase{engine::DieMode::D6, true, 3, 5},
-                    ScanCase{engine::DieMode::D8, true, 3, 4},
-                    ScanCase{engine::DieMode::D6, true, 6, 6},
-                    ScanCase{engine::DieMode::D8, true, 6, 7}),
+    testing::Values(
+        ScanCase{engine::DieMode::D6, false, 6, 4}, ScanCase{engine::DieMode::D8, false, 6, 6},
+        ScanCase{engine::DieMode::D6, true, 1, 4}, ScanCase{engine::DieMode::D8, true, 1, 5},
+        ScanCase{engine::DieMode::D6, true, 3, 5}, ScanCase{engine::DieMode::D8, true, 3, 4},
+        ScanCase{engine::DieMode::D6, true, 6, 6}, ScanCase{engine::DieMode::D8, true, 6, 7}),
     [](const testing::TestParamInfo<ScanCase>& row) {
         return std::string(row.param.mode == engine::DieMode::D8 ? "D8" : "D6") +
                (row.param.bonus ? "Points" + std::to_string(row.param.over) : "NoBonus") +
@@ -134,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every cell of the plan is the chance the odds give for that pool.
 TEST(ChancesByDice, AreTheOddsOfEachPool) {
-    for (const auto& base : {pool(0, 5, engine::DieMode::D6, true, 1),
-                             pool(0, 6, engine::DieMode::D8, false, 6),
-                             pool(0, 3, engine::DieMode::D6, true, 3)}) {
+    for (const auto& base :
+         {pool(0, 5, engine::DieMode::D6, true, 1), pool(0, 6, engine::DieMode::D8, false, 6),
+          pool(0, 3, engine::DieMode::D6, true, 3)}) {
         for (int k : {1, 4, 12}) {
             const auto chances = engine::chancesByDice(base, false, k, 40);
             ASSERT_EQ(chances.size(), 40u);
@@ -149,7 +142,16 @@ TEST(ChancesByDice, AreTheOddsOfEachPool) {
             }
         }
     }
-    const auto highest = engine::chancesByDice(pool(0, 4, engine::DieMode::D8, false, 6), true, 7, 3);
+    // Without bonus successes n dice earn at most n: more is no chance at
+    // all, not a rounding's remainder.
+    const auto fewDice =
+        engine::chancesByDice(pool(0, 2, engine::DieMode::D6, false, 6), false, 3, 3);
+    EXPECT_EQ(fewDice[0], 0.0);
+    EXPECT_EQ(fewDice[1], 0.0);
+    EXPECT_GT(fewDice[2], 0.5);
+
+    const auto highest =
+        engine::chancesByDice(pool(0, 4, engine::DieMode::D8, false, 6), true, 7, 3);
     EXPECT_NEAR(highest[2], 1 - std::pow(7.0 / 8, 3), 1e-15);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/odds.h"
 #include "support/row_name.h"
 
@@ -20,7 +22,8 @@ struct ViewCase {
 class OddsViewTest : public testing::TestWithParam<ViewCase> {};
 
 // Every row is the engine's exact chance for the request Roll would make,
-// and the rows are 0 and exactly those k whose chance is at least 1e-4.
+// and the rows run without gaps from the first to the last k whose chance
+// is at least 1e-4, so that the chart's value axis shows every bar.
 TEST_P(OddsViewTest, RowsAreTheEnginesExactOdds) {
     const ViewCase& c = GetParam();
     const auto view = odds_window::computeOddsView(c.inputs, c.settings);
@@ -37,7 +40,13 @@ TEST_P(OddsViewTest, RowsAreTheEnginesExactOdds) {
     EXPECT_EQ(view.measure, c.inputs.openTest ? "Highest total" : "Successes");
     std::vector<int> expectedKs;
     for (std::size_t k = 0; k < d.exactly.size(); ++k) {
-        if (k == 0 || d.exactly[k] >= 1e-4) expectedKs.push_back(static_cast<int>(k));
+        if (d.exactly[k] >= 1e-4) expectedKs.push_back(static_cast<int>(k));
+    }
+    ASSERT_FALSE(expectedKs.empty());
+    for (int k = expectedKs.front() + 1; k < expectedKs.back(); ++k) {
+        if (!std::binary_search(expectedKs.begin(), expectedKs.end(), k)) {
+            expectedKs.insert(std::lower_bound(expectedKs.begin(), expectedKs.end(), k), k);
+        }
     }
     ASSERT_EQ(view.rows.size(), expectedKs.size());
     for (std::size_t i = 0; i < view.rows.size(); ++i) {
@@ -81,11 +90,11 @@ TEST(OddsView, ReadsTheBoxesAsRollDoes) {
 TEST(OddsView, SummarySaysTheChancesThatMatter) {
     const auto view = odds_window::computeOddsView({.diceText = "3", .targetText = "4"}, {});
     EXPECT_EQ(view.summary, (QStringList{"At least one success: 87.50%", "Expected successes: 1.50",
-                                         "Rule of One!: 0.46%"}));
+                                         "Chance of Rule of One!: 0.46%"}));
 
     const auto eights =
         odds_window::computeOddsView({.diceText = "1", .targetText = "4", .mode = kD8}, {});
-    EXPECT_EQ(eights.summary.value(2), "Rule of Zero!: 12.50%");
+    EXPECT_EQ(eights.summary.value(2), "Chance of Rule of Zero!: 12.50%");
 
     const auto highest =
         odds_window::computeOddsView({.diceText = "1", .targetText = "4", .openTest = true}, {});
@@ -97,6 +106,27 @@ TEST(OddsView, SummarySaysTheChancesThatMatter) {
     ASSERT_EQ(none.summary.size(), 4);
     EXPECT_TRUE(none.summary[3].startsWith("Cannot be counted: 100.00%. Bonus successes are "))
         << none.summary[3].toStdString();
+}
+
+// When 0 falls outside the shown range, its chance moves to the summary.
+TEST(OddsView, ChanceOfNothingOutsideTheRangeIsInTheSummary) {
+    // 20 dice against 4: no success has chance 2^-20, far below 1e-4.
+    const auto view = odds_window::computeOddsView({.diceText = "20", .targetText = "4"}, {});
+    ASSERT_FALSE(view.rows.empty());
+    EXPECT_GT(view.rows.front().k, 0);
+    EXPECT_TRUE(view.summary.contains("Chance of no success: <0.01%"))
+        << view.summary.join('|').toStdString();
+
+    const auto highest = odds_window::computeOddsView(
+        {.diceText = "20", .targetText = "4", .mode = kD8, .openTest = true}, {});
+    EXPECT_GT(highest.rows.front().k, 0);
+    EXPECT_TRUE(highest.summary.contains("Chance of a highest total of 0: <0.01%"))
+        << highest.summary.join('|').toStdString();
+
+    // Shown in the rows, it is not repeated.
+    const auto few = odds_window::computeOddsView({.diceText = "3", .targetText = "4"}, {});
+    EXPECT_EQ(few.rows.front().k, 0);
+    EXPECT_FALSE(few.summary.join('|').contains("no success"));
 }
 
 TEST(OddsView, InputRollWouldRefuseShowsRollsSentence) {
@@ -118,16 +148,19 @@ TEST_P(FormatChanceTest, TwoDecimalsAndAPercentSign) {
     EXPECT_EQ(odds_window::formatChance(GetParam().chance).toStdString(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatChanceTest,
-                         testing::Values(ChanceCase{"Zero", 0.0, "0.00%"},
-                                         ChanceCase{"One", 1.0, "100.00%"},
-                                         ChanceCase{"Typical", 0.296296, "29.63%"},
-                                         ChanceCase{"TinyButNotZero", 4e-5, "<0.01%"},
-                                         ChanceCase{"RoundsUpToOneHundredth", 0.00005, "0.01%"},
-                                         ChanceCase{"AlmostCertain", 0.99995, ">99.99%"},
-                                         ChanceCase{"JustAboveTheBound", 0.999901, ">99.99%"},
-                                         ChanceCase{"AtTheBound", 0.9999, "99.99%"}),
-                         testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatChanceTest,
+    testing::Values(ChanceCase{"Zero", 0.0, "0.00%"}, ChanceCase{"One", 1.0, "100.00%"},
+                    ChanceCase{"Typical", 0.296296, "29.63%"},
+                    ChanceCase{"TinyButNotZero", 4e-5, "<0.01%"},
+                    ChanceCase{"RoundsUpToOneHundredth", 0.00005, "0.01%"},
+                    ChanceCase{"AlmostCertain", 0.99995, ">99.99%"},
+                    ChanceCase{"JustAboveTheBound", 0.999901, ">99.99%"},
+                    ChanceCase{"AtTheBound", 0.9999, "99.99%"},
+                    ChanceCase{"HalfRoundsUp", 0.65625, "65.63%"},
+                    ChanceCase{"HalfJustBelowInTheLastBit", 0.65625 - 1e-16, "65.63%"},
+                    ChanceCase{"AtTheBoundInTheLastBit", 0.9999 + 1e-16, "99.99%"}),
+    testing_support::RowName());
 
 TEST(TableText, IsTabSeparatedWithAHeader) {
     const auto view = odds_window::computeOddsView({.diceText = "2", .targetText = "4"}, {});
@@ -136,6 +169,19 @@ TEST(TableText, IsTabSeparatedWithAHeader) {
               "0\t25.00%\t100.00%\r\n"
               "1\t50.00%\t75.00%\r\n"
               "2\t25.00%\t25.00%\r\n");
+}
+
+// A pinned pool adds its two columns, named by it; a count only one pool
+// shows leaves the other's cells empty rather than guessing.
+TEST(TableText, PinnedPoolAddsItsColumns) {
+    const auto live = odds_window::computeOddsView({.diceText = "2", .targetText = "4"}, {});
+    const auto pinned = odds_window::computeOddsView({.diceText = "1", .targetText = "4"}, {});
+    EXPECT_EQ(pinned.pool, "1 D6 vs 4");
+    EXPECT_EQ(odds_window::tableText(live, &pinned).toStdString(),
+              "Successes\tExactly\tAt least\tExactly (1 D6 vs 4)\tAt least (1 D6 vs 4)\r\n"
+              "0\t25.00%\t100.00%\t50.00%\t100.00%\r\n"
+              "1\t50.00%\t75.00%\t50.00%\t50.00%\r\n"
+              "2\t25.00%\t25.00%\t\t\r\n");
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "about_dialog/about_dialog.h"
 #include "main_window/main_window.h"
 #include "odds_window/odds_chart.h"
+#include "odds_window/plan_model.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
@@ -38,9 +42,20 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         QAbstractItemModel* model = find<QTableView>(odds, "tblOdds")->model();
         return model->data(model->index(row, column)).toString();
     }
-    QString header(odds_window::OddsWindow* odds) {
+    QString header(odds_window::OddsWindow* odds, int column = 0) {
         QAbstractItemModel* model = find<QTableView>(odds, "tblOdds")->model();
-        return model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
+        return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    // Shows the Plan tab as a user would, with Ctrl+Tab.
+    static bool showPlan(odds_window::OddsWindow* odds) {
+        auto* tabs = find<QTabWidget>(odds, "tabOdds");
+        tabs->setFocus();
+        QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+        return tabs->currentWidget()->objectName() == "tabPlan";
+    }
+    static QModelIndex planCell(odds_window::OddsWindow* odds, int dice, int target) {
+        QAbstractItemModel* model = find<QTableView>(odds, "tblPlan")->model();
+        return model->index(dice - 1, target - 2);
     }
     QString summary(odds_window::OddsWindow* odds) {
         return find<QLabel>(odds, "lblSummary")->text();
@@ -83,7 +98,7 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         auto* odds = openOdds();
         QVERIFY(odds);
         QCOMPARE(summary(odds), QString("At least one success: 50.00%\nExpected successes: "
-                                        "0.50\nRule of One!: 16.67%"));
+                                        "0.50\nChance of Rule of One!: 16.67%"));
 
         typeInto("txtNumDice", "2");
         QCOMPARE(cell(odds, 1, 0), QString("1"));
@@ -187,6 +202,142 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         QAbstractItemModel* model = find<QTableView>(odds, "tblOdds")->model();
         QCOMPARE(model->data(model->index(0, 1), Qt::AccessibleTextRole).toString(),
                  QString("50.00%"));
+
+        // The Plan tab: every control named, every cell readable as text.
+        QVERIFY(showPlan(odds));
+        for (QWidget* w : odds->findChild<QWidget*>("tabPlan")->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractSpinBox*>(w) ||
+                                 qobject_cast<QPushButton*>(w) || qobject_cast<QTableView*>(w);
+            if (control) QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(planCell(odds, 7, 4).data(Qt::AccessibleTextRole).toString(),
+                 QString("7 dice against 4: 99.22%"));
+        QCOMPARE(planCell(odds, 1, 2).data(Qt::AccessibleTextRole).toString(),
+                 QString("1 die against 2: 83.33%"));
+    }
+
+    // Pin keeps the pool of the moment: its columns and series stay while
+    // the live pool follows the boxes, until Unpin.
+    void pinKeepsAPoolBesideTheLiveOne() {
+        auto* odds = openOdds();
+        QVERIFY(odds);
+        typeInto("txtNumDice", "7");
+        click(window.get(), "cmdTarNum_5");
+        auto* pin = find<QPushButton>(odds, "cmdPin");
+        QCOMPARE(pin->text(), QString("P&in"));
+        click(odds, "cmdPin");
+        QCOMPARE(pin->text(), QString("Unp&in"));
+        QCOMPARE(odds->pinned()->pool, QString("7 D6 vs 5"));
+        QCOMPARE(find<QTableView>(odds, "tblOdds")->model()->columnCount(), 5);
+        QCOMPARE(header(odds, 3), QString("Exactly\n(7 D6 vs 5)"));
+        QCOMPARE(find<QTableView>(odds, "tblOdds")
+                     ->model()
+                     ->headerData(4, Qt::Horizontal, Qt::AccessibleTextRole)
+                     .toString(),
+                 QString("At least (7 D6 vs 5)"));
+
+        paste(find<QLineEdit>(window.get(), "txtNumDice"), "9");
+        click(window.get(), "cmdTarNum_6");
+        QCOMPARE(odds->view().pool, QString("9 D6 vs 6"));
+        QCOMPARE(odds->pinned()->pool, QString("7 D6 vs 5"));
+        // 7 dice against 5, a third each: none succeed with (2/3)^7.
+        QCOMPARE(cell(odds, 0, 3), QString("5.85%"));
+        click(odds, "cmdCopyTable");
+        QVERIFY(QApplication::clipboard()->text().startsWith(
+            "Successes\tExactly\tAt least\tExactly (7 D6 vs 5)\tAt least (7 D6 vs 5)\r\n"));
+
+        // A refused input leaves the pinned pool as it is, and Unpin works.
+        paste(find<QLineEdit>(window.get(), "txtNumDice"), "-3");
+        QVERIFY(pin->isEnabled());
+        click(odds, "cmdPin");
+        QVERIFY(!odds->pinned());
+        QVERIFY(!pin->isEnabled());  // nothing to pin while Roll would refuse
+        paste(find<QLineEdit>(window.get(), "txtNumDice"), "9");
+        QVERIFY(pin->isEnabled());
+        QCOMPARE(find<QTableView>(odds, "tblOdds")->model()->columnCount(), 3);
+    }
+
+    // The counts run over a value axis: with 20 dice the chances of 0 to 4
+    // successes are negligible, and the axis starts near the rest, saying
+    // the chance of none in the summary.
+    void theChartsAxisIsTheCountsShown() {
+        auto* odds = openOdds();
+        QVERIFY(odds);
+        typeInto("txtNumDice", "20");
+        const odds_window::CountRange live = odds_window::countRange(odds->view(), std::nullopt);
+        QCOMPARE(live.first, odds->view().rows.front().k);
+        QVERIFY(live.first > 0);
+        QVERIFY(summary(odds).contains("Chance of no success: <0.01%"));
+        click(odds, "cmdPin");
+        paste(find<QLineEdit>(window.get(), "txtNumDice"), "2");
+        // Both pools on one axis: from 2 dice's 0 to 20 dice's last.
+        const odds_window::CountRange both = odds_window::countRange(odds->view(), odds->pinned());
+        QCOMPARE(both.first, 0);
+        QCOMPARE(both.last, odds->pinned()->rows.back().k);
+        QVERIFY(!summary(odds).contains("no success"));
+    }
+
+    // The Plan tab answers the goal for the main window's pool and hands
+    // the pool it finds back to the main window.
+    void planFindsTheFewestDiceAndSetsThePool() {
+        auto* odds = openOdds();
+        QVERIFY(odds);
+        QVERIFY(showPlan(odds));
+        auto* atLeast = find<QSpinBox>(odds, "spnAtLeast");
+        atLeast->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(atLeast, Qt::Key_Up);  // 1 -> 2
+        QCOMPARE(find<QLabel>(odds, "lblFewest")->text(),
+                 QString("7 dice give 93.75% for at least 2 successes against 4."));
+        QCOMPARE(planCell(odds, 6, 4).data().toString(), QString("89.06%"));
+        // The main window's own pool is outlined.
+        QVERIFY(planCell(odds, 1, 4).data(odds_window::kCurrentPoolRole).toBool());
+
+        // From the spin boxes on, the keyboard reaches Use and the table.
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("spnChance"));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("cmdUseDice"));
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QCOMPARE(find<QLineEdit>(window.get(), "txtNumDice")->text(), QString("7"));
+        QVERIFY(planCell(odds, 7, 4).data(odds_window::kCurrentPoolRole).toBool());
+
+        // Enter on a cell sets dice and target: 9 dice against 6.
+        auto* table = find<QTableView>(odds, "tblPlan");
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget*>(table));
+        table->setCurrentIndex(planCell(odds, 9, 6));
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(find<QLineEdit>(window.get(), "txtNumDice")->text(), QString("9"));
+        QCOMPARE(find<QLineEdit>(window.get(), "txtTargetNum")->text(), QString("6"));
+
+        // A click does the same.
+        const QModelIndex cell = planCell(odds, 3, 5);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+        QCOMPARE(find<QLineEdit>(window.get(), "txtNumDice")->text(), QString("3"));
+        QCOMPARE(find<QLineEdit>(window.get(), "txtTargetNum")->text(), QString("5"));
+        QCOMPARE(odds->view().pool, QString("3 D6 vs 5"));  // the Chances tab followed
+
+        // No pool reaches the goal: Use has nothing to use.
+        find<QSpinBox>(odds, "spnAtLeast")->setValue(500);
+        paste(find<QLineEdit>(window.get(), "txtTargetNum"), "30");
+        QVERIFY(find<QLabel>(odds, "lblFewest")->text().startsWith("No pool up to 32,767 dice"));
+        QVERIFY(!find<QPushButton>(odds, "cmdUseDice")->isEnabled());
+    }
+
+    // The Plan tab stays the current one when the window is closed and
+    // opened again, and shows what changed meanwhile.
+    void theCurrentTabIsKept() {
+        auto* odds = openOdds();
+        QVERIFY(odds);
+        QVERIFY(showPlan(odds));
+        QTest::keyClick(odds, Qt::Key_Escape);
+        QVERIFY(!odds->isVisible());
+        typeInto("txtNumDice", "40");
+        QCOMPARE(openOdds(), odds);
+        QCOMPARE(find<QTabWidget>(odds, "tabOdds")->currentWidget()->objectName(),
+                 QString("tabPlan"));
+        // Rows up to the current count plus 10.
+        QCOMPARE(find<QTableView>(odds, "tblPlan")->model()->rowCount(), 50);
     }
 };
 

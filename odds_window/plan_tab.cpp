@@ -1,0 +1,145 @@
+#include "odds_window/plan_tab.h"
+
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "engine/planner.h"
+#include "odds_window/plan_model.h"
+
+namespace odds_window {
+
+namespace {
+
+// The plan's table: Enter on a cell activates it wherever the platform's
+// style would not.
+class PlanTable final : public QTableView {
+  public:
+    using QTableView::QTableView;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            currentIndex().isValid()) {
+            emit activated(currentIndex());
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
+PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
+    setObjectName("tabPlan");
+
+    m_lblGoalStart = new QLabel(tr("&At least"));
+    m_spnAtLeast = new QSpinBox;
+    m_spnAtLeast->setObjectName("spnAtLeast");
+    m_spnAtLeast->setRange(1, engine::kMostDice);
+    m_spnAtLeast->setValue(1);
+    m_spnAtLeast->setAccessibleName(tr("At least this many successes"));
+    m_lblGoalMiddle = new QLabel(tr("successes with a &chance of at least"));
+    m_spnChance = new QDoubleSpinBox;
+    m_spnChance->setObjectName("spnChance");
+    m_spnChance->setRange(1.0, 99.99);
+    m_spnChance->setDecimals(2);
+    m_spnChance->setValue(90.0);
+    m_spnChance->setSuffix(QStringLiteral("%"));
+    m_spnChance->setAccessibleName(tr("With a chance of at least this many percent"));
+    m_lblGoalStart->setBuddy(m_spnAtLeast);
+    m_lblGoalMiddle->setBuddy(m_spnChance);
+
+    auto* goal = new QHBoxLayout;
+    goal->addWidget(m_lblGoalStart);
+    goal->addWidget(m_spnAtLeast);
+    goal->addWidget(m_lblGoalMiddle);
+    goal->addWidget(m_spnChance);
+    goal->addStretch();
+
+    m_lblFewest = new QLabel;
+    m_lblFewest->setObjectName("lblFewest");
+    m_lblFewest->setWordWrap(true);
+    m_lblFewest->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_lblFewest->setAccessibleName(tr("The fewest dice for the goal"));
+    m_cmdUse = new QPushButton(tr("&Use"));
+    m_cmdUse->setObjectName("cmdUseDice");
+    m_cmdUse->setAutoDefault(false);
+    m_cmdUse->setAccessibleName(tr("Put this many dice into the main window"));
+    auto* answer = new QHBoxLayout;
+    answer->addWidget(m_lblFewest, 1);
+    answer->addWidget(m_cmdUse);
+
+    m_lblAxes = new QLabel(tr("Chance by &dice (down) and target number (across):"));
+    m_lblAxes->setObjectName("lblPlanAxes");
+
+    m_model = new PlanModel(this);
+    m_table = new PlanTable;
+    m_table->setObjectName("tblPlan");
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new CurrentPoolOutline(m_table));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setTabKeyNavigation(false);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    m_table->setAccessibleName(tr("Chance of the goal for each dice count and target number"));
+    m_lblAxes->setBuddy(m_table);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(goal);
+    layout->addLayout(answer);
+    layout->addWidget(m_lblAxes);
+    layout->addWidget(m_table, 1);
+
+    connect(m_spnAtLeast, &QSpinBox::valueChanged, this, &PlanTab::goalChanged);
+    connect(m_spnChance, &QDoubleSpinBox::valueChanged, this, &PlanTab::goalChanged);
+    connect(m_cmdUse, &QPushButton::clicked, this, [this] {
+        if (view().fewestDice) emit diceCountChosen(*view().fewestDice);
+    });
+    connect(m_table, &QTableView::clicked, this, &PlanTab::onCellActivated);
+    connect(m_table, &QTableView::activated, this, &PlanTab::onCellActivated);
+}
+
+const PlanView& PlanTab::view() const { return m_model->view(); }
+
+void PlanTab::showPlan(const OddsInputs& inputs, const startup::Settings& settings) {
+    // "At least [k] successes with a chance of at least [p]%", or with Open
+    // Test "A highest total of at least [k] with a chance of ...".
+    m_lblGoalStart->setText(inputs.openTest ? tr("A highest total of &at least") : tr("&At least"));
+    m_lblGoalMiddle->setText(inputs.openTest ? tr("with a &chance of at least")
+                                             : tr("successes with a &chance of at least"));
+    m_spnAtLeast->setAccessibleName(inputs.openTest ? tr("A highest total of at least")
+                                                    : tr("At least this many successes"));
+    m_lblAxes->setText(inputs.openTest ? tr("Chance by &dice (down) and highest total (across):")
+                                       : tr("Chance by &dice (down) and target number (across):"));
+    const PlanView plan =
+        computePlanView(inputs, settings,
+                        {.atLeast = m_spnAtLeast->value(), .chance = m_spnChance->value() / 100.0});
+    m_model->setView(plan);
+    m_lblFewest->setText(plan.answer);
+    m_cmdUse->setEnabled(plan.fewestDice.has_value());
+}
+
+void PlanTab::onCellActivated(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const PlanView& plan = view();
+    const int dice = plan.diceCounts[static_cast<std::size_t>(index.row())];
+    if (plan.openTest) {
+        // The columns are highest totals: only the dice count is the pool's.
+        emit diceCountChosen(dice);
+    } else {
+        emit poolChosen(dice, plan.targets[static_cast<std::size_t>(index.column())]);
+    }
+}
+
+}  // namespace odds_window

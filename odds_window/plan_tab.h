@@ -1,0 +1,54 @@
+// The odds window's Plan tab: "At least [k] successes with a chance of at
+// least [p]%", the fewest dice that reach it (Use puts that count into the
+// main window), and the table of every pool of 1 to 30 dice against every
+// target number, a cell of which (clicked, or Enter) sets the main window's
+// dice count and target number.
+#pragma once
+
+#include <QWidget>
+
+#include "odds_window/odds_view.h"
+#include "odds_window/plan_view.h"
+#include "startup/settings.h"
+
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace odds_window {
+
+class PlanModel;
+
+class PlanTab final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PlanTab(QWidget* parent = nullptr);
+
+    // Computes the plan for these inputs and settings.
+    void showPlan(const OddsInputs& inputs, const startup::Settings& settings);
+    const PlanView& view() const;
+
+  signals:
+    void diceCountChosen(int dice);
+    void poolChosen(int dice, int target);
+    // The goal changed: the plan must be computed again.
+    void goalChanged();
+
+  private:
+    void onCellActivated(const QModelIndex& index);
+
+    QLabel* m_lblGoalStart = nullptr;
+    QLabel* m_lblGoalMiddle = nullptr;
+    QSpinBox* m_spnAtLeast = nullptr;
+    QDoubleSpinBox* m_spnChance = nullptr;
+    QLabel* m_lblFewest = nullptr;
+    QLabel* m_lblAxes = nullptr;
+    QPushButton* m_cmdUse = nullptr;
+    PlanModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
+};
+
+}  // namespace odds_window

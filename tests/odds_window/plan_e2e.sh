@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The real program on its own Xvfb: the odds window's Plan tab, reached and
+# worked with the keyboard alone. At least 2 successes at 90% against 4
+# needs 7 dice; Use puts them into the main window, whose next roll the
+# roll log shows as 7 dice. The tab is photographed with its shaded table.
+#   plan_e2e.sh KORVESSAN-DICE CONTROL_PLACE
+set -euo pipefail
+source "$(dirname "$0")/../e2e/xvfb_lib.sh"
+export E2E_CONTROL_PLACE=$2
+roll_tool="$(dirname "$1")/korvessan-roll"
+
+e2e_require_tools
+e2e_start_xvfb
+e2e_start_program "$1"
+export HOME="$E2E_TMP/home"
+unset XDG_DATA_HOME
+
+xdotool key ctrl+o
+odds=$(timeout 20 xdotool search --sync --onlyvisible --name '^Odds - Korvessan Dice Roller$' | head -n1)
+[ -n "$odds" ] || e2e_fail "Ctrl+O opened no odds window"
+xdotool windowfocus --sync "$odds"
+# The tab by its mnemonic, then the goal's first box by its label's.
+xdotool key alt+l
+xdotool sleep 0.3
+xdotool key alt+a ctrl+a
+xdotool type --delay 20 "2"
+xdotool sleep 0.5
+shot="${E2E_SCREENSHOTS:-$E2E_TMP}/plan-tab.png"
+import -silent -window root "$shot"
+xdotool key alt+u
+
+# The table's darkest shade, for the near-certain pools, is on the screen
+# inside the odds window.
+eval "$(xdotool getwindowgeometry --shell "$odds")"
+colours=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -unique-colors -depth 8 txt:- |
+  grep -o '#[0-9A-F]\{6\}' | sort -u)
+grep -qx '#104E8B' <<<"$colours" || e2e_fail "the Plan tab shows no shaded table"
+
+xdotool windowfocus --sync "$E2E_WINDOW"
+xdotool key ctrl+r
+for _ in $(seq 1 50); do
+  pool=$("$roll_tool" --history 1 2>/dev/null | cut -f3 || true)
+  [ -n "$pool" ] && break
+  xdotool sleep 0.1
+done
+[ "$pool" = "7 D6 vs 4" ] || e2e_fail "after Use the roll was $(printf '%q' "$pool")"
+echo "Plan tab: 2 successes at 90% against 4 need 7 dice; Use put them in the main window"
