@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "engine/dice.h"
+#include "fill_log.h"
 #include "history/roll_log.h"
-#include "history/sqlite.h"
 #include "launcher/platform_launcher.h"
 #include "log_window/log_window.h"
 #include "log_window/roll_session.h"
@@ -137,7 +137,7 @@ class WindowBench : public QObject {
     // rows painted.
     void openLogWindowOnAFullLog() {
         RealServices real;
-        fillLog(real.rollLog, 100'000);
+        QVERIFY(bench_support::fillLog(real.rollLog, 100'000));
         SilentBeeper beeper;
         log_window::RollSession session(real.rollLog);
         QBENCHMARK {
@@ -159,27 +159,6 @@ class WindowBench : public QObject {
             odds.setInputs({.diceText = (++round % 2) ? "32767" : "32766", .targetText = "4"});
             odds.repaint();
         }
-    }
-
-    // `count` rolls of 10 dice, written in one transaction.
-    static void fillLog(history::RollLog& log, int count) {
-        history::RollRecord first;
-        first.request = {.diceCount = 10, .targetNumber = 4};
-        first.result.totals = std::vector<std::int16_t>(10, 4);
-        QVERIFY(log.append(first));
-        QVERIFY(log.attempt([count](history::Connection& c) {
-            history::Transaction transaction(c);
-            history::Statement copy(
-                c,
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                "INSERT INTO rolls (time, source, label, dice, target, mode, open_test, synopsis, "
-                "allow_success, over_num, totals, successes, highest, all_lowest, luck, "
-                "luck_variance) SELECT time + i, source, 'Soak', dice, target, mode, open_test, "
-                "synopsis, allow_success, over_num, totals, successes, highest, all_lowest, luck, "
-                "luck_variance FROM rolls, n");
-            copy.bind(1, std::int64_t{count - 1}).run();
-            transaction.commit();
-        }));
     }
 
     static void measureProbe(const char* kind) {

@@ -55,9 +55,19 @@ Odds binomialOdds(const RollRequest& request, const DieShape& die) {
     const auto [p, q] = dieSuccessChance(die, request.targetNumber);
     const auto count = static_cast<std::size_t>(request.diceCount) + 1;
     Distribution& d = odds.successes;
-    d.exactly.resize(count);
-    for (std::size_t k = 0; k < count; ++k) {
+    d.exactly.assign(count, 0.0);
+    // The terms fall away on both sides of the mode: once one is too small
+    // for a double, every one beyond it is too, and a large pool's far
+    // tails (most of its 32,768 terms) need no logarithms at all.
+    const auto mode =
+        std::min(count - 1, static_cast<std::size_t>(std::max(0.0, std::floor((n + 1) * p))));
+    for (std::size_t k = mode + 1; k-- > 0;) {
         d.exactly[k] = binomialChance(static_cast<double>(k), n, p, q);
+        if (d.exactly[k] == 0.0) break;
+    }
+    for (std::size_t k = mode + 1; k < count; ++k) {
+        d.exactly[k] = binomialChance(static_cast<double>(k), n, p, q);
+        if (d.exactly[k] == 0.0) break;
     }
     // Below the mean the chance of k or more is near 1: one minus the small
     // lower tail, summed from its smallest terms, loses nothing. Above it,

@@ -100,8 +100,8 @@ class Parser {
             skipBlanks();
             JsonValue member;
             if (!parseValue(member, depth + 1)) return false;
-            std::erase_if(value.members, [&name](const auto& m) { return m.first == name; });
-            value.members.emplace_back(std::move(name), std::move(member));
+            std::erase_if(value.members, [&name](const auto& m) { return m.name == name; });
+            value.members.push_back({std::move(name), std::move(member)});
             skipBlanks();
             if (take('}')) return true;
             if (!take(',')) return fail("a ',' or '}' was expected");

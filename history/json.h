@@ -3,14 +3,14 @@
 // true, false, null), no extensions, nesting at most 32 deep.
 #pragma once
 
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace history {
+
+struct JsonMember;
 
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
@@ -23,10 +23,17 @@ struct JsonValue {
     std::string text;
     std::vector<JsonValue> items;
     // Members in the order written; a name given twice keeps the last.
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;
 
     // The member named `name`, or null.
     const JsonValue* member(std::string_view name) const;
+};
+
+// A named member of an object. (A std::pair of a value inside that value's
+// own definition would need the value complete; a vector of this does not.)
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // The value `text` holds, or empty with `error` saying where it stops

@@ -29,7 +29,7 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     setModal(false);
     setWindowTitle(tr("Odds - %1").arg(ui_common::appTitle()));
     setWindowIcon(ui_common::dieIcon());
-    resize(440, 540);
+    resize(440, 600);
 
     m_lblSummary = new QLabel(this);
     m_lblSummary->setObjectName("lblSummary");
