@@ -1,0 +1,26 @@
+// Any bytes as a pools file: read all or nothing, and whatever is read
+// writes back to a file that reads as the same pools.
+#include <cstdint>
+#include <string>
+
+#include "fuzz_support.h"
+#include "history/pool.h"
+#include "history/pools_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const history::PoolsFileReading reading = history::readPoolsFile(input);
+    if (!reading.refusal.empty()) {
+        if (!reading.pools.empty()) fuzz::fail("a refused file gave pools", input);
+        return 0;
+    }
+    if (reading.pools.size() > history::kMaxPoolsInFile) fuzz::fail("too many pools taken", input);
+    for (const history::Pool& pool : reading.pools) {
+        if (!history::poolNameRefusal(pool.name).empty()) fuzz::fail("a refused name taken", input);
+    }
+    const history::PoolsFileReading again =
+        history::readPoolsFile(history::writePoolsFile(reading.pools));
+    if (!again.refusal.empty()) fuzz::fail("a written file is refused", input);
+    if (again.pools != reading.pools) fuzz::fail("a written file reads differently", input);
+    return 0;
+}
