@@ -1,5 +1,7 @@
 #include "base/case_fold.h"
 
+#include "base/utf8.h"
+
 namespace base {
 
 namespace {
@@ -25,24 +27,6 @@ char32_t lower(char32_t c) {
     return c;
 }
 
-void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string foldCase(std::string_view text) {
@@ -54,8 +38,9 @@ std::string foldCase(std::string_view text) {
         // ones, and bytes that are not UTF-8, are copied as they are.
         if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size() &&
             (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-            const char32_t c = ((lead & 0x1FU) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3FU);
-            append(out, lower(c));
+            const char32_t c =
+                ((lead & 0x1FU) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3FU);
+            appendUtf8(out, lower(c));
             i += 2;
         } else {
             out += static_cast<char>(lead < 0x80 ? static_cast<char>(lower(lead)) : text[i]);

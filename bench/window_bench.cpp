@@ -32,7 +32,8 @@ class SilentBeeper final : public ui_common::Beeper {
 };
 
 // The program's real services (a silent beep for the measured rolls), with
-// a roll log in a folder of the benchmark's own.
+// a roll log in a folder of the benchmark's own, and settings with bonus
+// successes on (1 point each) in a file there for the benchmarks that ask.
 struct RealServices {
     QTemporaryDir data;
     history::RollLog rollLog{data.filePath("history.sqlite3").toStdString()};
@@ -45,9 +46,16 @@ struct RealServices {
     ui_common::SystemBeeper beeper;
     ui_common::SystemMessageBoxes messages;
     ui_common::SystemFileChooser fileChooser;
+    startup::SettingsStore bonusSettings{{"", data.path().toStdString(), data.path().toStdString()},
+                                         *files};
     ui_common::WindowServices services(ui_common::Beeper& beep) {
         return {settings, dice,     *registry,   *starter, clipboard,
                 beep,     messages, fileChooser, rollLog};
+    }
+    ui_common::WindowServices servicesWithBonus(ui_common::Beeper& beep) {
+        if (bonusSettings.save(true, "1")) qFatal("the benchmark's settings could not be saved");
+        return {bonusSettings, dice,     *registry,   *starter, clipboard,
+                beep,          messages, fileChooser, rollLog};
     }
 };
 
@@ -78,17 +86,9 @@ class WindowBench : public QObject {
     // successes on (1 point each): the exact odds, the table and the chart,
     // repainted.
     void oddsUpdateLargestPoolWithBonus() {
-        QTemporaryDir folder;
         RealServices real;
-        startup::SettingsStore settings(
-            {"", folder.path().toStdString(), folder.path().toStdString()}, *real.files);
-        QCOMPARE(settings.save(true, "1"), std::nullopt);
         SilentBeeper beeper;
-        ui_common::WindowServices services = real.services(beeper);
-        odds_window::OddsWindow odds(
-            {settings, services.dice, services.registry, services.starter, services.clipboard,
-             beeper, services.messages, services.fileChooser, services.rollLog},
-            nullptr);
+        odds_window::OddsWindow odds(real.servicesWithBonus(beeper), nullptr);
         measureOddsUpdates(odds);
     }
 
@@ -105,17 +105,9 @@ class WindowBench : public QObject {
     // the fewest dice for at least 1 success at 90% and the 30 x 19 table,
     // repainted.
     void planTabUpdateWithBonus() {
-        QTemporaryDir folder;
         RealServices real;
-        startup::SettingsStore settings(
-            {"", folder.path().toStdString(), folder.path().toStdString()}, *real.files);
-        QCOMPARE(settings.save(true, "1"), std::nullopt);
         SilentBeeper beeper;
-        ui_common::WindowServices services = real.services(beeper);
-        odds_window::OddsWindow odds(
-            {settings, services.dice, services.registry, services.starter, services.clipboard,
-             beeper, services.messages, services.fileChooser, services.rollLog},
-            nullptr);
+        odds_window::OddsWindow odds(real.servicesWithBonus(beeper), nullptr);
         odds.show();
         QVERIFY(QTest::qWaitForWindowExposed(&odds));
         odds.findChild<QTabWidget*>("tabOdds")->setCurrentIndex(1);

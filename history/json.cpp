@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/utf8.h"
+
 namespace history {
 
 namespace {
@@ -92,7 +94,8 @@ class Parser {
         if (take('}')) return true;
         for (;;) {
             skipBlanks();
-            if (m_pos >= m_text.size() || m_text[m_pos] != '"') return fail("a name in quotes was expected");
+            if (m_pos >= m_text.size() || m_text[m_pos] != '"')
+                return fail("a name in quotes was expected");
             std::string name;
             if (!parseString(name)) return false;
             skipBlanks();
@@ -143,24 +146,6 @@ class Parser {
         return true;
     }
 
-    static void appendUtf8(std::string& out, char32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
     bool parseString(std::string& out) {
         ++m_pos;  // the opening quote
         for (;;) {
@@ -175,14 +160,30 @@ class Parser {
             if (m_pos >= m_text.size()) return fail("the string is not closed");
             const char e = m_text[m_pos++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     unsigned unit = 0;
                     if (!hex4(unit)) return false;
@@ -196,7 +197,7 @@ class Parser {
                     } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
                         return fail("a surrogate pair is broken");
                     }
-                    appendUtf8(out, code);
+                    base::appendUtf8(out, code);
                     break;
                 }
                 default:
@@ -230,7 +231,8 @@ class Parser {
         }
         value.kind = JsonValue::Kind::Number;
         const std::string_view digits = m_text.substr(start, m_pos - start);
-        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value.number);
+        const auto result =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value.number);
         // A number too large for a double is no number a pool can use.
         if (result.ec != std::errc() || !std::isfinite(value.number)) value.number = HUGE_VAL;
         return true;

@@ -23,7 +23,9 @@ Pool readPool(const Statement& row) {
     return p;
 }
 
-std::string_view modeText(engine::DieMode mode) { return mode == engine::DieMode::D8 ? "D8" : "D6"; }
+std::string_view modeText(engine::DieMode mode) {
+    return mode == engine::DieMode::D8 ? "D8" : "D6";
+}
 
 std::string taken(const std::string& name) {
     return "A pool named \"" + name + "\" already exists; choose another name.";
@@ -36,17 +38,22 @@ std::int64_t idOfKey(Connection& c, const std::string& key) {
     return query.step() ? query.integer(0) : 0;
 }
 
-void insert(Connection& c, Pool& pool) {
-    Statement add(c,
-                  "INSERT INTO pools (position, name, name_key, dice, target, mode, open_test) "
-                  "VALUES ((SELECT coalesce(max(position), 0) + 1 FROM pools), ?, ?, ?, ?, ?, ?)");
-    add.bind(1, std::string_view(pool.name))
+// Binds a pool's six stored fields to parameters 1 to 6, in the order
+// both statements below name them.
+Statement& bindFields(Statement& statement, const Pool& pool) {
+    return statement.bind(1, std::string_view(pool.name))
         .bind(2, std::string_view(base::foldCase(pool.name)))
         .bind(3, std::int64_t{pool.dice})
         .bind(4, std::int64_t{pool.target})
         .bind(5, modeText(pool.mode))
-        .bind(6, std::int64_t{pool.openTest})
-        .run();
+        .bind(6, std::int64_t{pool.openTest});
+}
+
+void insert(Connection& c, Pool& pool) {
+    Statement add(c,
+                  "INSERT INTO pools (name, name_key, dice, target, mode, open_test, position) "
+                  "VALUES (?, ?, ?, ?, ?, ?, (SELECT coalesce(max(position), 0) + 1 FROM pools))");
+    bindFields(add, pool).run();
     pool.id = c.lastInsertId();
 }
 
@@ -54,14 +61,7 @@ void write(Connection& c, const Pool& pool) {
     Statement change(c,
                      "UPDATE pools SET name = ?, name_key = ?, dice = ?, target = ?, mode = ?, "
                      "open_test = ? WHERE id = ?");
-    change.bind(1, std::string_view(pool.name))
-        .bind(2, std::string_view(base::foldCase(pool.name)))
-        .bind(3, std::int64_t{pool.dice})
-        .bind(4, std::int64_t{pool.target})
-        .bind(5, modeText(pool.mode))
-        .bind(6, std::int64_t{pool.openTest})
-        .bind(7, pool.id)
-        .run();
+    bindFields(change, pool).bind(7, pool.id).run();
 }
 
 // "name (n)" cut so that it stays within the length of a name.
@@ -78,7 +78,8 @@ std::string numbered(const std::string& name, int n) {
         do {
             stem.pop_back();
         } while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80);
-        if (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0xC0) stem.pop_back();
+        if (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0xC0)
+            stem.pop_back();
     }
     return stem + suffix;
 }
@@ -214,7 +215,8 @@ std::string PoolStore::importPools(std::vector<Pool> pools, std::size_t* added) 
         while (existing.step()) keys.insert(existing.text(0));
         for (Pool& pool : pools) {
             std::string name = pool.name;
-            for (int n = 2; keys.count(base::foldCase(name)) != 0; ++n) name = numbered(pool.name, n);
+            for (int n = 2; keys.count(base::foldCase(name)) != 0; ++n)
+                name = numbered(pool.name, n);
             pool.name = name;
             keys.insert(base::foldCase(name));
             insert(c, pool);

@@ -18,6 +18,7 @@
 #include "log_window/roll_log_model.h"
 #include "log_window/roll_session.h"
 #include "log_window/roll_table.h"
+#include "ui_common/controls.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
 
@@ -33,14 +34,6 @@ QString sessionChanceText(double chance) {
     if (chance < 0.01) return QStringLiteral("<1%");
     if (chance > 0.99) return QStringLiteral(">99%");
     return QString::number(qRound(chance * 100)) + QLatin1Char('%');
-}
-
-QPushButton* button(const QString& caption, const char* name, const QString& accessible) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setAccessibleName(accessible);
-    return b;
 }
 
 }  // namespace
@@ -74,11 +67,7 @@ LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, Q
     m_lblSession->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_lblSession->setAccessibleName(tr("Luck of this session"));
 
-    m_lblStatus = new QLabel;
-    m_lblStatus->setObjectName("lblLogStatus");
-    m_lblStatus->setWordWrap(true);
-    m_lblStatus->setAccessibleName(tr("Why the log is paused"));
-    m_lblStatus->hide();
+    m_lblStatus = ui_common::makeStatusLabel("lblLogStatus", tr("Why the log is paused"));
 
     m_model = new RollLogModel(services.rollLog, this);
     m_table = new RollTable(RollLogModel::LabelColumn);
@@ -116,12 +105,17 @@ LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, Q
     m_txtRollResult->setMaximumHeight(110);
     m_txtRollResult->setAccessibleName(tr("Result text of the selected roll"));
 
-    m_cmdRepeat = button(tr("&Repeat"), "cmdRepeat", tr("Roll the selected pool again"));
-    m_cmdCopy = button(tr("&Copy"), "cmdCopyRolls", tr("Copy the selected rolls' result texts"));
-    auto* cmdExport = button(tr("&Export..."), "cmdExport", tr("Export the log as CSV"));
-    auto* cmdClear = button(tr("C&lear Log..."), "cmdClearLog", tr("Clear the whole log"));
-    auto* cmdNewSession = button(tr("&New Session"), "cmdNewSession", tr("Start a new session"));
-    auto* cmdClose = button(tr("Close"), "cmdClose", tr("Close the roll log"));
+    m_cmdRepeat =
+        ui_common::makeButton(tr("&Repeat"), "cmdRepeat", tr("Roll the selected pool again"));
+    m_cmdCopy = ui_common::makeButton(tr("&Copy"), "cmdCopyRolls",
+                                      tr("Copy the selected rolls' result texts"));
+    auto* cmdExport =
+        ui_common::makeButton(tr("&Export..."), "cmdExport", tr("Export the log as CSV"));
+    auto* cmdClear =
+        ui_common::makeButton(tr("C&lear Log..."), "cmdClearLog", tr("Clear the whole log"));
+    auto* cmdNewSession =
+        ui_common::makeButton(tr("&New Session"), "cmdNewSession", tr("Start a new session"));
+    auto* cmdClose = ui_common::makeButton(tr("Close"), "cmdClose", tr("Close the roll log"));
 
     m_chkKeepLog = new QCheckBox(tr("&Keep a log of rolls"));
     m_chkKeepLog->setObjectName("chkKeepLog");

@@ -15,6 +15,7 @@
 #include "odds_window/odds_chart.h"
 #include "odds_window/odds_model.h"
 #include "odds_window/plan_tab.h"
+#include "ui_common/controls.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
 
@@ -70,18 +71,10 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_pages->addWidget(chartAndTable);
     m_pages->addWidget(m_lblRefused);
 
-    m_cmdPin = new QPushButton(tr("P&in"));
-    m_cmdPin->setObjectName("cmdPin");
-    m_cmdPin->setAutoDefault(false);
-    m_cmdPin->setAccessibleName(tr("Pin this pool for comparing"));
-    m_cmdCopyTable = new QPushButton(tr("&Copy Table"));
-    m_cmdCopyTable->setObjectName("cmdCopyTable");
-    m_cmdCopyTable->setAutoDefault(false);
-    m_cmdCopyTable->setAccessibleName(tr("Copy the table"));
-    m_cmdSaveChart = new QPushButton(tr("&Save Chart..."));
-    m_cmdSaveChart->setObjectName("cmdSaveChart");
-    m_cmdSaveChart->setAutoDefault(false);
-    m_cmdSaveChart->setAccessibleName(tr("Save the chart as a picture"));
+    m_cmdPin = ui_common::makeButton(tr("P&in"), "cmdPin", tr("Pin this pool for comparing"));
+    m_cmdCopyTable = ui_common::makeButton(tr("&Copy Table"), "cmdCopyTable", tr("Copy the table"));
+    m_cmdSaveChart = ui_common::makeButton(tr("&Save Chart..."), "cmdSaveChart",
+                                           tr("Save the chart as a picture"));
     auto* chancesButtons = new QHBoxLayout;
     chancesButtons->addWidget(m_cmdPin);
     chancesButtons->addWidget(m_cmdCopyTable);
@@ -106,10 +99,7 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_tabs->addTab(chances, tr("C&hances"));
     m_tabs->addTab(m_plan, tr("P&lan"));
 
-    auto* cmdClose = new QPushButton(tr("Close"));
-    cmdClose->setObjectName("cmdClose");
-    cmdClose->setAutoDefault(false);
-    cmdClose->setAccessibleName(tr("Close the odds window"));
+    auto* cmdClose = ui_common::makeButton(tr("Close"), "cmdClose", tr("Close the odds window"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdClose);

@@ -12,6 +12,7 @@
 
 #include "engine/planner.h"
 #include "odds_window/plan_model.h"
+#include "ui_common/controls.h"
 
 namespace odds_window {
 
@@ -69,10 +70,8 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     m_lblFewest->setWordWrap(true);
     m_lblFewest->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_lblFewest->setAccessibleName(tr("The fewest dice for the goal"));
-    m_cmdUse = new QPushButton(tr("&Use"));
-    m_cmdUse->setObjectName("cmdUseDice");
-    m_cmdUse->setAutoDefault(false);
-    m_cmdUse->setAccessibleName(tr("Put this many dice into the main window"));
+    m_cmdUse = ui_common::makeButton(tr("&Use"), "cmdUseDice",
+                                     tr("Put this many dice into the main window"));
     auto* answer = new QHBoxLayout;
     answer->addWidget(m_lblFewest, 1);
     answer->addWidget(m_cmdUse);

@@ -13,6 +13,7 @@
 #include "history/pool_store.h"
 #include "history/pools_file.h"
 #include "pools_dialog/pool_editor.h"
+#include "ui_common/controls.h"
 #include "ui_common/texts.h"
 
 namespace pools_dialog {
@@ -20,14 +21,6 @@ namespace pools_dialog {
 namespace {
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
-QPushButton* button(const QString& caption, const char* name, const QString& accessible) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setAccessibleName(accessible);
-    return b;
-}
 
 QString documentsFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -55,19 +48,20 @@ PoolsDialog::PoolsDialog(ui_common::WindowServices services, history::PoolStore&
     m_list->setObjectName("lstPools");
     m_list->setAccessibleName(tr("Saved pools, in order"));
 
-    m_lblStatus = new QLabel;
-    m_lblStatus->setObjectName("lblPoolsStatus");
-    m_lblStatus->setWordWrap(true);
-    m_lblStatus->setAccessibleName(tr("Why the pools cannot be changed"));
-    m_lblStatus->hide();
+    m_lblStatus =
+        ui_common::makeStatusLabel("lblPoolsStatus", tr("Why the pools cannot be changed"));
 
-    auto* cmdAdd = button(tr("&Add..."), "cmdAddPool", tr("Add a pool"));
-    m_cmdEdit = button(tr("&Edit..."), "cmdEditPool", tr("Edit the selected pool"));
-    m_cmdDelete = button(tr("&Delete..."), "cmdDeletePool", tr("Delete the selected pool"));
-    m_cmdUp = button(tr("Move &Up"), "cmdMoveUp", tr("Move the selected pool up"));
-    m_cmdDown = button(tr("Move Do&wn"), "cmdMoveDown", tr("Move the selected pool down"));
-    auto* cmdImport = button(tr("&Import..."), "cmdImportPools", tr("Add the pools of a file"));
-    auto* cmdExport = button(tr("E&xport..."), "cmdExportPools", tr("Write the pools to a file"));
+    auto* cmdAdd = ui_common::makeButton(tr("&Add..."), "cmdAddPool", tr("Add a pool"));
+    m_cmdEdit = ui_common::makeButton(tr("&Edit..."), "cmdEditPool", tr("Edit the selected pool"));
+    m_cmdDelete =
+        ui_common::makeButton(tr("&Delete..."), "cmdDeletePool", tr("Delete the selected pool"));
+    m_cmdUp = ui_common::makeButton(tr("Move &Up"), "cmdMoveUp", tr("Move the selected pool up"));
+    m_cmdDown =
+        ui_common::makeButton(tr("Move Do&wn"), "cmdMoveDown", tr("Move the selected pool down"));
+    auto* cmdImport =
+        ui_common::makeButton(tr("&Import..."), "cmdImportPools", tr("Add the pools of a file"));
+    auto* cmdExport =
+        ui_common::makeButton(tr("E&xport..."), "cmdExportPools", tr("Write the pools to a file"));
     auto* cmdClose = new QPushButton(tr("Close"));
     cmdClose->setObjectName("cmdClosePools");
     cmdClose->setAccessibleName(tr("Close the pools"));
@@ -75,7 +69,8 @@ PoolsDialog::PoolsDialog(ui_common::WindowServices services, history::PoolStore&
     cmdClose->setDefault(true);
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdAdd, m_cmdEdit, m_cmdDelete, m_cmdUp, m_cmdDown, cmdImport, cmdExport}) {
+    for (QPushButton* b :
+         {cmdAdd, m_cmdEdit, m_cmdDelete, m_cmdUp, m_cmdDown, cmdImport, cmdExport}) {
         buttons->addWidget(b);
     }
     buttons->addStretch();

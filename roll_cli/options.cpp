@@ -152,7 +152,8 @@ class Declarations {
              "the exact odds of each number of successes (with\n"
              "--open-test: of each highest total)",
              [&o] { o.odds = true; });
-        value("--need", "K", "print the fewest dice for at least K successes (with\n"
+        value("--need", "K",
+              "print the fewest dice for at least K successes (with\n"
               "--open-test: a highest total of at least K) against TARGET",
               [&o](const std::string& v) -> std::string {
                   const auto k = strictInt16(v);
@@ -177,18 +178,19 @@ class Declarations {
     }
 
   private:
+    // The option's callback: its check's sentence, the first one kept.
+    template <class Check>
+    auto keepingFirstError(Check check) {
+        return [&firstError = m_error, check](const std::string& v) {
+            std::string error = check(v);
+            if (firstError.empty()) firstError = error;
+        };
+    }
     // An option whose value may be left out (its check then sees "").
     template <class Check>
     void optionalValue(const std::string& name, const std::string& valueName,
                        const std::string& description, Check check) {
-        m_app
-            .add_option_function<std::string>(
-                name,
-                [&firstError = m_error, check](const std::string& v) {
-                    std::string error = check(v);
-                    if (firstError.empty()) firstError = error;
-                },
-                description)
+        m_app.add_option_function<std::string>(name, keepingFirstError(check), description)
             ->type_name("[" + valueName + "]")
             ->expected(0, 1)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
@@ -203,14 +205,7 @@ class Declarations {
     template <class Check>
     void value(const std::string& name, const std::string& valueName,
                const std::string& description, Check check) {
-        m_app
-            .add_option_function<std::string>(
-                name,
-                [&firstError = m_error, check](const std::string& v) {
-                    std::string error = check(v);
-                    if (firstError.empty()) firstError = error;
-                },
-                description)
+        m_app.add_option_function<std::string>(name, keepingFirstError(check), description)
             ->type_name(valueName)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
             ->trigger_on_parse();
@@ -309,11 +304,15 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
     if (options.luck && options.odds) return "--luck cannot be used with --odds";
     // The commands that do something else than roll, one at a time.
     const std::pair<bool, const char*> commands[] = {
-        {options.history.has_value(), "--history"},   {options.pools, "--pools"},
-        {options.savePool.has_value(), "--save-pool"}, {options.deletePool.has_value(), "--delete-pool"},
+        {options.history.has_value(), "--history"},
+        {options.pools, "--pools"},
+        {options.savePool.has_value(), "--save-pool"},
+        {options.deletePool.has_value(), "--delete-pool"},
         {options.importPools.has_value(), "--import-pools"},
-        {options.exportPools.has_value(), "--export-pools"}, {options.pool.has_value(), "--pool"},
-        {options.odds, "--odds"}, {options.need.has_value(), "--need"}};
+        {options.exportPools.has_value(), "--export-pools"},
+        {options.pool.has_value(), "--pool"},
+        {options.odds, "--odds"},
+        {options.need.has_value(), "--need"}};
     const char* command = nullptr;
     for (const auto& [given, name] : commands) {
         if (!given) continue;
@@ -333,8 +332,8 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
         options.target = *target;
         return {};
     }
-    const bool takesOperands = !command || std::string(command) == "--save-pool" ||
-                               std::string(command) == "--odds";
+    const bool takesOperands =
+        !command || std::string(command) == "--save-pool" || std::string(command) == "--odds";
     if (!takesOperands) {
         if (!operands.empty()) return std::string(command) + " takes no DICE or TARGET";
         if (options.pool && (options.d8 || options.openTest)) {

@@ -114,3 +114,17 @@ e2e_fail() {
   cat "$E2E_TMP/app.log" 2>/dev/null || true
   exit 1
 }
+
+# What a test of the program and its korvessan-roll beside it begins with:
+# the tools, an Xvfb, the program started; then this shell's HOME is the
+# program's, so that E2E_ROLL_TOOL reads and writes the same roll log.
+#   e2e_start_with_roll_tool KORVESSAN-DICE CONTROL_PLACE
+e2e_start_with_roll_tool() {
+  export E2E_CONTROL_PLACE=$2
+  E2E_ROLL_TOOL="$(dirname "$1")/korvessan-roll"
+  e2e_require_tools
+  e2e_start_xvfb
+  e2e_start_program "$1"
+  export HOME="$E2E_TMP/home"
+  unset XDG_DATA_HOME
+}

@@ -5,15 +5,8 @@
 #   log_window_e2e.sh KORVESSAN-DICE CONTROL_PLACE
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
-export E2E_CONTROL_PLACE=$2
-roll_tool="$(dirname "$1")/korvessan-roll"
-
-e2e_require_tools
-e2e_start_xvfb
-e2e_start_program "$1"
-# The program's home is the test's own (e2e_start_program), and so its log.
-export HOME="$E2E_TMP/home"
-unset XDG_DATA_HOME
+e2e_start_with_roll_tool "$1" "$2"
+roll_tool=$E2E_ROLL_TOOL
 
 xdotool type --delay 20 "3"
 for _ in 1 2 3; do xdotool key ctrl+r; done

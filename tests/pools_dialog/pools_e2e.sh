@@ -6,14 +6,8 @@
 #   pools_e2e.sh KORVESSAN-DICE CONTROL_PLACE
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
-export E2E_CONTROL_PLACE=$2
-roll_tool="$(dirname "$1")/korvessan-roll"
-
-e2e_require_tools
-e2e_start_xvfb
-e2e_start_program "$1"
-export HOME="$E2E_TMP/home"
-unset XDG_DATA_HOME
+e2e_start_with_roll_tool "$1" "$2"
+roll_tool=$E2E_ROLL_TOOL
 
 read_clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 box_text() {  # the text of the box Ctrl+N (dice) or Ctrl+T (target) goes to

@@ -1,0 +1,25 @@
+#include "ui_common/controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui_common {
+
+QPushButton* makeButton(const QString& caption, const char* name, const QString& accessibleName) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+QLabel* makeStatusLabel(const char* name, const QString& accessibleName) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAccessibleName(accessibleName);
+    label->hide();
+    return label;
+}
+
+}  // namespace ui_common
