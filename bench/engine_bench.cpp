@@ -93,11 +93,8 @@ BENCHMARK(BM_OddsBonusOnOverOne)->Arg(10000)->Arg(32767)->Unit(benchmark::kMilli
 // The fewest dice with bonus successes on (points 6, against 12): at least
 // 1,000 successes at 90% takes 31,435 dice; at least 2,000 no pool reaches.
 void FewestDiceFor(benchmark::State& state, int atLeast) {
-    const engine::PlanGoal goal{.targetNumber = 12,
-                                .allowSuccess = true,
-                                .overNum = 6,
-                                .atLeast = atLeast,
-                                .chance = 0.9};
+    const engine::PlanGoal goal{
+        .targetNumber = 12, .allowSuccess = true, .overNum = 6, .atLeast = atLeast, .chance = 0.9};
     for (auto _ : state) {
         auto answer = engine::fewestDice(goal);
         benchmark::DoNotOptimize(answer);

@@ -48,8 +48,7 @@ FewestDice fewestDice(const PlanGoal& goal);
 // highest total) for pools of 1, 2, ..., maxDice dice of `base` (whose dice
 // count is not used), the rolls that cannot be counted taken as missing the
 // goal: element n - 1 is the pool of n dice, as computeOdds counts it.
-std::vector<double> chancesByDice(const RollRequest& base, bool openTest, int atLeast,
-                                  int maxDice);
+std::vector<double> chancesByDice(const RollRequest& base, bool openTest, int atLeast, int maxDice);
 
 // The chance one pool meets the goal, as the odds window shows it.
 double chanceOfAtLeast(const RollRequest& request, bool openTest, int atLeast);

@@ -5,7 +5,9 @@
 
 namespace history {
 
-std::string trimmedPoolName(const std::string& name) { return std::string(base::trim(name, " \t")); }
+std::string trimmedPoolName(const std::string& name) {
+    return std::string(base::trim(name, " \t"));
+}
 
 std::string poolNameRefusal(const std::string& name) {
     if (name.empty()) return "A pool needs a name.";

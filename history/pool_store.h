@@ -29,9 +29,9 @@ class PoolStore {
 
     // Each returns empty when done, else the sentence why not; nothing is
     // changed then. The name is trimmed of blanks first.
-    std::string add(Pool& pool);                // at the end
-    std::string update(const Pool& pool);       // the pool of pool.id
-    std::string save(Pool& pool);               // replaces the pool of that name, or adds
+    std::string add(Pool& pool);           // at the end
+    std::string update(const Pool& pool);  // the pool of pool.id
+    std::string save(Pool& pool);          // replaces the pool of that name, or adds
     std::string remove(std::int64_t id);
     std::string move(std::int64_t id, int by);  // -1: up one place, +1: down one
     // Adds `pools` after the existing ones, a name already taken getting

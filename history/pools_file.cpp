@@ -36,7 +36,8 @@ std::string readPool(const JsonValue& item, std::size_t position, Pool& pool) {
             !error.empty()) {
             return error;
         }
-        if (!value->integral || !(value->number >= engine::kInt16Min && value->number <= engine::kInt16Max)) {
+        if (!value->integral ||
+            !(value->number >= engine::kInt16Min && value->number <= engine::kInt16Max)) {
             return which + ": \"" + name + "\" must be a whole number from -32768 to 32767.";
         }
         (std::string(name) == "dice" ? pool.dice : pool.target) =
@@ -75,13 +76,15 @@ PoolsFileReading readPoolsFile(const std::string& text) {
     const JsonValue* format = document->member("format");
     if (document->kind != JsonValue::Kind::Object || !format ||
         format->kind != JsonValue::Kind::String || format->text != kFormat) {
-        reading.refusal = "The file is not a pools file (its \"format\" is not \"korvessan-pools\").";
+        reading.refusal =
+            "The file is not a pools file (its \"format\" is not \"korvessan-pools\").";
         return reading;
     }
     const JsonValue* version = document->member("version");
     if (!version || version->kind != JsonValue::Kind::Number || version->number != kVersion) {
-        reading.refusal = "The pools file is of a version this program does not know (only "
-                          "version 1).";
+        reading.refusal =
+            "The pools file is of a version this program does not know (only "
+            "version 1).";
         return reading;
     }
     const JsonValue* pools = document->member("pools");

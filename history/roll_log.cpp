@@ -259,8 +259,8 @@ void RollLog::dropPastCaps() {
         return count.integer(0);
     };
     // The oldest go first; ids only grow, so the oldest are the lowest.
-    Statement dropOldest(c,
-                         "DELETE FROM rolls WHERE id IN (SELECT id FROM rolls ORDER BY id LIMIT ?)");
+    Statement dropOldest(
+        c, "DELETE FROM rolls WHERE id IN (SELECT id FROM rolls ORDER BY id LIMIT ?)");
     bool dropped = false;
     if (const std::int64_t over = rolls() - m_limits.maxRolls; over > 0) {
         dropOldest.bind(1, over).run();

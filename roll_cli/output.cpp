@@ -12,7 +12,6 @@ namespace {
 
 std::string jsonBool(bool b) { return b ? "true" : "false"; }
 
-
 std::string requestJson(const engine::RollRequest& r) {
     return "\"dice\":" + engine::numberText(r.diceCount) +
            ",\"target\":" + engine::numberText(r.targetNumber) + ",\"mode\":\"" +

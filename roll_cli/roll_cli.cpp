@@ -167,17 +167,21 @@ Output keepPools(const Options& o, const Environment& env) {
                            .target = static_cast<std::int16_t>(o.target),
                            .mode = o.d8 ? engine::DieMode::D8 : engine::DieMode::D6,
                            .openTest = o.openTest};
-        if (std::string refusal = store.save(pool); !refusal.empty()) return refused(1, refusal, eol);
+        if (std::string refusal = store.save(pool); !refusal.empty())
+            return refused(1, refusal, eol);
         return printed({});
     }
     if (o.deletePool) {
         const std::optional<history::Pool> pool = store.find(*o.deletePool);
         if (!log.available()) return refused(1, log.pausedReason(), eol);
         if (!pool) {
-            return refused(2, "no saved pool is named " + shownQuoted(*o.deletePool) + "; " +
-                                  poolChoices(store.list()), eol);
+            return refused(2,
+                           "no saved pool is named " + shownQuoted(*o.deletePool) + "; " +
+                               poolChoices(store.list()),
+                           eol);
         }
-        if (std::string refusal = store.remove(pool->id); !refusal.empty()) return refused(1, refusal, eol);
+        if (std::string refusal = store.remove(pool->id); !refusal.empty())
+            return refused(1, refusal, eol);
         return printed({});
     }
     if (o.importPools) {
@@ -195,7 +199,8 @@ Output keepPools(const Options& o, const Environment& env) {
     const std::vector<history::Pool> pools = store.list();
     if (!log.available()) return refused(1, log.pausedReason(), eol);
     const std::string path = absolutePath(*o.exportPools, env.workingFolder);
-    if (std::string error = startup::replaceFileContents(env.files, path, history::writePoolsFile(pools));
+    if (std::string error =
+            startup::replaceFileContents(env.files, path, history::writePoolsFile(pools));
         !error.empty()) {
         return refused(1, "the pools could not be written to " + path + ": " + error, eol);
     }
@@ -251,8 +256,10 @@ Output run(const std::vector<std::string>& args, const Environment& env) {
         const std::optional<history::Pool> pool = store.find(*o.pool);
         if (!log.available()) return refused(1, log.pausedReason(), env.lineEnd);
         if (!pool) {
-            return refused(2, "no saved pool is named " + shownQuoted(*o.pool) + "; " +
-                                  poolChoices(store.list()), env.lineEnd);
+            return refused(
+                2,
+                "no saved pool is named " + shownQuoted(*o.pool) + "; " + poolChoices(store.list()),
+                env.lineEnd);
         }
         o.dice = pool->dice;
         o.target = pool->target;

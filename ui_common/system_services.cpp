@@ -61,7 +61,7 @@ bool SystemMessageBoxes::ask(QWidget* parent, const QString& caption, const QStr
 }
 
 std::optional<QString> SystemMessageBoxes::askText(QWidget* parent, const QString& caption,
-                                                  const QString& prompt, const QString& proposal) {
+                                                   const QString& prompt, const QString& proposal) {
     bool ok = false;
     const QString text =
         QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, proposal, &ok);
@@ -70,7 +70,7 @@ std::optional<QString> SystemMessageBoxes::askText(QWidget* parent, const QStrin
 }
 
 QString SystemFileChooser::chooseSaveFile(QWidget* parent, const QString& caption,
-                                              const QString& suggestedName, const QString& filter) {
+                                          const QString& suggestedName, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
 }
 

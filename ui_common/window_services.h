@@ -65,8 +65,8 @@ class FileChooser {
     virtual ~FileChooser() = default;
     virtual QString chooseSaveFile(QWidget* parent, const QString& caption,
                                    const QString& suggestedName, const QString& filter) = 0;
-    virtual QString chooseOpenFile(QWidget* parent, const QString& caption,
-                                   const QString& folder, const QString& filter) = 0;
+    virtual QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                                   const QString& filter) = 0;
 };
 
 // Everything a window reaches outside itself. All must outlive the windows.

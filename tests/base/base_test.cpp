@@ -22,12 +22,16 @@ TEST(Ascii, FoldsOnlyAsciiLetters) {
 
 TEST(CaseFold, MakesNamesOfEuropeanScriptsLowerCase) {
     EXPECT_EQ(base::foldCase("FireARMS"), "firearms");
-    EXPECT_EQ(base::foldCase("\xc3\x89P\xc3\x89\x45"), base::foldCase("\xc3\xa9p\xc3\xa9\x65"));  // ÉPÉE
-    EXPECT_EQ(base::foldCase("\xc5\x81\xc3\x93" "D\xc5\xb9"), "\xc5\x82\xc3\xb3" "d\xc5\xba");  // ŁÓDŹ
-    EXPECT_EQ(base::foldCase("\xce\x94\xce\xa3"), "\xce\xb4\xcf\x83");   // ΔΣ
-    EXPECT_EQ(base::foldCase("\xd0\x96\xd0\x81"), "\xd0\xb6\xd1\x91");   // ЖЁ
-    EXPECT_EQ(base::foldCase("\xc5\xb8"), "\xc3\xbf");                   // Ÿ
-    EXPECT_EQ(base::foldCase("\xc3\x97"), "\xc3\x97");                   // × stays
+    EXPECT_EQ(base::foldCase("\xc3\x89P\xc3\x89\x45"),
+              base::foldCase("\xc3\xa9p\xc3\xa9\x65"));  // ÉPÉE
+    EXPECT_EQ(base::foldCase("\xc5\x81\xc3\x93"
+                             "D\xc5\xb9"),
+              "\xc5\x82\xc3\xb3"
+              "d\xc5\xba");                                               // ŁÓDŹ
+    EXPECT_EQ(base::foldCase("\xce\x94\xce\xa3"), "\xce\xb4\xcf\x83");    // ΔΣ
+    EXPECT_EQ(base::foldCase("\xd0\x96\xd0\x81"), "\xd0\xb6\xd1\x91");    // ЖЁ
+    EXPECT_EQ(base::foldCase("\xc5\xb8"), "\xc3\xbf");                    // Ÿ
+    EXPECT_EQ(base::foldCase("\xc3\x97"), "\xc3\x97");                    // × stays
     EXPECT_EQ(base::foldCase("\xe2\x82\xac \xff"), "\xe2\x82\xac \xff");  // €, and a stray byte
 }
 

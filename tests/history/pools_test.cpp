@@ -60,7 +60,8 @@ TEST_F(PoolStoreTest, NamesAreOneWhateverTheirCase) {
     Pool firearms = pool("Firearms", 7, 4);
     ASSERT_EQ(store.add(firearms), "");
     Pool shouting = pool("FIREARMS", 3, 3);
-    EXPECT_EQ(store.add(shouting), "A pool named \"FIREARMS\" already exists; choose another name.");
+    EXPECT_EQ(store.add(shouting),
+              "A pool named \"FIREARMS\" already exists; choose another name.");
     Pool accented = pool("\xc3\x89p\xc3\xa9\x65", 2, 2);  // Épée
     ASSERT_EQ(store.add(accented), "");
     Pool upper = pool("\xc3\x89P\xc3\x89\x45", 2, 2);  // ÉPÉE
@@ -103,10 +104,11 @@ TEST_F(PoolStoreTest, ImportAddsAfterTheExistingOnesNumberingTakenNames) {
     Pool firearms = pool("Firearms", 7, 4);
     ASSERT_EQ(store.add(firearms), "");
     std::size_t added = 0;
-    EXPECT_EQ(store.importPools({pool("firearms", 1, 1), pool("Soak", 2, 2), pool("Firearms", 3, 3),
-                                 pool(std::string(60, 'y'), 4, 4), pool(std::string(60, 'y'), 5, 5)},
-                                &added),
-              "");
+    EXPECT_EQ(
+        store.importPools({pool("firearms", 1, 1), pool("Soak", 2, 2), pool("Firearms", 3, 3),
+                           pool(std::string(60, 'y'), 4, 4), pool(std::string(60, 'y'), 5, 5)},
+                          &added),
+        "");
     EXPECT_EQ(added, 5u);
     EXPECT_EQ(names(store.list()),
               (std::vector<std::string>{"Firearms", "firearms (2)", "Soak", "Firearms (3)",
@@ -163,7 +165,8 @@ TEST_P(PoolsFileTest, IsReadWholeOrRefusedAtItsFirstFault) {
 std::string file(const std::string& pools) {
     return R"({"format": "korvessan-pools", "version": 1, "pools": [)" + pools + "]}";
 }
-const std::string kGood = R"({"name": "Firearms", "dice": 7, "target": 4, "mode": "D6", "openTest": false})";
+const std::string kGood =
+    R"({"name": "Firearms", "dice": 7, "target": 4, "mode": "D6", "openTest": false})";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PoolsFileTest,
@@ -175,31 +178,45 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         FileCase{"NotJson", "{\"format\": ", "not JSON (line 1, column 12"},
         FileCase{"TrailingComma", file(kGood + ","), "not JSON"},
-        FileCase{"AnotherFormat", R"({"format": "other", "version": 1, "pools": []})", "not a pools file"},
+        FileCase{"AnotherFormat", R"({"format": "other", "version": 1, "pools": []})",
+                 "not a pools file"},
         FileCase{"AnotherVersion", R"({"format": "korvessan-pools", "version": 2, "pools": []})",
                  "version"},
         FileCase{"NoPoolsList", R"({"format": "korvessan-pools", "version": 1})", "\"pools\""},
         FileCase{"PoolNotAnObject", file(kGood + ", 7"), "Pool 2 is not an object"},
-        FileCase{"MissingName", file(R"({"dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+        FileCase{"MissingName",
+                 file(R"({"dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
                  "Pool 1 has no \"name\""},
-        FileCase{"NameNotText", file(R"({"name": 7, "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+        FileCase{"NameNotText",
+                 file(R"({"name": 7, "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
                  "Pool 1: \"name\" must be a text"},
-        FileCase{"EmptyName", file(R"({"name": " ", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+        FileCase{"EmptyName",
+                 file(R"({"name": " ", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
                  "Pool 1: \"name\": A pool needs a name"},
-        FileCase{"NameWithLineBreak",
-                 file(R"({"name": "a\nb", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
-                 "line break"},
-        FileCase{"DiceFraction", file(R"({"name": "A", "dice": 7.5, "target": 4, "mode": "D6", "openTest": false})"),
-                 "Pool 1: \"dice\" must be a whole number"},
-        FileCase{"DiceTooMany", file(R"({"name": "A", "dice": 32768, "target": 4, "mode": "D6", "openTest": false})"),
-                 "Pool 1: \"dice\" must be a whole number from -32768 to 32767"},
-        FileCase{"TargetAsText", file(R"({"name": "A", "dice": 7, "target": "4", "mode": "D6", "openTest": false})"),
-                 "Pool 1: \"target\" must be a whole number"},
-        FileCase{"BadMode", file(R"({"name": "A", "dice": 7, "target": 4, "mode": "d6", "openTest": false})"),
+        FileCase{
+            "NameWithLineBreak",
+            file(R"({"name": "a\nb", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+            "line break"},
+        FileCase{
+            "DiceFraction",
+            file(R"({"name": "A", "dice": 7.5, "target": 4, "mode": "D6", "openTest": false})"),
+            "Pool 1: \"dice\" must be a whole number"},
+        FileCase{
+            "DiceTooMany",
+            file(R"({"name": "A", "dice": 32768, "target": 4, "mode": "D6", "openTest": false})"),
+            "Pool 1: \"dice\" must be a whole number from -32768 to 32767"},
+        FileCase{
+            "TargetAsText",
+            file(R"({"name": "A", "dice": 7, "target": "4", "mode": "D6", "openTest": false})"),
+            "Pool 1: \"target\" must be a whole number"},
+        FileCase{"BadMode",
+                 file(R"({"name": "A", "dice": 7, "target": 4, "mode": "d6", "openTest": false})"),
                  "Pool 1: \"mode\" must be \"D6\" or \"D8\""},
-        FileCase{"OpenTestAsNumber", file(R"({"name": "A", "dice": 7, "target": 4, "mode": "D6", "openTest": 0})"),
+        FileCase{"OpenTestAsNumber",
+                 file(R"({"name": "A", "dice": 7, "target": 4, "mode": "D6", "openTest": 0})"),
                  "Pool 1: \"openTest\" must be true or false"},
-        FileCase{"SecondPoolBad", file(kGood + R"(, {"name": "B", "dice": 7, "mode": "D6", "openTest": false})"),
+        FileCase{"SecondPoolBad",
+                 file(kGood + R"(, {"name": "B", "dice": 7, "mode": "D6", "openTest": false})"),
                  "Pool 2 has no \"target\""},
         FileCase{"TooManyPools",
                  [] {
@@ -215,7 +232,8 @@ TEST(PoolsFile, WritesWhatItReadsBack) {
     const std::vector<Pool> pools = {pool("Firearms \"rifle\"", 7, 4),
                                      pool("\xc3\x89p\xc3\xa9\x65", -2, 32767, true, true)};
     const std::string text = history::writePoolsFile(pools);
-    EXPECT_EQ(text.substr(0, 61), R"({"format": "korvessan-pools", "version": 1, "pools": [)" "\n  {\"na");
+    EXPECT_EQ(text.substr(0, 61), R"({"format": "korvessan-pools", "version": 1, "pools": [)"
+                                  "\n  {\"na");
     const auto reading = history::readPoolsFile(text);
     EXPECT_EQ(reading.refusal, "");
     EXPECT_EQ(reading.pools, pools);

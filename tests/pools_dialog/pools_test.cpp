@@ -222,8 +222,8 @@ class PoolsTest : public QObject, private MainWindowFixture {
 
             fakes->fileChooser.answer = QString::fromStdString(good);
             click(dialog, "cmdImportPools");
-            QCOMPARE(listed(dialog), (QStringList{"Firearms (7 D6 vs 4)", "firearms (2) (2 D6 vs 4)",
-                                                  "Soak (9 D6 vs 4)"}));
+            QCOMPARE(listed(dialog), (QStringList{"Firearms (7 D6 vs 4)",
+                                                  "firearms (2) (2 D6 vs 4)", "Soak (9 D6 vs 4)"}));
 
             fakes->fileChooser.answer = QString::fromStdString(fakes->folder.file("out.json"));
             click(dialog, "cmdExportPools");

@@ -328,8 +328,9 @@ TEST_F(RollCliTest, SavedPoolsRoundTripThroughAFile) {
 
     auto unknown = run({"--pool", "Dodge"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err,
-              "korvessan-roll: no saved pool is named 'Dodge'; the saved pools are: firearms, Soak\n");
+    EXPECT_EQ(
+        unknown.err,
+        "korvessan-roll: no saved pool is named 'Dodge'; the saved pools are: firearms, Soak\n");
 
     ASSERT_EQ(run({"--export-pools", "pools.json"}).status, 0);
     const std::string exported = folder.read("pools.json");
@@ -358,9 +359,10 @@ TEST_F(RollCliTest, SavedPoolsRoundTripThroughAFile) {
 
 TEST_F(RollCliTest, ABadPoolsFileChangesNothing) {
     ASSERT_EQ(run({"--save-pool", "Kept", "3", "4"}).status, 0);
-    folder.write("bad.json", R"({"format": "korvessan-pools", "version": 1, "pools": [)"
-                             R"({"name": "A", "dice": 3, "target": 4, "mode": "D6", "openTest": false},)"
-                             R"({"name": "B", "dice": 3, "target": 4, "mode": "D7", "openTest": false}]})");
+    folder.write("bad.json",
+                 R"({"format": "korvessan-pools", "version": 1, "pools": [)"
+                 R"({"name": "A", "dice": 3, "target": 4, "mode": "D6", "openTest": false},)"
+                 R"({"name": "B", "dice": 3, "target": 4, "mode": "D7", "openTest": false}]})");
     auto output = run({"--import-pools", "bad.json"});
     EXPECT_EQ(output.status, 2);
     EXPECT_NE(output.err.find("Pool 2: \"mode\""), std::string::npos) << output.err;
@@ -372,7 +374,8 @@ TEST_F(RollCliTest, NeedPrintsTheFewestDice) {
     auto text = run({"--need", "2", "--chance", "0.9", "4"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out, "dice 7\nchance 0.937500000000000\n");
-    auto json = testing_support::Json::parse(run({"--need", "2", "--chance", "0.9", "--json", "4"}).out);
+    auto json =
+        testing_support::Json::parse(run({"--need", "2", "--chance", "0.9", "--json", "4"}).out);
     EXPECT_EQ(json["dice"].number, 7);
     EXPECT_EQ(json["chance"].number, 0.9375);
 
