@@ -20,4 +20,10 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+std::size_t utf8Length(std::string_view text) {
+    std::size_t characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return characters;
+}
+
 }  // namespace base

@@ -131,9 +131,17 @@ std::string numberText(double value, std::string_view decimalSeparator) {
     return text;
 }
 
-std::string normaliseEntryText(std::string_view text) {
-    return numberText(toInt16Clamped(leadingNumber(text)));
+std::int16_t entryValue(std::string_view text) { return toInt16Clamped(leadingNumber(text)); }
+
+std::string fixedText(double value, int decimals) {
+    // to_chars never looks at the locale, unlike printf.
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
 }
+
+std::string normaliseEntryText(std::string_view text) { return numberText(entryValue(text)); }
 
 std::string normaliseOverNumText(std::string_view text, std::string_view decimalSeparator) {
     // The box rewrites its text after every change, and each rewrite that

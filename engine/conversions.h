@@ -32,6 +32,9 @@ std::optional<std::int16_t> toInt16(double value);
 // Like toInt16, but an out-of-range value is brought to the nearer bound.
 std::int16_t toInt16Clamped(double value);
 
+// The whole number an entry box holds: toInt16Clamped(leadingNumber(text)).
+std::int16_t entryValue(std::string_view text);
+
 // The plain decimal text of `value`: a minus sign for negatives, no blank,
 // no plus sign, no group separators. A whole number below 1e15 in magnitude
 // is written as an integer ("14", never "14.0"; -0 gives "0"). Any other
@@ -41,6 +44,10 @@ std::int16_t toInt16Clamped(double value);
 // leadingNumber(numberText(v)) == v for every v of at most 15 significant
 // digits.
 std::string numberText(double value, std::string_view decimalSeparator = ".");
+
+// `value` with exactly `decimals` digits after a period, whatever the
+// locale ("0.656250" for 0.65625 and 6).
+std::string fixedText(double value, int decimals);
 
 // The entry boxes' normal form of `text`: numberText(toInt16(leadingNumber)),
 // with values outside 16 bits brought to -32768 or 32767.

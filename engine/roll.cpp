@@ -104,9 +104,17 @@ RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
 
 }  // namespace
 
+const char* dieModeName(DieMode mode) { return mode == DieMode::D8 ? "D8" : "D6"; }
+
+std::optional<DieMode> dieModeNamed(std::string_view name) {
+    if (name == "D6") return DieMode::D6;
+    if (name == "D8") return DieMode::D8;
+    return std::nullopt;
+}
+
 RollRequest requestFromEntries(std::string_view diceText, std::string_view targetText, DieMode mode,
                                bool allowSuccess, std::int16_t overNum) {
-    return RollRequest{.diceCount = toInt16Clamped(leadingNumber(diceText)),
+    return RollRequest{.diceCount = entryValue(diceText),
                        .targetNumber = leadingNumber(targetText),
                        .mode = mode,
                        .allowSuccess = allowSuccess,

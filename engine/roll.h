@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,12 @@
 namespace engine {
 
 enum class DieMode { D6, D8 };
+
+// "D6" or "D8": the mode as the log, the pools file and the terminal name
+// it.
+const char* dieModeName(DieMode mode);
+// The mode of that name; nothing for any other text.
+std::optional<DieMode> dieModeNamed(std::string_view name);
 
 struct RollRequest {
     std::int16_t diceCount = 0;

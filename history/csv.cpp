@@ -1,7 +1,5 @@
 #include "history/csv.h"
 
-#include <charconv>
-
 #include "engine/conversions.h"
 #include "history/time_text.h"
 
@@ -29,12 +27,6 @@ std::string safeLabel(const std::string& label) {
     return label;
 }
 
-std::string sixDecimals(double value) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
-    return std::string(text, end.ptr);
-}
-
 const char* flag(bool on) { return on ? "1" : "0"; }
 
 }  // namespace
@@ -51,7 +43,9 @@ std::string csvRow(const RollRecord& r) {
     row += ',' + field(safeLabel(r.label));
     row += ',' + engine::numberText(r.request.diceCount);
     row += ',' + field(engine::numberText(r.request.targetNumber));
-    row += r.request.mode == engine::DieMode::D8 ? ",D8," : ",D6,";
+    row += ',';
+    row += engine::dieModeName(r.request.mode);
+    row += ',';
     row += flag(r.openTest);
     row += ',';
     row += flag(r.request.allowSuccess);
@@ -60,7 +54,7 @@ std::string csvRow(const RollRecord& r) {
     row += ',' + engine::numberText(r.result.highest);
     row += ',';
     row += flag(r.result.allLowest);
-    row += ',' + sixDecimals(r.luck) + "\r\n";
+    row += ',' + luckDecimals(r.luck) + "\r\n";
     return row;
 }
 

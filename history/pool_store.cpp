@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/case_fold.h"
+#include "base/utf8.h"
 #include "history/roll_log.h"
 #include "history/sqlite.h"
 
@@ -18,13 +19,9 @@ Pool readPool(const Statement& row) {
     p.name = row.text(1);
     p.dice = static_cast<std::int16_t>(row.integer(2));
     p.target = static_cast<std::int16_t>(row.integer(3));
-    p.mode = row.text(4) == "D8" ? engine::DieMode::D8 : engine::DieMode::D6;
+    p.mode = engine::dieModeNamed(row.text(4)).value_or(engine::DieMode::D6);
     p.openTest = row.integer(5) != 0;
     return p;
-}
-
-std::string_view modeText(engine::DieMode mode) {
-    return mode == engine::DieMode::D8 ? "D8" : "D6";
 }
 
 std::string taken(const std::string& name) {
@@ -45,7 +42,7 @@ Statement& bindFields(Statement& statement, const Pool& pool) {
         .bind(2, std::string_view(base::foldCase(pool.name)))
         .bind(3, std::int64_t{pool.dice})
         .bind(4, std::int64_t{pool.target})
-        .bind(5, modeText(pool.mode))
+        .bind(5, std::string_view(engine::dieModeName(pool.mode)))
         .bind(6, std::int64_t{pool.openTest});
 }
 
@@ -68,12 +65,7 @@ void write(Connection& c, const Pool& pool) {
 std::string numbered(const std::string& name, int n) {
     const std::string suffix = " (" + std::to_string(n) + ")";
     std::string stem = name;
-    auto characters = [](const std::string& s) {
-        std::size_t count = 0;
-        for (unsigned char c : s) count += (c & 0xC0) != 0x80;
-        return count;
-    };
-    while (!stem.empty() && characters(stem) + suffix.size() > kMaxPoolNameCharacters) {
+    while (!stem.empty() && base::utf8Length(stem) + suffix.size() > kMaxPoolNameCharacters) {
         // Drop the last character whole, with its continuation bytes.
         do {
             stem.pop_back();

@@ -47,10 +47,9 @@ std::string readPool(const JsonValue& item, std::size_t position, Pool& pool) {
         !error.empty()) {
         return error;
     }
-    if (value->text != "D6" && value->text != "D8") {
-        return which + ": \"mode\" must be \"D6\" or \"D8\".";
-    }
-    pool.mode = value->text == "D8" ? engine::DieMode::D8 : engine::DieMode::D6;
+    const std::optional<engine::DieMode> mode = engine::dieModeNamed(value->text);
+    if (!mode) return which + ": \"mode\" must be \"D6\" or \"D8\".";
+    pool.mode = *mode;
     if (auto error = field("openTest", JsonValue::Kind::Boolean, "true or false", value);
         !error.empty()) {
         return error;
@@ -116,7 +115,7 @@ std::string writePoolsFile(const std::vector<Pool>& pools) {
         out += i == 0 ? "\n  " : ",\n  ";
         out += "{\"name\": " + jsonQuoted(p.name) + ", \"dice\": " + std::to_string(p.dice) +
                ", \"target\": " + std::to_string(p.target) + ", \"mode\": \"" +
-               (p.mode == engine::DieMode::D8 ? "D8" : "D6") +
+               engine::dieModeName(p.mode) +
                "\", \"openTest\": " + (p.openTest ? "true" : "false") + "}";
     }
     out += pools.empty() ? "]}\n" : "\n]}\n";

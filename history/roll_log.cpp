@@ -51,7 +51,7 @@ RollRecord readRecord(const Statement& row) {
     r.label = row.text(3);
     r.request.diceCount = static_cast<std::int16_t>(row.integer(4));
     r.request.targetNumber = row.real(5);
-    r.request.mode = row.text(6) == "D8" ? engine::DieMode::D8 : engine::DieMode::D6;
+    r.request.mode = engine::dieModeNamed(row.text(6)).value_or(engine::DieMode::D6);
     r.openTest = row.integer(7) != 0;
     r.synopsis = row.integer(8) != 0;
     r.request.allowSuccess = row.integer(9) != 0;
@@ -233,7 +233,7 @@ bool RollLog::append(RollRecord& record) {
             .bind(3, std::string_view(record.label))
             .bind(4, std::int64_t{record.request.diceCount})
             .bind(5, record.request.targetNumber)
-            .bind(6, std::string_view(record.request.mode == engine::DieMode::D8 ? "D8" : "D6"))
+            .bind(6, std::string_view(engine::dieModeName(record.request.mode)))
             .bind(7, std::int64_t{record.openTest})
             .bind(8, std::int64_t{record.synopsis})
             .bind(9, std::int64_t{record.request.allowSuccess})

@@ -1,15 +1,18 @@
 #include "history/roll_record.h"
 
+#include "base/utf8.h"
 #include "engine/conversions.h"
 #include "engine/result_text.h"
 
 namespace history {
 
+std::string luckDecimals(double luck) { return engine::fixedText(luck, 6); }
+
 const char* sourceName(Source source) { return source == Source::Terminal ? "terminal" : "window"; }
 
 std::string poolText(const engine::RollRequest& request, bool openTest) {
-    std::string text = engine::numberText(request.diceCount) +
-                       (request.mode == engine::DieMode::D8 ? " D8 vs " : " D6 vs ") +
+    std::string text = engine::numberText(request.diceCount) + " " +
+                       engine::dieModeName(request.mode) + " vs " +
                        engine::numberText(request.targetNumber);
     if (openTest) text += " open";
     return text;
@@ -26,18 +29,22 @@ std::string resultText(const RollRecord& record) {
                                    record.openTest);
 }
 
-std::string labelRefusal(const std::string& label) {
-    if (label.find_first_of("\r\n") != std::string::npos) {
-        return "A label cannot hold a line break.";
+std::string oneLineRefusal(const std::string& text, const std::string& subject,
+                           std::size_t maxCharacters) {
+    if (text.find_first_of("\r\n") != std::string::npos) {
+        return subject + " cannot hold a line break.";
     }
-    // Characters, not bytes: UTF-8 continuation bytes do not start one.
-    std::size_t characters = 0;
-    for (unsigned char c : label) characters += (c & 0xC0) != 0x80;
-    if (characters > kMaxLabelCharacters) {
-        return "A label can be at most " + std::to_string(kMaxLabelCharacters) +
+    // Characters, not bytes: what the player typed.
+    const std::size_t characters = base::utf8Length(text);
+    if (characters > maxCharacters) {
+        return subject + " can be at most " + std::to_string(maxCharacters) +
                " characters long; this one has " + std::to_string(characters) + ".";
     }
     return {};
+}
+
+std::string labelRefusal(const std::string& label) {
+    return oneLineRefusal(label, "A label", kMaxLabelCharacters);
 }
 
 }  // namespace history

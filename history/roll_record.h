@@ -26,6 +26,10 @@ struct RollRecord {
     double luckVariance = 0.0;  // of that mid-percentile, for a session's luck
 };
 
+// The luck as the CSV, the JSON and the terminal write it: six decimals,
+// "0.656250".
+std::string luckDecimals(double luck);
+
 // "window" or "terminal", as the CSV and the JSON write it.
 const char* sourceName(Source source);
 
@@ -45,5 +49,10 @@ std::string resultText(const RollRecord& record);
 // and never interpreted.
 inline constexpr std::size_t kMaxLabelCharacters = 200;
 std::string labelRefusal(const std::string& label);
+
+// Why `text` cannot be one line of at most `maxCharacters` characters,
+// said of `subject` ("A label"), or empty when it can.
+std::string oneLineRefusal(const std::string& text, const std::string& subject,
+                           std::size_t maxCharacters);
 
 }  // namespace history

@@ -1,13 +1,11 @@
 #include "log_window/log_window.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -21,12 +19,11 @@
 #include "ui_common/controls.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
+#include "ui_common/user_files.h"
 
 namespace log_window {
 
 namespace {
-
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 // A chance of a session as a whole percentage, never "0%" or "100%" for
 // what is only rare.
@@ -192,9 +189,7 @@ void LogWindow::showSession() {
 }
 
 void LogWindow::showStatus() {
-    const QString reason = fromStd(m_services.rollLog.pausedReason());
-    m_lblStatus->setText(reason);
-    m_lblStatus->setVisible(!reason.isEmpty());
+    ui_common::showStatus(m_lblStatus, ui_common::fromStd(m_services.rollLog.pausedReason()));
 }
 
 std::vector<int> LogWindow::selectedRows() const {
@@ -214,7 +209,7 @@ void LogWindow::showSelectedRoll() {
     QString text;
     if (any) {
         if (auto roll = m_services.rollLog.find(m_model->roll(current.row()).id)) {
-            text = fromStd(history::resultText(*roll));
+            text = ui_common::fromStd(history::resultText(*roll));
         }
     }
     m_txtRollResult->setPlainText(text);
@@ -230,7 +225,7 @@ void LogWindow::onCopy() {
     QStringList texts;
     for (int row : rows) {
         if (auto roll = m_services.rollLog.find(m_model->roll(row).id)) {
-            texts << fromStd(history::resultText(*roll));
+            texts << ui_common::fromStd(history::resultText(*roll));
         }
     }
     m_services.clipboard.clear();
@@ -241,12 +236,12 @@ void LogWindow::onExport() {
     // Several rows selected: those; otherwise the whole log.
     const std::vector<int> rows = selectedRows();
     const bool selection = rows.size() > 1;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
     const QString caption =
         selection ? tr("Export %1 Selected Rolls").arg(rows.size()) : tr("Export the Roll Log");
     const QString path = m_services.fileChooser.chooseSaveFile(
-        this, caption, folder + QStringLiteral("/rolls.csv"), tr("CSV files (*.csv)"));
+        this, caption,
+        ui_common::startFolder(QStandardPaths::DocumentsLocation) + QStringLiteral("/rolls.csv"),
+        tr("CSV files (*.csv)"));
     if (path.isEmpty()) return;
 
     std::string csv = history::csvHeader();
@@ -262,18 +257,12 @@ void LogWindow::onExport() {
         m_services.rollLog.forEach(
             [&csv](const history::RollRecord& r) { csv += history::csvRow(r); });
     }
-    // Written whole or not at all: a failed export leaves no half file.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size()) &&
-                         file.commit();
-    if (!written) {
+    if (const QString error = ui_common::writeWholeFile(path, csv); !error.isEmpty()) {
         m_services.messages.warn(
             this, ui_common::appTitle(),
             tr("The rolls could not be exported to %1: %2. Choose another folder or name and "
                "export again.")
-                .arg(path, file.errorString()));
+                .arg(path, error));
     }
 }
 
@@ -285,7 +274,7 @@ void LogWindow::onClearLog() {
     }
     if (!m_services.rollLog.clear()) {
         m_services.messages.warn(this, ui_common::appTitle(),
-                                 fromStd(m_services.rollLog.pausedReason()));
+                                 ui_common::fromStd(m_services.rollLog.pausedReason()));
     }
     m_session.restart();
     refresh();

@@ -1,17 +1,17 @@
 #include "log_window/roll_log_model.h"
 
-#include <QDateTime>
-
 #include "history/roll_log.h"
+#include "history/time_text.h"
+#include "ui_common/texts.h"
 
 namespace log_window {
 
 namespace {
 
+using ui_common::fromStd;
+
 // Rows read at a time: a screenful and more, cheap to read.
 constexpr int kPageSize = 200;
-
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -75,8 +75,7 @@ QVariant RollLogModel::data(const QModelIndex& index, int role) const {
     }
     switch (index.column()) {
         case TimeColumn:
-            return QDateTime::fromSecsSinceEpoch(r.time).toString(
-                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return fromStd(history::localTimeText(r.time));
         case LabelColumn:
             return fromStd(r.label);
         case PoolColumn:

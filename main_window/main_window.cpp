@@ -51,7 +51,7 @@ void writeText(QLineEdit* box, const QString& text) {
     if (box->text() != text) box->setText(text);
 }
 
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+using ui_common::fromStd;
 
 // The place of a control of this window, in pixels. Every name asked for is
 // in the table; a missing one is a programming error caught by the tests.
@@ -420,13 +420,11 @@ void MainWindow::rollPoolAt(int index) {
 
 void MainWindow::onSavePool() {
     // The pool as it would be rolled: the boxes' values, the mode, Open Test.
-    const history::Pool current{
-        .name = {},
-        .dice = engine::toInt16Clamped(engine::leadingNumber(m_txtNumDice->text().toStdString())),
-        .target =
-            engine::toInt16Clamped(engine::leadingNumber(m_txtTargetNum->text().toStdString())),
-        .mode = modeOf(m_d8Mode),
-        .openTest = m_chkOpenTest->isChecked()};
+    const history::Pool current{.name = {},
+                                .dice = engine::entryValue(m_txtNumDice->text().toStdString()),
+                                .target = engine::entryValue(m_txtTargetNum->text().toStdString()),
+                                .mode = modeOf(m_d8Mode),
+                                .openTest = m_chkOpenTest->isChecked()};
     QString proposal = fromStd(history::proposedPoolName(current));
     for (;;) {
         const std::optional<QString> name =

@@ -1,13 +1,11 @@
 #include "odds_window/odds_window.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -18,6 +16,7 @@
 #include "ui_common/controls.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
+#include "ui_common/user_files.h"
 
 namespace odds_window {
 
@@ -193,10 +192,10 @@ bool OddsWindow::saveChart(const QString& path) { return m_chart->grab().save(pa
 void OddsWindow::onSaveChartClicked() {
     // Offered in the user's pictures folder, not wherever the program
     // happened to be started from.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
     const QString path = m_services.fileChooser.chooseSaveFile(
-        this, tr("Save Chart"), folder + QStringLiteral("/odds.png"), tr("PNG pictures (*.png)"));
+        this, tr("Save Chart"),
+        ui_common::startFolder(QStandardPaths::PicturesLocation) + QStringLiteral("/odds.png"),
+        tr("PNG pictures (*.png)"));
     if (path.isEmpty()) return;
     if (!saveChart(path)) {
         m_services.messages.warn(this, ui_common::appTitle(),

@@ -41,13 +41,12 @@ class PlanTable final : public QTableView {
 PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     setObjectName("tabPlan");
 
-    m_lblGoalStart = new QLabel(tr("&At least"));
+    m_lblGoalStart = new QLabel;
     m_spnAtLeast = new QSpinBox;
     m_spnAtLeast->setObjectName("spnAtLeast");
     m_spnAtLeast->setRange(1, engine::kMostDice);
     m_spnAtLeast->setValue(1);
-    m_spnAtLeast->setAccessibleName(tr("At least this many successes"));
-    m_lblGoalMiddle = new QLabel(tr("successes with a &chance of at least"));
+    m_lblGoalMiddle = new QLabel;
     m_spnChance = new QDoubleSpinBox;
     m_spnChance->setObjectName("spnChance");
     m_spnChance->setRange(1.0, 99.99);
@@ -76,8 +75,9 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     answer->addWidget(m_lblFewest, 1);
     answer->addWidget(m_cmdUse);
 
-    m_lblAxes = new QLabel(tr("Chance by &dice (down) and target number (across):"));
+    m_lblAxes = new QLabel;
     m_lblAxes->setObjectName("lblPlanAxes");
+    describeGoal(false);
 
     m_model = new PlanModel(this);
     m_table = new PlanTable;
@@ -111,16 +111,20 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
 
 const PlanView& PlanTab::view() const { return m_model->view(); }
 
-void PlanTab::showPlan(const OddsInputs& inputs, const startup::Settings& settings) {
+void PlanTab::describeGoal(bool openTest) {
     // "At least [k] successes with a chance of at least [p]%", or with Open
     // Test "A highest total of at least [k] with a chance of ...".
-    m_lblGoalStart->setText(inputs.openTest ? tr("A highest total of &at least") : tr("&At least"));
-    m_lblGoalMiddle->setText(inputs.openTest ? tr("with a &chance of at least")
-                                             : tr("successes with a &chance of at least"));
-    m_spnAtLeast->setAccessibleName(inputs.openTest ? tr("A highest total of at least")
-                                                    : tr("At least this many successes"));
-    m_lblAxes->setText(inputs.openTest ? tr("Chance by &dice (down) and highest total (across):")
-                                       : tr("Chance by &dice (down) and target number (across):"));
+    m_lblGoalStart->setText(openTest ? tr("A highest total of &at least") : tr("&At least"));
+    m_lblGoalMiddle->setText(openTest ? tr("with a &chance of at least")
+                                      : tr("successes with a &chance of at least"));
+    m_spnAtLeast->setAccessibleName(openTest ? tr("A highest total of at least")
+                                             : tr("At least this many successes"));
+    m_lblAxes->setText(openTest ? tr("Chance by &dice (down) and highest total (across):")
+                                : tr("Chance by &dice (down) and target number (across):"));
+}
+
+void PlanTab::showPlan(const OddsInputs& inputs, const startup::Settings& settings) {
+    describeGoal(inputs.openTest);
     const PlanView plan =
         computePlanView(inputs, settings,
                         {.atLeast = m_spnAtLeast->value(), .chance = m_spnChance->value() / 100.0});

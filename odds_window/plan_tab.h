@@ -38,6 +38,9 @@ class PlanTab final : public QWidget {
     void goalChanged();
 
   private:
+    // The goal's words and the table's caption: of successes, or with Open
+    // Test of the highest total.
+    void describeGoal(bool openTest);
     void onCellActivated(const QModelIndex& index);
 
     QLabel* m_lblGoalStart = nullptr;

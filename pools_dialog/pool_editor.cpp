@@ -18,7 +18,7 @@ namespace {
 QString numberText(int value) { return QString::fromStdString(engine::numberText(value)); }
 
 std::int16_t boxValue(const QLineEdit* box) {
-    return engine::toInt16Clamped(engine::leadingNumber(box->text().toStdString()));
+    return engine::entryValue(box->text().toStdString());
 }
 
 }  // namespace

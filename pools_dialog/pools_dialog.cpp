@@ -1,13 +1,10 @@
 #include "pools_dialog/pools_dialog.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "history/pool_store.h"
@@ -15,17 +12,15 @@
 #include "pools_dialog/pool_editor.h"
 #include "ui_common/controls.h"
 #include "ui_common/texts.h"
+#include "ui_common/user_files.h"
 
 namespace pools_dialog {
 
 namespace {
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+using ui_common::fromStd;
 
-QString documentsFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
+QString documentsFolder() { return ui_common::startFolder(QStandardPaths::DocumentsLocation); }
 
 }  // namespace
 
@@ -103,9 +98,7 @@ void PoolsDialog::reload(std::int64_t selectId) {
         item->setData(Qt::AccessibleTextRole, poolCaption(pool));
         if (pool.id == selectId) m_list->setCurrentItem(item);
     }
-    const QString reason = fromStd(m_store.pausedReason());
-    m_lblStatus->setText(reason);
-    m_lblStatus->setVisible(!reason.isEmpty());
+    ui_common::showStatus(m_lblStatus, fromStd(m_store.pausedReason()));
     showSelection();
 }
 
@@ -201,16 +194,10 @@ void PoolsDialog::onExport() {
         tr("Pools files (*.json)"));
     if (path.isEmpty()) return;
     const std::string text = history::writePoolsFile(m_store.list());
-    // Written whole or not at all.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) ==
-                             static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (!written) {
+    if (const QString error = ui_common::writeWholeFile(path, text); !error.isEmpty()) {
         accepted(tr("The pools could not be written to %1: %2. Choose another folder or name "
                     "and export again.")
-                     .arg(path, file.errorString())
+                     .arg(path, error)
                      .toStdString());
     }
 }

@@ -6,9 +6,6 @@
 
 namespace roll_cli {
 
-// `value` with exactly `decimals` digits after the period.
-std::string fixed(double value, int decimals);
-
 // `value` as a plain decimal (no exponent) rounded to `digits` significant
 // digits; "0" for zero.
 std::string significant(double value, int digits);

@@ -15,7 +15,7 @@ std::string jsonBool(bool b) { return b ? "true" : "false"; }
 std::string requestJson(const engine::RollRequest& r) {
     return "\"dice\":" + engine::numberText(r.diceCount) +
            ",\"target\":" + engine::numberText(r.targetNumber) + ",\"mode\":\"" +
-           (r.mode == engine::DieMode::D8 ? "D8" : "D6") + "\"";
+           engine::dieModeName(r.mode) + "\"";
 }
 
 // A JSON array of `items`, each written by `format`.
@@ -67,10 +67,10 @@ std::string rollJson(const engine::RollRequest& request, const engine::RollResul
            ",\"successes\":" + std::to_string(result.successes) +
            ",\"highest\":" + std::to_string(result.highest) +
            ",\"all_lowest\":" + jsonBool(result.allLowest) +
-           (luck ? ",\"luck\":" + fixed(*luck, 6) : std::string()) + "}";
+           (luck ? ",\"luck\":" + history::luckDecimals(*luck) : std::string()) + "}";
 }
 
-std::string luckLine(double luck) { return "luck " + fixed(luck, 6); }
+std::string luckLine(double luck) { return "luck " + history::luckDecimals(luck); }
 
 std::string planText(const engine::FewestDice& answer, const std::string& lineEnd) {
     if (!answer.dice) return "dice none" + lineEnd;
@@ -107,7 +107,7 @@ std::string poolsText(const std::vector<history::Pool>& pools, const std::string
     std::string out;
     for (const history::Pool& p : pools) {
         out += escapedControls(p.name) + "\t" + std::to_string(p.dice) + "\t" +
-               std::to_string(p.target) + (p.mode == engine::DieMode::D8 ? "\tD8\t" : "\tD6\t") +
+               std::to_string(p.target) + "\t" + engine::dieModeName(p.mode) + "\t" +
                (p.openTest ? "1" : "0") + lineEnd;
     }
     return out;
@@ -154,7 +154,7 @@ std::string historyText(const std::vector<history::RollRecord>& rolls, const std
     for (const history::RollRecord& r : rolls) {
         out += history::localTimeText(r.time) + "\t" + escapedControls(r.label) + "\t" +
                history::poolText(r.request, r.openTest) + "\t" + history::resultSummary(r) + "\t" +
-               fixed(r.luck, 6) + lineEnd;
+               history::luckDecimals(r.luck) + lineEnd;
     }
     return out;
 }
@@ -171,7 +171,7 @@ std::string historyJson(const std::vector<history::RollRecord>& rolls, const std
                                ",\"successes\":" + std::to_string(r.result.successes) +
                                ",\"highest\":" + std::to_string(r.result.highest) +
                                ",\"all_lowest\":" + jsonBool(r.result.allLowest) +
-                               ",\"luck\":" + fixed(r.luck, 6) + "}";
+                               ",\"luck\":" + history::luckDecimals(r.luck) + "}";
                     }) +
            lineEnd;
 }

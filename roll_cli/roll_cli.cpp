@@ -130,14 +130,14 @@ Output printRolls(const Options& o, const engine::RollRequest& request, const En
     return output;
 }
 
-// The sentence that lists what there is to choose from.
-std::string poolChoices(const std::vector<history::Pool>& pools) {
-    if (pools.empty()) return "there are no saved pools";
-    std::string list = "the saved pools are: ";
+// The refusal of a name no saved pool has, with the names there are.
+Output noPoolNamed(const std::string& name, history::PoolStore& store, const std::string& eol) {
+    const std::vector<history::Pool> pools = store.list();
+    std::string choices = pools.empty() ? "there are no saved pools" : "the saved pools are: ";
     for (std::size_t i = 0; i < pools.size(); ++i) {
-        list += (i > 0 ? ", " : "") + pools[i].name;
+        choices += (i > 0 ? ", " : "") + pools[i].name;
     }
-    return list;
+    return refused(2, "no saved pool is named " + shownQuoted(name) + "; " + choices, eol);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
@@ -174,12 +174,7 @@ Output keepPools(const Options& o, const Environment& env) {
     if (o.deletePool) {
         const std::optional<history::Pool> pool = store.find(*o.deletePool);
         if (!log.available()) return refused(1, log.pausedReason(), eol);
-        if (!pool) {
-            return refused(2,
-                           "no saved pool is named " + shownQuoted(*o.deletePool) + "; " +
-                               poolChoices(store.list()),
-                           eol);
-        }
+        if (!pool) return noPoolNamed(*o.deletePool, store, eol);
         if (std::string refusal = store.remove(pool->id); !refusal.empty())
             return refused(1, refusal, eol);
         return printed({});
@@ -255,12 +250,7 @@ Output run(const std::vector<std::string>& args, const Environment& env) {
         history::PoolStore store(log);
         const std::optional<history::Pool> pool = store.find(*o.pool);
         if (!log.available()) return refused(1, log.pausedReason(), env.lineEnd);
-        if (!pool) {
-            return refused(
-                2,
-                "no saved pool is named " + shownQuoted(*o.pool) + "; " + poolChoices(store.list()),
-                env.lineEnd);
-        }
+        if (!pool) return noPoolNamed(*o.pool, store, env.lineEnd);
         o.dice = pool->dice;
         o.target = pool->target;
         o.d8 = pool->mode == engine::DieMode::D8;

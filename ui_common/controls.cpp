@@ -22,4 +22,9 @@ QLabel* makeStatusLabel(const char* name, const QString& accessibleName) {
     return label;
 }
 
+void showStatus(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
 }  // namespace ui_common

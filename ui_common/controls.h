@@ -17,4 +17,7 @@ QPushButton* makeButton(const QString& caption, const char* name, const QString&
 // A word-wrapped label, hidden until there is something to say.
 QLabel* makeStatusLabel(const char* name, const QString& accessibleName);
 
+// Shows `text` in such a label, hidden again when `text` is empty.
+void showStatus(QLabel* label, const QString& text);
+
 }  // namespace ui_common

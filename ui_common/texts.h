@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "engine/roll.h"
 
 namespace ui_common {
+
+// UTF-8 text of the engine and the history as Qt text.
+inline QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 // The application title: main window caption, message box caption.
 QString appTitle();
