@@ -66,12 +66,12 @@ std::string numbered(const std::string& name, int n) {
     const std::string suffix = " (" + std::to_string(n) + ")";
     std::string stem = name;
     while (!stem.empty() && base::utf8Length(stem) + suffix.size() > kMaxPoolNameCharacters) {
-        // Drop the last character whole, with its continuation bytes.
-        do {
+        // Drop the last character whole: its continuation bytes, then the
+        // byte that starts it, and nothing of the character before.
+        while ((static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80 && stem.size() > 1) {
             stem.pop_back();
-        } while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80);
-        if (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0xC0)
-            stem.pop_back();
+        }
+        stem.pop_back();
     }
     return stem + suffix;
 }

@@ -115,6 +115,17 @@ TEST_F(PoolStoreTest, ImportAddsAfterTheExistingOnesNumberingTakenNames) {
                                         std::string(60, 'y'), std::string(56, 'y') + " (2)"}));
 }
 
+TEST_F(PoolStoreTest, ANumberedNameIsCutByWholeCharactersAndNoMore) {
+    // 58 characters: " (2)" needs the last two ("a", "b") to go, and only
+    // those; the two-byte "é" before them stays whole.
+    const std::string name = std::string(55, 'y') +
+                             "\xC3\xA9"
+                             "ab";
+    ASSERT_EQ(store.importPools({pool(name, 1, 1), pool(name, 2, 2)}), "");
+    EXPECT_EQ(names(store.list()),
+              (std::vector<std::string>{name, std::string(55, 'y') + "\xC3\xA9 (2)"}));
+}
+
 TEST_F(PoolStoreTest, AFailingImportAddsNothing) {
     Pool kept = pool("Kept", 1, 1);
     ASSERT_EQ(store.add(kept), "");
