@@ -42,13 +42,6 @@ RollLuck PoolLuck::luckOf(const RollResult& result) const {
             .variance = m_variance};
 }
 
-std::optional<RollLuck> rollLuck(const RollRequest& request, bool openTest,
-                                 const RollResult& result) {
-    const std::optional<PoolLuck> pool = PoolLuck::of(request, openTest);
-    if (!pool) return std::nullopt;
-    return pool->luckOf(result);
-}
-
 SessionLuck sessionLuck(std::span<const RollLuck> rolls) {
     SessionLuck session;
     session.rolls = static_cast<int>(rolls.size());

@@ -43,10 +43,6 @@ class PoolLuck {
     double m_variance = 0.0;
 };
 
-// PoolLuck::of(request, openTest) and its luckOf(result), for one roll.
-std::optional<RollLuck> rollLuck(const RollRequest& request, bool openTest,
-                                 const RollResult& result);
-
 // Below this many rolls a session's luck is not judged.
 inline constexpr int kSessionRollsToTell = 10;
 

@@ -29,9 +29,9 @@ TEST_P(HandCountedLuckTest, IsTheMidPercentile) {
     engine::RollResult result;
     result.successes = static_cast<std::int16_t>(c.counted);
     result.highest = static_cast<std::int16_t>(c.counted);
-    const auto luck = engine::rollLuck(c.request, c.openTest, result);
-    ASSERT_TRUE(luck);
-    EXPECT_NEAR(luck->luck, c.luck, 1e-12);
+    const auto pool = engine::PoolLuck::of(c.request, c.openTest);
+    ASSERT_TRUE(pool);
+    EXPECT_NEAR(pool->luckOf(result).luck, c.luck, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,9 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 TEST(RollLuck, PoolsThatCanNeverBeCountedHaveNone) {
-    engine::RollResult result;
-    EXPECT_FALSE(engine::rollLuck({-1, 4, engine::DieMode::D6, false, 6}, false, result));
-    EXPECT_FALSE(engine::rollLuck({3, 4, engine::DieMode::D6, true, 0}, false, result));
+    EXPECT_FALSE(engine::PoolLuck::of({-1, 4, engine::DieMode::D6, false, 6}, false));
+    EXPECT_FALSE(engine::PoolLuck::of({3, 4, engine::DieMode::D6, true, 0}, false));
 }
 
 // Under fair dice the mid-percentile has mean 1/2 and the variance the roll
