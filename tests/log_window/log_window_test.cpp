@@ -27,12 +27,7 @@ class LogWindowTest : public QObject, private MainWindowFixture {
 
   private:
     log_window::LogWindow* openLog() {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
-        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
-        auto* log = window->findChild<log_window::LogWindow*>("frmRollLog");
-        if (log && !QTest::qWaitForWindowExposed(log)) return nullptr;
-        return log;
+        return openWithShortcut<log_window::LogWindow>(Qt::Key_L, "frmRollLog");
     }
     // Rolls `dice` D6 against 4 with the given faces, through the Roll button.
     void rollWith(const char* dice, std::initializer_list<int> faces) {

@@ -31,12 +31,7 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
 
   private:
     odds_window::OddsWindow* openOdds() {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
-        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        auto* odds = window->findChild<odds_window::OddsWindow*>("frmOdds");
-        if (odds && !QTest::qWaitForWindowExposed(odds)) return nullptr;
-        return odds;
+        return openWithShortcut<odds_window::OddsWindow>(Qt::Key_O, "frmOdds");
     }
     QString cell(odds_window::OddsWindow* odds, int row, int column) {
         QAbstractItemModel* model = find<QTableView>(odds, "tblOdds")->model();

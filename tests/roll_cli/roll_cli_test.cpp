@@ -22,14 +22,20 @@ using testing_support::ScriptedSource;
 class RollCliTest : public testing::Test {
   protected:
     roll_cli::Output run(std::vector<std::string> args) {
+        return runIn(folder, "data/history.sqlite3", std::move(args));
+    }
+    // A run started in `where`, which holds its settings and, at `log`, its
+    // roll log.
+    roll_cli::Output runIn(const testing_support::TempFolder& where, const std::string& log,
+                           std::vector<std::string> args) {
         // A new store each run, as each start of the tool has.
-        startup::SettingsStore settings({"", folder.path(), folder.path()}, *files);
+        startup::SettingsStore settings({"", where.path(), where.path()}, *files);
         roll_cli::Environment env{.dice = source,
                                   .settings = settings,
                                   .files = *files,
-                                  .workingFolder = folder.path(),
+                                  .workingFolder = where.path(),
                                   .lineEnd = "\n",
-                                  .logPath = folder.file("data/history.sqlite3")};
+                                  .logPath = where.file(log)};
         return roll_cli::run(args, env);
     }
 
@@ -340,14 +346,7 @@ TEST_F(RollCliTest, SavedPoolsRoundTripThroughAFile) {
     testing_support::TempFolder other;
     std::filesystem::copy_file(folder.file("pools.json"), other.file("pools.json"));
     const auto elsewhere = [&](std::vector<std::string> args) {
-        startup::SettingsStore settings({"", other.path(), other.path()}, *files);
-        roll_cli::Environment env{.dice = source,
-                                  .settings = settings,
-                                  .files = *files,
-                                  .workingFolder = other.path(),
-                                  .lineEnd = "\n",
-                                  .logPath = other.file("history.sqlite3")};
-        return roll_cli::run(args, env);
+        return runIn(other, "history.sqlite3", std::move(args));
     };
     ASSERT_EQ(elsewhere({"--import-pools", "pools.json"}).status, 0);
     EXPECT_EQ(elsewhere({"--pools", "--json"}).out, exported);

@@ -23,6 +23,17 @@ class MainWindowFixture {
         window.reset();
         fakes.reset();
     }
+    // Opens the main window's child window `name` with Ctrl+`key`, as a
+    // player would; null when it does not appear.
+    template <class Window>
+    Window* openWithShortcut(Qt::Key key, const char* name) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+        auto* opened = window->findChild<Window*>(name);
+        if (opened && !QTest::qWaitForWindowExposed(opened)) return nullptr;
+        return opened;
+    }
 
     std::unique_ptr<FakeWindowServices> fakes;
     std::unique_ptr<main_window::MainWindow> window;
