@@ -1,6 +1,7 @@
 // Engine speed. Run: build/release/bench/engine_bench
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -90,35 +91,80 @@ BENCHMARK(BM_OddsBonusOff)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OddsBonusOn)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OddsBonusOnOverOne)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-// The fewest dice with bonus successes on (points 6, against 12): at least
-// 1,000 successes at 90% takes 31,435 dice; at least 2,000 no pool reaches.
-void FewestDiceFor(benchmark::State& state, int atLeast) {
-    const engine::PlanGoal goal{
-        .targetNumber = 12, .allowSuccess = true, .overNum = 6, .atLeast = atLeast, .chance = 0.9};
+// The fewest dice, worst cases: bonus successes on with 1 point each, where
+// a count can pass 32767 and fail the roll, so that the chance rises and
+// falls again; in both die modes. The goals are korvessan-roll's --need K
+// --chance P against the target: no pool at all (32767 at 1%), answers
+// near the top (32700 at 30%, 32000 at 50% against 1; 30000 at 90%
+// against 4), and with 6 points against 12 an answer of 31,435 dice (1000
+// at 90%) and none (2000 at 90%).
+struct FewestCase {
+    const char* name;
+    int atLeast;
+    double chance;
+    double target;
+    int overNum;
+};
+constexpr FewestCase kFewestCases[] = {
+    {.name = "None32767At1Pct", .atLeast = 32767, .chance = 0.01, .target = 1, .overNum = 1},
+    {.name = "Top32700At30Pct", .atLeast = 32700, .chance = 0.3, .target = 1, .overNum = 1},
+    {.name = "Top32000At50Pct", .atLeast = 32000, .chance = 0.5, .target = 1, .overNum = 1},
+    {.name = "Top30000At90PctVs4", .atLeast = 30000, .chance = 0.9, .target = 4, .overNum = 1},
+    {.name = "Points6Vs12_1000At90Pct", .atLeast = 1000, .chance = 0.9, .target = 12, .overNum = 6},
+    {.name = "Points6Vs12_2000None", .atLeast = 2000, .chance = 0.9, .target = 12, .overNum = 6},
+};
+
+void BM_FewestDice(benchmark::State& state, FewestCase c, engine::DieMode mode) {
+    const engine::PlanGoal goal{.targetNumber = c.target,
+                                .mode = mode,
+                                .allowSuccess = true,
+                                .overNum = static_cast<std::int16_t>(c.overNum),
+                                .atLeast = c.atLeast,
+                                .chance = c.chance};
     for (auto _ : state) {
         auto answer = engine::fewestDice(goal);
         benchmark::DoNotOptimize(answer);
     }
+    const auto answer = engine::fewestDice(goal);
+    state.SetLabel(answer.dice ? "dice " + std::to_string(*answer.dice) : "dice none");
 }
-void BM_FewestDiceNearTheLimit(benchmark::State& state) { FewestDiceFor(state, 1000); }
-void BM_FewestDiceNone(benchmark::State& state) { FewestDiceFor(state, 2000); }
-BENCHMARK(BM_FewestDiceNearTheLimit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FewestDiceNone)->Unit(benchmark::kMillisecond);
 
-// The chances of the plan's table: 30 dice counts against each target 2 to
-// 20, bonus successes on with 1 point each, at least 2 successes.
-void BM_PlanTableColumns(benchmark::State& state) {
+// One screenful of the plan's table, as the odds window asks for it: 40
+// dice counts from the first row given, against every target number 2 to 20,
+// bonus successes on with 1 point each (the worst: a count can pass 32767),
+// at least k successes. The rows at 1 are the table a new window shows;
+// those at 32,728 the last rows with 32,767 dice in the main window.
+void BM_PlanTableRows(benchmark::State& state) {
+    const auto first = static_cast<int>(state.range(0));
+    const auto k = static_cast<int>(state.range(1));
     for (auto _ : state) {
         for (int target = 2; target <= 20; ++target) {
             auto chances = engine::chancesByDice(
                 {.targetNumber = static_cast<double>(target), .allowSuccess = true, .overNum = 1},
-                false, 2, 30);
+                false, k, first, first + 39);
             benchmark::DoNotOptimize(chances);
         }
     }
 }
-BENCHMARK(BM_PlanTableColumns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanTableRows)
+    ->ArgNames({"first", "k"})
+    ->ArgsProduct({{1, 1000, 10000, 32728}, {1, 2, 1000, 32767}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const FewestCase& c : kFewestCases) {
+        for (const auto mode : {engine::DieMode::D6, engine::DieMode::D8}) {
+            const std::string name = std::string("BM_FewestDice/") +
+                                     (mode == engine::DieMode::D8 ? "D8/" : "D6/") + c.name;
+            benchmark::RegisterBenchmark(name.c_str(), BM_FewestDice, c, mode)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,7 @@
 // Window speed, offscreen. Run:
 //   QT_QPA_PLATFORM=offscreen build/release/bench/window_bench
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
@@ -101,20 +102,69 @@ class WindowBench : public QObject {
         measureOddsUpdates(odds);
     }
 
-    // One update of the Plan tab with bonus successes on (1 point each):
-    // the fewest dice for at least 1 success at 90% and the 30 x 19 table,
-    // repainted.
+    // One update of the Plan tab with bonus successes on (1 point each), as
+    // the window's thread pays for it: the goal's and the table's frame laid
+    // out, the work handed to the plan's worker, repainted. The pools are 7
+    // or 8 dice against 4, and, the worst, 32,766 or 32,767 dice against 6
+    // with the table scrolled to them.
+    void planTabUpdateWithBonus_data() {
+        QTest::addColumn<int>("dice");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("7 dice vs 4") << 7 << QString("4");
+        QTest::newRow("32767 dice vs 6") << 32766 << QString("6");
+    }
     void planTabUpdateWithBonus() {
+        QFETCH(int, dice);
+        QFETCH(QString, target);
         RealServices real;
         SilentBeeper beeper;
         odds_window::OddsWindow odds(real.servicesWithBonus(beeper), nullptr);
         odds.show();
         QVERIFY(QTest::qWaitForWindowExposed(&odds));
         odds.findChild<QTabWidget*>("tabOdds")->setCurrentIndex(1);
+        auto* table = odds.findChild<QTableView*>("tblPlan");
         int round = 0;
         QBENCHMARK {
-            odds.setInputs({.diceText = (++round % 2) ? "7" : "8", .targetText = "4"});
+            odds.setInputs(
+                {.diceText = QString::number(dice + (++round % 2)), .targetText = target});
+            table->scrollToBottom();
             odds.repaint();
+        }
+    }
+
+    // The same until every cell in view has its chance: what the player
+    // waits for before the table is whole (the window answers meanwhile).
+    void planTabRowsInViewWithBonus_data() { planTabUpdateWithBonus_data(); }
+    void planTabRowsInViewWithBonus() {
+        QFETCH(int, dice);
+        QFETCH(QString, target);
+        RealServices real;
+        SilentBeeper beeper;
+        odds_window::OddsWindow odds(real.servicesWithBonus(beeper), nullptr);
+        odds.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&odds));
+        odds.findChild<QTabWidget*>("tabOdds")->setCurrentIndex(1);
+        auto* table = odds.findChild<QTableView*>("tblPlan");
+        auto* answer = odds.findChild<QLabel*>("lblFewest");
+        const QChar pending(0x2026);
+        int round = 0;
+        QBENCHMARK {
+            odds.setInputs(
+                {.diceText = QString::number(dice + (++round % 2)), .targetText = target});
+            table->scrollToBottom();
+            const QAbstractItemModel* model = table->model();
+            const int first = table->rowAt(0);
+            const int last = table->rowAt(table->viewport()->height() - 1);
+            const auto whole = [&] {
+                return !answer->text().startsWith("Working") &&
+                       !model->index(first, 0).data().toString().startsWith(pending) &&
+                       !model->index(last < 0 ? model->rowCount() - 1 : last, 0)
+                            .data()
+                            .toString()
+                            .startsWith(pending);
+            };
+            // Woken by the worker's results as they are posted.
+            while (!whole()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
 

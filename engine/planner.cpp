@@ -9,6 +9,7 @@
 #include "engine/exact_sum.h"
 #include "engine/fft.h"
 #include "engine/odds.h"
+#include "engine/pool_sums.h"
 
 namespace engine {
 
@@ -76,6 +77,8 @@ struct DieCut {
         const detail::SumWindow window = detail::sumWindow(successes, n);
         return n * successes.offset + window.start + window.size - 1 > kInt16Max;
     }
+    // Whether n dice can earn k successes at all.
+    bool inReach(long long n, int k) const { return n * successes.most() >= k; }
 };
 
 DieCut cutDie(const RollRequest& request, int k) {
@@ -92,6 +95,95 @@ DieCut cutDie(const RollRequest& request, int k) {
     }
     return cut;
 }
+
+// The distribution of n dice cut at k, as powers of one die by squaring.
+Truncated powerOfDie(const Truncated& die, long long n) {
+    Truncated pool(die.size(), 0.0);
+    pool[0] = 1.0;
+    Truncated square = die;
+    for (; n > 0; n >>= 1) {
+        if (n & 1) pool = product(pool, square);
+        if (n > 1) square = product(square, square);
+    }
+    return pool;
+}
+
+// Up to this many successes, a pool cut at k is carried from one dice count
+// to the next in a few multiplications each; past it, each count's chance
+// is taken on its own from the sums' transform.
+constexpr int kLongestCut = 64;
+
+// A chance the sums' transform gives lies within about 1e-12 of the odds'
+// own: within this of the goal, the odds decide.
+constexpr double kNearTheGoal = 1e-9;
+
+// The goal's chance for pools of consecutive sizes, a block at a time: the
+// chance of at least k and at most 32767 successes with no die failing,
+// and the chance of a roll that can be counted at all, which bounds it for
+// every larger pool. A pool cut at k is carried from one block to the next
+// when k is small and no count can pass 32767; otherwise the sums'
+// transform gives each pool.
+class GoalChances {
+  public:
+    struct Chance {
+        double goal = 0.0;
+        double countable = 0.0;
+    };
+
+    GoalChances(const RollRequest& base, int k)
+        : m_k(k), m_cut(cutDie(base, k)), m_sums(m_cut.successes) {}
+
+    const DieCut& cut() const { return m_cut; }
+    detail::PoolSums& sums() { return m_sums; }
+
+    std::vector<Chance> block(long long first, long long last) {
+        std::vector<Chance> chances;
+        chances.reserve(static_cast<std::size_t>(last - first + 1));
+        auto fromSums = [&](long long from) {
+            for (const auto& split : m_sums.split(from, last, m_k, kInt16Max)) {
+                chances.push_back({.goal = split.inRange(), .countable = split.upToHigh});
+            }
+        };
+        if (m_k > kLongestCut) {
+            // Pools that cannot earn k at all have no chance, and no sums.
+            long long from = first;
+            for (; from <= last && !m_cut.inReach(from, m_k); ++from) {
+                chances.push_back({.goal = 0.0, .countable = m_sums.total(from)});
+            }
+            if (from <= last) fromSums(from);
+            return chances;
+        }
+        if (m_poolDice != first - 1) {
+            m_pool = powerOfDie(m_cut.die, first - 1);
+            m_poolDice = first - 1;
+        }
+        for (long long n = first; n <= last; ++n) {
+            // Once the count can pass 32767 (and fail the roll) it can for
+            // every larger pool too: the rest of the block from the sums.
+            if (m_cut.mayPassTheTop(n)) {
+                fromSums(n);
+                m_poolDice = -1;
+                break;
+            }
+            m_pool = product(m_pool, m_cut.die);
+            m_poolDice = n;
+            const double countable = std::pow(1.0 - m_cut.fails, static_cast<double>(n));
+            // Out of reach is none at all, not the last bit of one minus a
+            // sum whose terms were rounded apart.
+            const double goal =
+                m_cut.inReach(n, m_k) ? std::max(0.0, countable * (1.0 - massOf(m_pool))) : 0.0;
+            chances.push_back({.goal = goal, .countable = countable});
+        }
+        return chances;
+    }
+
+  private:
+    int m_k;
+    DieCut m_cut;
+    detail::PoolSums m_sums;
+    Truncated m_pool;
+    long long m_poolDice = -1;  // the dice m_pool is the sum of
+};
 
 // The chance of a highest total of at least t from n dice: one die's
 // chance of at most t - 1, to the n-th power, taken from one.
@@ -138,35 +230,19 @@ double chanceOfAtLeast(const RollRequest& request, bool openTest, int atLeast) {
 }
 
 std::vector<double> chancesByDice(const RollRequest& base, bool openTest, int atLeast,
-                                  int maxDice) {
+                                  int firstDice, int lastDice) {
     std::vector<double> chances;
-    chances.reserve(static_cast<std::size_t>(std::max(0, maxDice)));
+    firstDice = std::max(1, firstDice);
+    if (lastDice < firstDice) return chances;
+    chances.reserve(static_cast<std::size_t>(lastDice) - static_cast<std::size_t>(firstDice) + 1);
     if (openTest) {
-        for (int n = 1; n <= maxDice; ++n) chances.push_back(highestAtLeast(base.mode, atLeast, n));
+        for (int n = firstDice; n <= lastDice; ++n) {
+            chances.push_back(highestAtLeast(base.mode, atLeast, n));
+        }
         return chances;
     }
-    const int k = std::max(1, atLeast);
-    const DieCut cut = cutDie(base, k);
-    Truncated pool(static_cast<std::size_t>(k), 0.0);
-    pool[0] = 1.0;  // no dice: no successes
-    for (int n = 1; n <= maxDice; ++n) {
-        pool = product(pool, cut.die);
-        if (cut.mayPassTheTop(n)) {
-            // The count may pass 32767 and fail the roll: the whole odds.
-            RollRequest request = base;
-            request.diceCount = static_cast<std::int16_t>(n);
-            chances.push_back(chanceOfAtLeast(request, false, k));
-            continue;
-        }
-        // Out of reach is none at all, not the last bit of one minus a sum
-        // whose terms were rounded apart.
-        if (static_cast<long long>(n) * cut.successes.most() < k) {
-            chances.push_back(0.0);
-            continue;
-        }
-        const double countable = std::pow(1.0 - cut.fails, n);
-        chances.push_back(std::max(0.0, countable * (1.0 - massOf(pool))));
-    }
+    GoalChances goal(base, std::max(1, atLeast));
+    for (const auto& chance : goal.block(firstDice, lastDice)) chances.push_back(chance.goal);
     return chances;
 }
 
@@ -179,61 +255,84 @@ FewestDice fewestDice(const PlanGoal& goal) {
                            .allowSuccess = goal.allowSuccess,
                            .overNum = goal.overNum};
     const int k = std::max(1, goal.atLeast);
-    const DieCut cut = cutDie(base, k);
+    GoalChances chances(base, k);
+    const DieCut& cut = chances.cut();
     if (!(cut.fails < 1.0)) return answer;
+    detail::PoolSums& sums = chances.sums();
+    const double p = goal.chance;
+    const double near = std::min(kNearTheGoal, p / 2);
+
+    // The largest count up to `limit` below which a test holds for every
+    // count, by halving steps from the largest down (2^15 - 1 = 32767).
+    auto lastWhere = [](long long limit, const auto& holds) {
+        long long last = 0;
+        for (long long step = 1LL << 14; step > 0; step /= 2) {
+            if (last + step <= limit && holds(last + step)) last += step;
+        }
+        return last;
+    };
+    // No pool whose dice all keep from failing less often than p can reach
+    // it: the counts to search end where that chance falls below p.
+    const long long most =
+        lastWhere(kMostDice, [&](long long n) { return sums.noneFails(n) >= p - near; });
+    if (most == 0) return answer;
 
     // G(n), the chance of at least k given that no die fails, only grows
-    // with n: find the largest n with G(n) < p by doubling powers of the
-    // die, from the largest down.
-    constexpr int kSteps = 15;  // 2^15 - 1 = 32767
-    std::vector<Truncated> powers{cut.die};
-    for (int j = 1; j < kSteps; ++j) powers.push_back(product(powers.back(), powers.back()));
-    Truncated below(static_cast<std::size_t>(k), 0.0);
-    below[0] = 1.0;
-    long long missed = 0;  // G(missed) < p
-    for (int j = kSteps - 1; j >= 0; --j) {
-        const long long step = 1LL << j;
-        if (missed + step > kMostDice) continue;
-        Truncated candidate = product(below, powers[static_cast<std::size_t>(j)]);
-        if (1.0 - massOf(candidate) < goal.chance) {
-            below = std::move(candidate);
-            missed += step;
+    // with n: the largest n that surely misses p bounds the search from
+    // below. For a small k, from powers of the die cut at k, doubled; for a
+    // large one, from the sums' transform.
+    long long missed = 0;
+    if (k <= kLongestCut) {
+        std::vector<Truncated> powers{cut.die};
+        for (int j = 1; j < 15; ++j) powers.push_back(product(powers.back(), powers.back()));
+        Truncated below(static_cast<std::size_t>(k), 0.0);
+        below[0] = 1.0;
+        for (int j = 14; j >= 0; --j) {
+            const long long step = 1LL << j;
+            if (missed + step > most) continue;
+            Truncated candidate = product(below, powers[static_cast<std::size_t>(j)]);
+            if (1.0 - massOf(candidate) < p - near) {
+                below = std::move(candidate);
+                missed += step;
+            }
         }
+    } else {
+        missed = lastWhere(most, [&](long long n) {
+            if (!cut.inReach(n, k)) return true;
+            const double all = sums.total(n);
+            return !(all > 0.0) || 1.0 - sums.atMost(n, k - 1) / all < p - near;
+        });
     }
 
-    // From there up, the chance itself. Without failing dice and without a
-    // count past 32767 it is G, and the first n is the answer; otherwise it
-    // may still miss, and the search goes on while the chance of a roll
-    // that can be counted at all could still reach p.
-    Truncated pool = below;
-    for (long long n = missed + 1; n <= kMostDice; ++n) {
-        double chance = 0.0;
-        double countable = 0.0;
-        // Once the count can pass 32767 it can for every larger pool too:
-        // from there on the whole odds tell the chance.
-        if (cut.mayPassTheTop(n)) {
+    // From there up, the chance itself: at least k, at most 32767, and no
+    // die failing. Without failing dice and counts past 32767 the first
+    // pool is the answer; otherwise the chance may rise and fall, and the
+    // search goes on while the rolls that can be counted at all could
+    // still reach p.
+    constexpr long long kBlock = 64;
+    for (long long from = missed + 1; from <= most; from += kBlock) {
+        const long long to = std::min(most, from + kBlock - 1);
+        const auto block = chances.block(from, to);
+        for (long long n = from; n <= to; ++n) {
+            const auto& chance = block[static_cast<std::size_t>(n - from)];
             RollRequest request = base;
             request.diceCount = static_cast<std::int16_t>(n);
-            const OddsOutcome outcome = computeOdds(request);
-            countable = 1.0 - outcome.odds.fail;
-            chance = atLeastOf(outcome.odds, k);
-        } else {
-            pool = product(pool, cut.die);
-            countable = std::pow(1.0 - cut.fails, static_cast<double>(n));
-            chance = countable * (1.0 - massOf(pool));
+            bool meets = chance.goal >= p + near;
+            if (!meets && chance.goal > p - near) {
+                meets = atLeastOf(computeOdds(request).odds, k) >= p;
+            }
+            if (meets) {
+                // Said as the odds say it, to the digits they know.
+                const OddsOutcome outcome = computeOdds(request);
+                answer.dice = static_cast<int>(n);
+                answer.chance = atLeastOf(outcome.odds, k);
+                answer.exact = outcome.odds.absoluteError == 0;
+                return answer;
+            }
+            // Fewer countable rolls than p: no larger pool can reach it
+            // either.
+            if (chance.countable < p - near) return answer;
         }
-        if (chance >= goal.chance) {
-            // Said as the odds say it, to the digits they know.
-            RollRequest request = base;
-            request.diceCount = static_cast<std::int16_t>(n);
-            const OddsOutcome outcome = computeOdds(request);
-            answer.dice = static_cast<int>(n);
-            answer.chance = atLeastOf(outcome.odds, k);
-            answer.exact = outcome.odds.absoluteError == 0;
-            return answer;
-        }
-        // Fewer countable rolls than p: no larger pool can reach it either.
-        if (countable < goal.chance) return answer;
     }
     return answer;
 }

@@ -1,16 +1,17 @@
 // Planning a pool the other way round: how many dice a goal needs (the
 // fewest dice whose chance of at least k successes, or of a highest total
 // of at least k with Open Test, reaches p), and the chance of at least k for
-// every pool of 1 to N dice at once. Exact, as the odds are: no sampling.
+// any block of pools of consecutive sizes. Exact, as the odds are: no
+// sampling.
 //
-// With bonus successes a die earns 0 or more successes, so without a die
-// that fails the roll and without the count passing 32767 the chance only
-// grows with the dice; the search then bisects over the dice count on the
-// chance conditional on no die failing, which grows always, and scans
-// upward from there only where failing dice or a count past 32767 can make
-// the chance fall. The sums are powers of one die's distribution, cut at k:
-// only the chance of fewer than k successes is needed, so a count of up to
-// 32,767 dice costs some thirty products of k numbers.
+// With bonus successes a die earns 0 or more successes, so given that no
+// die fails the roll the chance of at least k only grows with the dice; the
+// search halves its way to the largest pool that surely misses p on that
+// chance, and scans upward from there only while failing dice or a count
+// past 32767 can keep the chance itself below p. Every chance of a pool
+// comes from the sums' transform (pool_sums.h), a few hundred terms even
+// for 32,767 dice; within 1e-9 of p, the odds themselves decide, so that
+// the answer is the one a scan of the odds would give.
 #pragma once
 
 #include <optional>
@@ -45,10 +46,15 @@ struct FewestDice {
 FewestDice fewestDice(const PlanGoal& goal);
 
 // The chance of at least `atLeast` (successes, or with `openTest` the
-// highest total) for pools of 1, 2, ..., maxDice dice of `base` (whose dice
-// count is not used), the rolls that cannot be counted taken as missing the
-// goal: element n - 1 is the pool of n dice, as computeOdds counts it.
-std::vector<double> chancesByDice(const RollRequest& base, bool openTest, int atLeast, int maxDice);
+// highest total) for pools of firstDice, firstDice + 1, ..., lastDice dice
+// of `base` (whose dice count is not used), the rolls that cannot be
+// counted taken as missing the goal: element i is the pool of firstDice + i
+// dice, as computeOdds counts it (to about 1e-12 where a count can pass
+// 32767 or k is large). Requires 1 <= firstDice; empty when lastDice <
+// firstDice. A block of rows anywhere up to 32,767 dice costs about as much
+// as one near the top.
+std::vector<double> chancesByDice(const RollRequest& base, bool openTest, int atLeast,
+                                  int firstDice, int lastDice);
 
 // The chance one pool meets the goal, as the odds window shows it.
 double chanceOfAtLeast(const RollRequest& request, bool openTest, int atLeast);

@@ -115,6 +115,7 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     // tab is the one shown.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         if (m_planStale) recomputePlan();
+        refreshChances();
     });
     connect(m_plan, &PlanTab::goalChanged, this, &OddsWindow::recomputePlan);
     connect(m_plan, &PlanTab::diceCountChosen, this, &OddsWindow::diceCountChosen);
@@ -142,10 +143,26 @@ void OddsWindow::showEvent(QShowEvent* event) {
 }
 
 void OddsWindow::recompute() {
-    m_view = computeOddsView(m_inputs, m_services.settings.current());
-    showChances();
+    m_chancesStale = true;
     m_planStale = true;
-    if (m_tabs->currentWidget() == m_plan) recomputePlan();
+    if (m_tabs->currentWidget() == m_plan) {
+        recomputePlan();
+    } else {
+        refreshChances();
+    }
+}
+
+void OddsWindow::refreshChances() {
+    if (m_tabs->currentWidget() != m_plan) view();
+}
+
+const OddsView& OddsWindow::view() {
+    if (m_chancesStale) {
+        m_view = computeOddsView(m_inputs, m_services.settings.current());
+        m_chancesStale = false;
+        showChances();
+    }
+    return m_view;
 }
 
 void OddsWindow::recomputePlan() {

@@ -44,7 +44,9 @@ class OddsWindow final : public QDialog {
     // is closed, the next showing does).
     void setInputs(const OddsInputs& inputs);
 
-    const OddsView& view() const { return m_view; }
+    // The Chances tab's view of the current inputs (worked out now if the
+    // tab was hidden when they changed).
+    const OddsView& view();
     const std::optional<OddsView>& pinned() const { return m_pinned; }
 
     // Writes the chart as a PNG file; false when it cannot be written.
@@ -60,6 +62,8 @@ class OddsWindow final : public QDialog {
 
   private:
     void recompute();
+    // Works the Chances tab out again, if it is stale.
+    void refreshChances();
     void showChances();
     void recomputePlan();
     void onPinClicked();
@@ -71,6 +75,9 @@ class OddsWindow final : public QDialog {
     OddsInputs m_inputs;
     OddsView m_view;
     std::optional<OddsView> m_pinned;
+    // Each tab is worked out while it is the one shown, and when it is next
+    // shown otherwise: a hidden tab costs nothing per keystroke.
+    bool m_chancesStale = true;
     bool m_planStale = true;
 
     QTabWidget* m_tabs = nullptr;

@@ -1,6 +1,7 @@
 #include "odds_window/plan_model.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace odds_window {
 
@@ -21,45 +22,63 @@ QColor textOn(const QColor& shade) {
     return luminance > 0.5 ? Qt::black : Qt::white;
 }
 
-void PlanModel::setView(const PlanView& view) {
+void PlanModel::setTable(const PlanTable& table) {
     beginResetModel();
-    m_view = view;
+    m_table = table;
+    m_chances.assign(static_cast<std::size_t>(std::max(0, table.rows)), {});
     endResetModel();
 }
 
+void PlanModel::setRows(int firstRow, const std::vector<std::vector<double>>& chances) {
+    if (chances.empty() || firstRow < 0) return;
+    const int lastRow = std::min(rowCount() - 1, firstRow + static_cast<int>(chances.size()) - 1);
+    if (lastRow < firstRow) return;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        m_chances[static_cast<std::size_t>(row)] =
+            chances[static_cast<std::size_t>(row - firstRow)];
+    }
+    emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1));
+}
+
+bool PlanModel::hasRow(int row) const {
+    return row >= 0 && row < rowCount() && !m_chances[static_cast<std::size_t>(row)].empty();
+}
+
 int PlanModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_view.diceCounts.size());
+    return parent.isValid() ? 0 : m_table.rows;
 }
 
 int PlanModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_view.targets.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_table.targets.size());
 }
 
 QVariant PlanModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const auto row = static_cast<std::size_t>(index.row());
     const auto column = static_cast<std::size_t>(index.column());
-    const double chance = m_view.chances[row][column];
+    const bool known = hasRow(index.row());
+    const double chance = known ? m_chances[row][column] : 0.0;
+    const QString text = known ? formatChance(chance) : QStringLiteral("\u2026");
     switch (role) {
         case Qt::DisplayRole:
-            return formatChance(chance);
+            return text;
         case Qt::AccessibleTextRole: {
-            const int dice = m_view.diceCounts[row];
+            const int dice = index.row() + 1;
             const QString pool = dice == 1 ? tr("1 die") : tr("%1 dice").arg(dice);
             const QString of =
-                m_view.openTest
-                    ? tr("%1, highest total %2 or more").arg(pool).arg(m_view.targets[column])
-                    : tr("%1 against %2").arg(pool).arg(m_view.targets[column]);
-            return tr("%1: %2").arg(of, formatChance(chance));
+                m_table.openTest
+                    ? tr("%1, highest total %2 or more").arg(pool).arg(m_table.targets[column])
+                    : tr("%1 against %2").arg(pool).arg(m_table.targets[column]);
+            return tr("%1: %2").arg(of, known ? text : tr("being worked out"));
         }
         case Qt::BackgroundRole:
-            return shadeOf(chance);
+            return known ? QVariant(shadeOf(chance)) : QVariant();
         case Qt::ForegroundRole:
-            return textOn(shadeOf(chance));
+            return known ? QVariant(textOn(shadeOf(chance))) : QVariant();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         case kCurrentPoolRole:
-            return index.row() == m_view.currentRow && index.column() == m_view.currentColumn;
+            return index.row() == m_table.currentRow && index.column() == m_table.currentColumn;
         default:
             return {};
     }
@@ -69,10 +88,10 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     if (orientation == Qt::Vertical) {
         if (section < 0 || section >= rowCount()) return {};
-        return QString::number(m_view.diceCounts[static_cast<std::size_t>(section)]);
+        return QString::number(section + 1);
     }
     if (section < 0 || section >= columnCount()) return {};
-    return QString::number(m_view.targets[static_cast<std::size_t>(section)]);
+    return QString::number(m_table.targets[static_cast<std::size_t>(section)]);
 }
 
 void CurrentPoolOutline::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -2,7 +2,8 @@
 // (with Open Test, per highest total), each cell the chance of the goal as
 // the Chances table writes it, shaded from light (low) to dark (high) with
 // text that stays readable on either, and spoken in full to a screen reader
-// ("7 dice against 5: 93.75%").
+// ("7 dice against 5: 93.75%"). The rows' chances arrive as they are worked
+// out (plan_worker.h); until then a cell shows an ellipsis.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -17,15 +18,20 @@ class PlanModel final : public QAbstractTableModel {
 
   public:
     using QAbstractTableModel::QAbstractTableModel;
-    void setView(const PlanView& view);
-    const PlanView& view() const { return m_view; }
+    // A new table, none of its chances known yet.
+    void setTable(const PlanTable& table);
+    const PlanTable& table() const { return m_table; }
+    // The chances of rows firstRow.. ([row - firstRow][column]).
+    void setRows(int firstRow, const std::vector<std::vector<double>>& chances);
+    bool hasRow(int row) const;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    PlanView m_view;
+    PlanTable m_table;
+    std::vector<std::vector<double>> m_chances;  // by row; empty until known
 };
 
 // Draws the outline round the main window's own pool.

@@ -6,12 +6,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "engine/planner.h"
 #include "odds_window/plan_model.h"
+#include "odds_window/plan_worker.h"
 #include "ui_common/controls.h"
 
 namespace odds_window {
@@ -20,7 +22,7 @@ namespace {
 
 // The plan's table: Enter on a cell activates it wherever the platform's
 // style would not.
-class PlanTable final : public QTableView {
+class PlanTableView final : public QTableView {
   public:
     using QTableView::QTableView;
 
@@ -80,7 +82,7 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     describeGoal(false);
 
     m_model = new PlanModel(this);
-    m_table = new PlanTable;
+    m_table = new PlanTableView;
     m_table->setObjectName("tblPlan");
     m_table->setModel(m_model);
     m_table->setItemDelegate(new CurrentPoolOutline(m_table));
@@ -88,7 +90,12 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns as wide as the widest chance, whatever is known yet: sizing
+    // them to their contents would ask for rows out of view.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->horizontalHeader()->setDefaultSectionSize(
+        fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) +
+        3 * fontMetrics().averageCharWidth());
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_table->setAccessibleName(tr("Chance of the goal for each dice count and target number"));
@@ -103,13 +110,51 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     connect(m_spnAtLeast, &QSpinBox::valueChanged, this, &PlanTab::goalChanged);
     connect(m_spnChance, &QDoubleSpinBox::valueChanged, this, &PlanTab::goalChanged);
     connect(m_cmdUse, &QPushButton::clicked, this, [this] {
-        if (view().fewestDice) emit diceCountChosen(*view().fewestDice);
+        if (m_fewest && m_fewest->dice) emit diceCountChosen(*m_fewest->dice);
     });
     connect(m_table, &QTableView::clicked, this, &PlanTab::onCellActivated);
     connect(m_table, &QTableView::activated, this, &PlanTab::onCellActivated);
+
+    m_worker = new PlanWorker(this);
+    connect(m_worker, &PlanWorker::fewestDiceReady, this, &PlanTab::onFewestDiceReady);
+    connect(m_worker, &PlanWorker::rowsReady, m_model, &PlanModel::setRows);
+    // The rows in view change with scrolling and with the table's size.
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PlanTab::wantRowsInView);
+    m_table->viewport()->installEventFilter(this);
 }
 
-const PlanView& PlanTab::view() const { return m_model->view(); }
+const PlanTable& PlanTab::table() const { return m_model->table(); }
+
+bool PlanTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        wantRowsInView();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlanTab::wantRowsInView() {
+    const int rows = m_model->rowCount();
+    if (rows == 0) return;
+    // Before the table is laid out nothing is in view: the first screenful.
+    int first = m_table->rowAt(0);
+    int last = m_table->rowAt(m_table->viewport()->height() - 1);
+    if (first < 0) first = 0;
+    if (last < 0) last = std::min(rows, first + PlanWorker::kRowsPerBlock) - 1;
+    std::vector<int> blocks;
+    for (int block = first / PlanWorker::kRowsPerBlock * PlanWorker::kRowsPerBlock; block <= last;
+         block += PlanWorker::kRowsPerBlock) {
+        if (!m_model->hasRow(block)) blocks.push_back(block);
+    }
+    m_worker->want(blocks);
+}
+
+void PlanTab::onFewestDiceReady(const engine::FewestDice& fewest) {
+    m_fewest = fewest;
+    m_lblFewest->setText(fewestDiceText(m_query, fewest));
+    m_cmdUse->setEnabled(fewest.dice.has_value());
+}
 
 void PlanTab::describeGoal(bool openTest) {
     // "At least [k] successes with a chance of at least [p]%", or with Open
@@ -125,18 +170,22 @@ void PlanTab::describeGoal(bool openTest) {
 
 void PlanTab::showPlan(const OddsInputs& inputs, const startup::Settings& settings) {
     describeGoal(inputs.openTest);
-    const PlanView plan =
-        computePlanView(inputs, settings,
+    m_query = planQuery(inputs, settings,
                         {.atLeast = m_spnAtLeast->value(), .chance = m_spnChance->value() / 100.0});
-    m_model->setView(plan);
-    m_lblFewest->setText(plan.answer);
-    m_cmdUse->setEnabled(plan.fewestDice.has_value());
+    const PlanTable laidOut = planTable(m_query);
+    m_model->setTable(laidOut);
+    m_fewest.reset();
+    m_lblFewest->setText(tr("Working out the fewest dice..."));
+    // Use keeps its state until the answer comes (a few milliseconds): a
+    // button disabled under the keyboard's focus would hand the focus on.
+    m_worker->setPlan(m_query, laidOut);
+    wantRowsInView();
 }
 
 void PlanTab::onCellActivated(const QModelIndex& index) {
     if (!index.isValid()) return;
-    const PlanView& plan = view();
-    const int dice = plan.diceCounts[static_cast<std::size_t>(index.row())];
+    const PlanTable& plan = table();
+    const int dice = index.row() + 1;
     if (plan.openTest) {
         // The columns are highest totals: only the dice count is the pool's.
         emit diceCountChosen(dice);

@@ -2,10 +2,12 @@
 // least [p]%", the fewest dice that reach it (Use puts that count into the
 // main window), and the table of every pool of 1 to 30 dice against every
 // target number, a cell of which (clicked, or Enter) sets the main window's
-// dice count and target number.
+// dice count and target number. The tab only lays the plan out; its worker
+// works out the answer and the rows in view, which show as they come.
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "odds_window/odds_view.h"
 #include "odds_window/plan_view.h"
@@ -20,6 +22,7 @@ class QTableView;
 namespace odds_window {
 
 class PlanModel;
+class PlanWorker;
 
 class PlanTab final : public QWidget {
     Q_OBJECT
@@ -27,9 +30,12 @@ class PlanTab final : public QWidget {
   public:
     explicit PlanTab(QWidget* parent = nullptr);
 
-    // Computes the plan for these inputs and settings.
+    // Lays the plan for these inputs and settings out, and has it worked
+    // out.
     void showPlan(const OddsInputs& inputs, const startup::Settings& settings);
-    const PlanView& view() const;
+    const PlanTable& table() const;
+    // The fewest dice once worked out.
+    const std::optional<engine::FewestDice>& fewest() const { return m_fewest; }
 
   signals:
     void diceCountChosen(int dice);
@@ -42,6 +48,10 @@ class PlanTab final : public QWidget {
     // Test of the highest total.
     void describeGoal(bool openTest);
     void onCellActivated(const QModelIndex& index);
+    void onFewestDiceReady(const engine::FewestDice& fewest);
+    // Asks the worker for the rows in view that are not known yet.
+    void wantRowsInView();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLabel* m_lblGoalStart = nullptr;
     QLabel* m_lblGoalMiddle = nullptr;
@@ -52,6 +62,9 @@ class PlanTab final : public QWidget {
     QPushButton* m_cmdUse = nullptr;
     PlanModel* m_model = nullptr;
     QTableView* m_table = nullptr;
+    PlanQuery m_query;
+    std::optional<engine::FewestDice> m_fewest;
+    PlanWorker* m_worker = nullptr;
 };
 
 }  // namespace odds_window

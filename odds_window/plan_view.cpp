@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/conversions.h"
-#include "engine/planner.h"
 
 namespace odds_window {
 
@@ -31,65 +30,80 @@ QString goalText(bool openTest, int atLeast) {
     return atLeast == 1 ? tr("at least 1 success") : tr("at least %1 successes").arg(atLeast);
 }
 
-PlanView computePlanView(const OddsInputs& inputs, const startup::Settings& settings,
-                         const PlanGoal& goal) {
-    const engine::RollRequest current =
-        engine::requestFromEntries(inputs.diceText.toStdString(), inputs.targetText.toStdString(),
-                                   inputs.mode, settings.allowSuccess, settings.overNum);
-    PlanView view;
-    view.openTest = inputs.openTest;
-    const QString target = QString::fromStdString(engine::numberText(current.targetNumber));
-    const QString goalWords = goalText(inputs.openTest, goal.atLeast);
-    // The highest total does not depend on the target number.
-    const QString against = inputs.openTest ? QString() : tr(" against %1").arg(target);
+PlanQuery planQuery(const OddsInputs& inputs, const startup::Settings& settings,
+                    const PlanGoal& goal) {
+    return {.pool = engine::requestFromEntries(inputs.diceText.toStdString(),
+                                               inputs.targetText.toStdString(), inputs.mode,
+                                               settings.allowSuccess, settings.overNum),
+            .openTest = inputs.openTest,
+            .goal = goal};
+}
 
-    const engine::FewestDice fewest = engine::fewestDice({.targetNumber = current.targetNumber,
-                                                          .mode = inputs.mode,
-                                                          .allowSuccess = settings.allowSuccess,
-                                                          .overNum = settings.overNum,
-                                                          .openTest = inputs.openTest,
-                                                          .atLeast = goal.atLeast,
-                                                          .chance = goal.chance});
-    view.fewestDice = fewest.dice;
+PlanTable planTable(const PlanQuery& query) {
+    PlanTable table;
+    table.openTest = query.openTest;
+    const int dice = query.pool.diceCount;
+    table.rows = std::clamp(dice + kRowsPastTheCurrent, kFewestRows, engine::kMostDice);
+    const int lastTarget = query.pool.mode == engine::DieMode::D8 ? 24 : 20;
+    for (int t = 2; t <= lastTarget; ++t) table.targets.push_back(t);
+    if (dice >= 1 && dice <= table.rows) table.currentRow = dice - 1;
+    // The current pool's column: its target number, or with Open Test the
+    // highest total the goal asks for.
+    const double columnValue = query.openTest ? query.goal.atLeast : query.pool.targetNumber;
+    const auto column =
+        std::find(table.targets.begin(), table.targets.end(), static_cast<int>(columnValue));
+    if (column != table.targets.end() && static_cast<double>(*column) == columnValue) {
+        table.currentColumn = static_cast<int>(column - table.targets.begin());
+    }
+    return table;
+}
+
+engine::FewestDice fewestDiceFor(const PlanQuery& query) {
+    return engine::fewestDice({.targetNumber = query.pool.targetNumber,
+                               .mode = query.pool.mode,
+                               .allowSuccess = query.pool.allowSuccess,
+                               .overNum = query.pool.overNum,
+                               .openTest = query.openTest,
+                               .atLeast = query.goal.atLeast,
+                               .chance = query.goal.chance});
+}
+
+QString fewestDiceText(const PlanQuery& query, const engine::FewestDice& fewest) {
+    const QString goalWords = goalText(query.openTest, query.goal.atLeast);
+    // The highest total does not depend on the target number.
+    const QString against =
+        query.openTest
+            ? QString()
+            : tr(" against %1")
+                  .arg(QString::fromStdString(engine::numberText(query.pool.targetNumber)));
     if (fewest.dice) {
         const QString dice =
             *fewest.dice == 1 ? tr("1 die gives") : tr("%1 dice give").arg(*fewest.dice);
-        view.answer =
-            tr("%1 %2 for %3%4.").arg(dice, formatChance(fewest.chance), goalWords, against);
-    } else {
-        view.answer = tr("No pool up to %1 dice reaches %2 for %3%4.")
-                          .arg(QLocale(QLocale::English).toString(engine::kMostDice),
-                               percentText(goal.chance), goalWords, against);
+        return tr("%1 %2 for %3%4.").arg(dice, formatChance(fewest.chance), goalWords, against);
     }
+    return tr("No pool up to %1 dice reaches %2 for %3%4.")
+        .arg(QLocale(QLocale::English).toString(engine::kMostDice), percentText(query.goal.chance),
+             goalWords, against);
+}
 
-    const int rows = std::clamp(static_cast<int>(current.diceCount) + kRowsPastTheCurrent,
-                                kFewestRows, engine::kMostDice);
-    for (int n = 1; n <= rows; ++n) view.diceCounts.push_back(n);
-    const int lastTarget = inputs.mode == engine::DieMode::D8 ? 24 : 20;
-    for (int t = 2; t <= lastTarget; ++t) view.targets.push_back(t);
-
-    view.chances.assign(view.diceCounts.size(), std::vector<double>(view.targets.size(), 0.0));
-    for (std::size_t column = 0; column < view.targets.size(); ++column) {
-        const int t = view.targets[column];
-        engine::RollRequest base = current;
+std::vector<std::vector<double>> planChances(const PlanQuery& query, const PlanTable& table,
+                                             int firstRow, int lastRow) {
+    firstRow = std::max(0, firstRow);
+    lastRow = std::min(lastRow, table.rows - 1);
+    if (lastRow < firstRow) return {};
+    std::vector<std::vector<double>> chances(static_cast<std::size_t>(lastRow - firstRow + 1),
+                                             std::vector<double>(table.targets.size(), 0.0));
+    for (std::size_t column = 0; column < table.targets.size(); ++column) {
+        const int t = table.targets[column];
+        engine::RollRequest base = query.pool;
         base.targetNumber = t;
         // With Open Test the columns are the highest totals themselves.
         const std::vector<double> byDice =
-            engine::chancesByDice(base, inputs.openTest, inputs.openTest ? t : goal.atLeast, rows);
-        for (std::size_t row = 0; row < byDice.size(); ++row)
-            view.chances[row][column] = byDice[row];
+            engine::chancesByDice(base, query.openTest, query.openTest ? t : query.goal.atLeast,
+                                  firstRow + 1, lastRow + 1);
+        for (std::size_t row = 0; row < byDice.size(); ++row) chances[row][column] = byDice[row];
     }
-    if (current.diceCount >= 1 && current.diceCount <= rows)
-        view.currentRow = current.diceCount - 1;
-    // The current pool's column: its target number, or with Open Test the
-    // highest total the goal asks for.
-    const double columnValue = inputs.openTest ? goal.atLeast : current.targetNumber;
-    const auto column =
-        std::find(view.targets.begin(), view.targets.end(), static_cast<int>(columnValue));
-    if (column != view.targets.end() && static_cast<double>(*column) == columnValue) {
-        view.currentColumn = static_cast<int>(column - view.targets.begin());
-    }
-    return view;
+    return chances;
 }
 
 }  // namespace odds_window

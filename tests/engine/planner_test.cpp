@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/odds.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ TEST(FewestDice, SevenD6ForTwoSuccessesAgainstFourAtNinetyPercent) {
     EXPECT_EQ(answer.chance, 0.9375);
     EXPECT_TRUE(answer.exact);
     const auto byDice =
-        engine::chancesByDice(pool(0, 4, engine::DieMode::D6, false, 6), false, 2, 7);
+        engine::chancesByDice(pool(0, 4, engine::DieMode::D6, false, 6), false, 2, 1, 7);
     EXPECT_EQ(byDice[5], 0.890625);  // six dice miss 90%
     EXPECT_EQ(byDice[6], 0.9375);
 }
@@ -68,6 +70,94 @@ TEST(FewestDice, CountsPast32767AreMissesNotSuccesses) {
                                      .chance = 0.9})
                      .dice);
 }
+
+// The goals where a count can pass 32767: the chance rises and falls with
+// the dice, and the answer lies near the top or nowhere. Each answer is the
+// first pool whose odds meet p (the pool before misses it), as the odds
+// themselves say; the answers are those of a scan of every pool.
+struct NearTheTopCase {
+    const char* name;
+    engine::DieMode mode;
+    int atLeast;
+    double chance;
+    double target;
+    int overNum;
+    std::optional<int> dice;
+};
+
+class NearTheTopTest : public testing::TestWithParam<NearTheTopCase> {};
+
+TEST_P(NearTheTopTest, AnswersAsTheOddsDo) {
+    const NearTheTopCase& c = GetParam();
+    const auto answer = engine::fewestDice({.targetNumber = c.target,
+                                            .mode = c.mode,
+                                            .allowSuccess = true,
+                                            .overNum = static_cast<std::int16_t>(c.overNum),
+                                            .atLeast = c.atLeast,
+                                            .chance = c.chance});
+    ASSERT_EQ(answer.dice, c.dice);
+    if (!c.dice) return;
+    const int n = *c.dice;
+    const auto at = [&](int dice) {
+        return engine::chanceOfAtLeast(pool(dice, c.target, c.mode, true, c.overNum), false,
+                                       c.atLeast);
+    };
+    EXPECT_GE(at(n), c.chance);
+    EXPECT_LT(at(n - 1), c.chance);
+    EXPECT_EQ(answer.chance, at(n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NearTheTopTest,
+                         testing::Values(NearTheTopCase{.name = "D6None32767At1Pct",
+                                                        .mode = engine::DieMode::D6,
+                                                        .atLeast = 32767,
+                                                        .chance = 0.01,
+                                                        .target = 1,
+                                                        .overNum = 1,
+                                                        .dice = std::nullopt},
+                                         NearTheTopCase{.name = "D8None32700At30Pct",
+                                                        .mode = engine::DieMode::D8,
+                                                        .atLeast = 32700,
+                                                        .chance = 0.3,
+                                                        .target = 1,
+                                                        .overNum = 1,
+                                                        .dice = std::nullopt},
+                                         NearTheTopCase{.name = "D6Top32000At50Pct",
+                                                        .mode = engine::DieMode::D6,
+                                                        .atLeast = 32000,
+                                                        .chance = 0.5,
+                                                        .target = 1,
+                                                        .overNum = 1,
+                                                        .dice = 7620},
+                                         NearTheTopCase{.name = "D8Top32000At50Pct",
+                                                        .mode = engine::DieMode::D8,
+                                                        .atLeast = 32000,
+                                                        .chance = 0.5,
+                                                        .target = 1,
+                                                        .overNum = 1,
+                                                        .dice = 8002},
+                                         NearTheTopCase{.name = "D6Top30000At90PctVs4",
+                                                        .mode = engine::DieMode::D6,
+                                                        .atLeast = 30000,
+                                                        .chance = 0.9,
+                                                        .target = 4,
+                                                        .overNum = 1,
+                                                        .dice = 17939},
+                                         NearTheTopCase{.name = "D8Top30000At90PctVs4",
+                                                        .mode = engine::DieMode::D8,
+                                                        .atLeast = 30000,
+                                                        .chance = 0.9,
+                                                        .target = 4,
+                                                        .overNum = 1,
+                                                        .dice = 17419},
+                                         NearTheTopCase{.name = "D6Points6Vs12",
+                                                        .mode = engine::DieMode::D6,
+                                                        .atLeast = 1000,
+                                                        .chance = 0.9,
+                                                        .target = 12,
+                                                        .overNum = 6,
+                                                        .dice = 31435}),
+                         testing_support::RowName());
 
 struct ScanCase {
     engine::DieMode mode;
@@ -131,7 +221,7 @@ TEST(ChancesByDice, AreTheOddsOfEachPool) {
          {pool(0, 5, engine::DieMode::D6, true, 1), pool(0, 6, engine::DieMode::D8, false, 6),
           pool(0, 3, engine::DieMode::D6, true, 3)}) {
         for (int k : {1, 4, 12}) {
-            const auto chances = engine::chancesByDice(base, false, k, 40);
+            const auto chances = engine::chancesByDice(base, false, k, 1, 40);
             ASSERT_EQ(chances.size(), 40u);
             for (int n = 1; n <= 40; ++n) {
                 engine::RollRequest request = base;
@@ -145,14 +235,47 @@ TEST(ChancesByDice, AreTheOddsOfEachPool) {
     // Without bonus successes n dice earn at most n: more is no chance at
     // all, not a rounding's remainder.
     const auto fewDice =
-        engine::chancesByDice(pool(0, 2, engine::DieMode::D6, false, 6), false, 3, 3);
+        engine::chancesByDice(pool(0, 2, engine::DieMode::D6, false, 6), false, 3, 1, 3);
     EXPECT_EQ(fewDice[0], 0.0);
     EXPECT_EQ(fewDice[1], 0.0);
     EXPECT_GT(fewDice[2], 0.5);
 
     const auto highest =
-        engine::chancesByDice(pool(0, 4, engine::DieMode::D8, false, 6), true, 7, 3);
+        engine::chancesByDice(pool(0, 4, engine::DieMode::D8, false, 6), true, 7, 1, 3);
     EXPECT_NEAR(highest[2], 1 - std::pow(7.0 / 8, 3), 1e-15);
+}
+
+// A block of rows anywhere is the odds of each of its pools, where a count
+// can pass 32767 too: at least 32,000 successes against 1 lies between
+// near none and near certain around 7,620 dice, and falls again after.
+TEST(ChancesByDice, BlocksAnywhereAreTheOddsOfEachPool) {
+    struct Block {
+        engine::RollRequest base;
+        int atLeast;
+        int first;
+        int last;
+    };
+    const Block blocks[] = {
+        {pool(0, 1, engine::DieMode::D6, true, 1), 32000, 7600, 7640},
+        {pool(0, 1, engine::DieMode::D8, true, 1), 32000, 7990, 8010},
+        {pool(0, 4, engine::DieMode::D6, true, 1), 2, 32760, 32767},
+        {pool(0, 6, engine::DieMode::D6, true, 1), 20000, 14000, 14010},
+        {pool(0, 4, engine::DieMode::D6, false, 6), 16000, 32000, 32010},
+    };
+    int between = 0;
+    for (const Block& b : blocks) {
+        const auto chances = engine::chancesByDice(b.base, false, b.atLeast, b.first, b.last);
+        ASSERT_EQ(chances.size(), static_cast<std::size_t>(b.last - b.first + 1));
+        for (int n = b.first; n <= b.last; n += 4) {
+            engine::RollRequest request = b.base;
+            request.diceCount = static_cast<std::int16_t>(n);
+            const double chance = chances[static_cast<std::size_t>(n - b.first)];
+            EXPECT_NEAR(chance, engine::chanceOfAtLeast(request, false, b.atLeast), 1e-11)
+                << n << " dice against " << b.base.targetNumber << ", k " << b.atLeast;
+            if (chance > 0.01 && chance < 0.99) ++between;
+        }
+    }
+    EXPECT_GT(between, 8);  // not only the easy none and all
 }
 
 }  // namespace

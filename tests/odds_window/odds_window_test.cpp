@@ -205,8 +205,8 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
                                  qobject_cast<QPushButton*>(w) || qobject_cast<QTableView*>(w);
             if (control) QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         }
-        QCOMPARE(planCell(odds, 7, 4).data(Qt::AccessibleTextRole).toString(),
-                 QString("7 dice against 4: 99.22%"));
+        QTRY_COMPARE(planCell(odds, 7, 4).data(Qt::AccessibleTextRole).toString(),
+                     QString("7 dice against 4: 99.22%"));
         QCOMPARE(planCell(odds, 1, 2).data(Qt::AccessibleTextRole).toString(),
                  QString("1 die against 2: 83.33%"));
     }
@@ -281,9 +281,9 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         auto* atLeast = find<QSpinBox>(odds, "spnAtLeast");
         atLeast->setFocus(Qt::TabFocusReason);
         QTest::keyClick(atLeast, Qt::Key_Up);  // 1 -> 2
-        QCOMPARE(find<QLabel>(odds, "lblFewest")->text(),
-                 QString("7 dice give 93.75% for at least 2 successes against 4."));
-        QCOMPARE(planCell(odds, 6, 4).data().toString(), QString("89.06%"));
+        QTRY_COMPARE(find<QLabel>(odds, "lblFewest")->text(),
+                     QString("7 dice give 93.75% for at least 2 successes against 4."));
+        QTRY_COMPARE(planCell(odds, 6, 4).data().toString(), QString("89.06%"));
         // The main window's own pool is outlined.
         QVERIFY(planCell(odds, 1, 4).data(odds_window::kCurrentPoolRole).toBool());
 
@@ -295,6 +295,8 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         QTest::keyClick(focused(), Qt::Key_Space);
         QCOMPARE(find<QLineEdit>(window.get(), "txtNumDice")->text(), QString("7"));
         QVERIFY(planCell(odds, 7, 4).data(odds_window::kCurrentPoolRole).toBool());
+        // Use again once the plan for 7 dice is worked out.
+        QTRY_VERIFY(find<QPushButton>(odds, "cmdUseDice")->isEnabled());
 
         // Enter on a cell sets dice and target: 9 dice against 6.
         auto* table = find<QTableView>(odds, "tblPlan");
@@ -315,8 +317,36 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         // No pool reaches the goal: Use has nothing to use.
         find<QSpinBox>(odds, "spnAtLeast")->setValue(500);
         paste(find<QLineEdit>(window.get(), "txtTargetNum"), "30");
-        QVERIFY(find<QLabel>(odds, "lblFewest")->text().startsWith("No pool up to 32,767 dice"));
+        QTRY_VERIFY(find<QLabel>(odds, "lblFewest")->text().startsWith("No pool up to 32,767 dice"));
         QVERIFY(!find<QPushButton>(odds, "cmdUseDice")->isEnabled());
+    }
+
+    // With 32,767 dice, bonus successes and 1 point each, every pool of the
+    // table could take a whole computation of the odds: the tab works out
+    // only the rows in view, away from the window, and the rest as they
+    // come into view.
+    void planWorksOutOnlyTheRowsInView() {
+        QCOMPARE(fakes->settings.save(true, "1"), std::nullopt);  // bonus successes, 1 point each
+        auto* odds = openOdds();
+        QVERIFY(odds);
+        QVERIFY(showPlan(odds));
+        typeInto("txtNumDice", "32767");
+        click(window.get(), "cmdTarNum_6");
+        auto* table = find<QTableView>(odds, "tblPlan");
+        auto* model = table->model();
+        QCOMPARE(model->rowCount(), 32767);
+        QTRY_VERIFY(!find<QLabel>(odds, "lblFewest")->text().startsWith("Working"));
+        QTRY_VERIFY(!planCell(odds, 1, 6).data().toString().startsWith(QChar(0x2026)));
+        // Scrolled to the main window's pool at the bottom: those rows come.
+        table->scrollToBottom();
+        QTRY_VERIFY(!planCell(odds, 32767, 6).data().toString().startsWith(QChar(0x2026)));
+        QCOMPARE(planCell(odds, 32767, 6).data(odds_window::kCurrentPoolRole).toBool(), true);
+        // Rows never in view were never worked out.
+        QCOMPARE(planCell(odds, 16000, 6).data().toString(), QString(QChar(0x2026)));
+        QVERIFY(planCell(odds, 16000, 6)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .endsWith(": being worked out"));
     }
 
     // The Plan tab stays the current one when the window is closed and
