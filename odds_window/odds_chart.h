@@ -1,12 +1,10 @@
 // The chart of an OddsView: a bar per count for the chance of exactly k and
-// a line for k or more, in percent, over a value axis of the counts, with
-// labelled axes and a legend; a pinned pool beside it as outlined bars and a
-// dashed line.
-//
-// Built on Qt Charts where the Qt has it (Debian's always does). A Qt for
-// Windows built here may lack Qt Charts, whose sources cannot always be had;
-// there the same chart is drawn with QPainter, so the window, its Save Chart
-// and its tests stay the same on every build.
+// a line for k or more, over a value axis of the counts, with labelled axes
+// and a legend; a pinned pool beside it as outlined bars and a dashed line.
+// The line runs over 0 to 100 % (the axis on the left); the bars have a
+// scale of their own (on the right), up to the tallest bar's next round
+// number, so that a large pool's bars of a few percent are as readable as a
+// small pool's. Drawn with QPainter, the same on every platform.
 #pragma once
 
 #include <QWidget>
@@ -34,10 +32,12 @@ class OddsChart final : public QWidget {
     std::unique_ptr<Parts> m_parts;
 };
 
-// What both ways of drawing share: the title for a view's measure
-// ("Chances of the successes"; none without a measure); every how many
-// counts the x axis names one, so that about eight labels never overlap;
-// and the counts the axis runs over (both pools').
+// The title for a view's measure ("Chances of the successes"; none without
+// a measure); every how many counts the x axis names one, so that about
+// eight labels never overlap; the counts the axis runs over (both pools');
+// and the top of the bars' scale in percent: the next of 1, 2, 2.5 and 5
+// times a power of ten at or above the tallest bar of both pools, at most
+// 100.
 QString chartTitle(const OddsView& view);
 int axisLabelStep(int counts);
 struct CountRange {
@@ -46,5 +46,6 @@ struct CountRange {
     int size() const { return last - first + 1; }
 };
 CountRange countRange(const OddsView& view, const std::optional<OddsView>& pinned);
+double barScaleTop(const OddsView& view, const std::optional<OddsView>& pinned);
 
 }  // namespace odds_window

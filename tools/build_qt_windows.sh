@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds a static Qt for 64-bit Windows from Debian's own Qt source packages,
 # with Debian's mingw-w64, so that the window program can be cross-built and
-# run under Wine. Only what the program needs: Core, Gui, Widgets, Charts,
-# Test, OpenGL (which Charts needs), the Windows platform plugin and the
-# offscreen one for tests. Without the qt6-charts sources it stops after
-# qtbase, and the program draws its odds chart itself.
+# run under Wine. Only what the program needs from qtbase: Core, Gui,
+# Widgets, Test, the Windows platform plugin and the offscreen one for
+# tests.
 #
 # The result goes to a cache folder outside the tree, named after the Qt
 # version and a hash of the configuration, and is reused: a second run
@@ -89,8 +88,8 @@ say "this is the one long step of the project: about 40 minutes on 2 cores."
 started=$SECONDS
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvessan-qt.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# qtbase, the long part, is kept once installed (.qtbase-complete), so a run
-# that stops later (at qtcharts) resumes there.
+# qtbase is kept once installed (.qtbase-complete), so a run that stops
+# after it resumes there.
 if [ ! -f "$prefix/.qtbase-complete" ]; then
   rm -rf "$prefix"
 fi
@@ -138,26 +137,6 @@ if [ ! -f "$prefix/.qtbase-complete" ]; then
   say "qtbase done after $((SECONDS - started)) s"
 
   touch "$prefix/.qtbase-complete"
-fi
-
-say "fetching the source package qt6-charts"
-charts_version=$(apt-cache "${DEBIAN_SOURCE_APT[@]}" showsrc qt6-charts 2>/dev/null |
-                 sed -n "s/^Version: \($KORVESSAN_QT_VERSION[^ ]*\)$/\1/p" | head -n1)
-# Debian's archive has at times served this package's description but not
-# its tarballs. The program does without Qt Charts (the odds window then
-# draws its chart itself), so that is no reason to stop.
-if fetch_source "qt6-charts=${charts_version:-none}"; then
-  charts_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-charts-*' | head -n1)
-  say "configuring and building qtcharts (about 5 minutes)"
-  "$prefix/bin/qt-cmake" -G Ninja -S "$charts_src" -B "$work/build-charts" "${launcher[@]}" \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/configure-charts.log" 2>&1 ||
-    { tail -n 40 "$work/configure-charts.log" >&2; say "configuring qtcharts failed"; exit 1; }
-  cmake --build "$work/build-charts" --parallel "$(nproc)" >"$work/build-charts.log" 2>&1 ||
-    { grep -A20 -m3 'error' "$work/build-charts.log" >&2; say "building qtcharts failed"; exit 1; }
-  cmake --install "$work/build-charts" >"$work/install-charts.log" 2>&1
-else
-  say "this Qt for Windows is left without Qt Charts, and the odds window draws its chart itself."
-  say "To try again later: rm $prefix/.complete; tools/build_qt_windows.sh (qtbase is kept)."
 fi
 
 touch "$prefix/.complete"

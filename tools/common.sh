@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 KORVESSAN_PACKAGES=(
-  build-essential cmake ccache xz-utils qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+  build-essential cmake ccache xz-utils qt6-base-dev
   libsqlite3-dev libcli11-dev libgtest-dev libbenchmark-dev
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
 )

@@ -272,6 +272,35 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         QVERIFY(!summary(odds).contains("no success"));
     }
 
+    // The bars have a scale of their own: with 330 dice against 4 the
+    // tallest "exactly" is 4.4 %, and its bar still stands over most of the
+    // chart's height, where on the line's 0 to 100 % it would be a dash.
+    void theBarsHaveAScaleOfTheirOwn() {
+        auto* odds = openOdds();
+        QVERIFY(odds);
+        typeInto("txtNumDice", "330");
+        QCOMPARE(odds_window::barScaleTop(odds->view(), std::nullopt), 5.0);
+        paste(find<QLineEdit>(window.get(), "txtNumDice"), "1");
+        QCOMPARE(odds_window::barScaleTop(odds->view(), std::nullopt), 50.0);  // 50 % each
+        paste(find<QLineEdit>(window.get(), "txtNumDice"), "330");
+        auto* chart = find<QWidget>(odds, "chartOdds");
+        const QImage image = chart->grab().toImage();
+        const QColor bar(0x20, 0x9f, 0xdf);
+        int highest = image.height(), lowest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == bar) {
+                    highest = std::min(highest, y);
+                    lowest = std::max(lowest, y);
+                }
+            }
+        }
+        QVERIFY2(
+            lowest - highest > image.height() / 2,
+            qPrintable(
+                QString("bars from %1 to %2 of %3").arg(highest).arg(lowest).arg(image.height())));
+    }
+
     // The Plan tab answers the goal for the main window's pool and hands
     // the pool it finds back to the main window.
     void planFindsTheFewestDiceAndSetsThePool() {
@@ -317,7 +346,8 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         // No pool reaches the goal: Use has nothing to use.
         find<QSpinBox>(odds, "spnAtLeast")->setValue(500);
         paste(find<QLineEdit>(window.get(), "txtTargetNum"), "30");
-        QTRY_VERIFY(find<QLabel>(odds, "lblFewest")->text().startsWith("No pool up to 32,767 dice"));
+        QTRY_VERIFY(
+            find<QLabel>(odds, "lblFewest")->text().startsWith("No pool up to 32,767 dice"));
         QVERIFY(!find<QPushButton>(odds, "cmdUseDice")->isEnabled());
     }
 
