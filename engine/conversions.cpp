@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace engine {
@@ -106,21 +105,17 @@ std::string numberText(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) value = std::isnan(value) ? 0.0 : std::copysign(DBL_MAX, value);
     if (value == 0.0) return "0";
 
+    // to_chars writes the same digits as printf's "%.0f" and "%.15g", but
+    // never looks at the locale: its point is always '.'.
     char buffer[64];
-    double magnitude = std::fabs(value);
-    if (magnitude < 1e15 && std::trunc(value) == value) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", value);
-        return buffer;
-    }
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text = buffer;
-
-    // printf follows LC_NUMERIC, which Qt sets from the environment; bring
-    // whatever it wrote back to our own separator.
-    std::size_t sep = text.find_first_not_of("+-0123456789eE");
-    if (sep != std::string::npos) {
-        std::size_t sepEnd = text.find_first_of("0123456789eE", sep);
-        text.replace(sep, sepEnd - sep, decimalSeparator);
+    const bool whole = std::fabs(value) < 1e15 && std::trunc(value) == value;
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer, value,
+        whole ? std::chars_format::fixed : std::chars_format::general, whole ? 0 : 15);
+    std::string text(buffer, written.ptr);
+    if (whole) return text;
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimalSeparator);
     }
     // Shorten the exponent: "1e-07" reads better as "1e-7".
     std::size_t e = text.find('e');

@@ -12,11 +12,6 @@ double explosionChance(const DieShape& die, long long m) { return chanceOfFaces(
 
 }  // namespace
 
-DieShape shapeOf(DieMode mode) {
-    return mode == DieMode::D8 ? DieShape{DieMode::D8, 7, 0, 6, 8}
-                               : DieShape{DieMode::D6, 6, 1, 5, 6};
-}
-
 double chanceOfFaces(const DieShape& die, long long k) {
     // 8^-k is a power of two: ldexp is exact where pow may round.
     if (die.mode == DieMode::D8) {
@@ -47,6 +42,11 @@ double logChanceAtMost(const DieShape& die, long long t) {
     // From the small side past the first explosion.
     if (t < die.step) return std::log(chanceAtMost(die, t));
     return std::log1p(-chanceAbove(die, t));
+}
+
+double chanceHighestAtLeast(const DieShape& die, long long n, long long t) {
+    if (t <= 0) return 1.0;
+    return -std::expm1(static_cast<double>(n) * std::log1p(-chanceAbove(die, t - 1)));
 }
 
 double chanceOf(const DieShape& die, long long t) {

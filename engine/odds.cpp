@@ -224,8 +224,7 @@ std::optional<HighestTotalOdds> computeHighestTotalOdds(const RollRequest& reque
     const auto n = static_cast<double>(request.diceCount);
     ExactSum mean;
     for (long long t = 0;; ++t) {
-        // At least t: one minus (every die at most t - 1), directly.
-        const double atLeast = t == 0 ? 1.0 : -std::expm1(n * std::log1p(-chanceAbove(die, t - 1)));
+        const double atLeast = detail::chanceHighestAtLeast(die, request.diceCount, t);
         if (t > 0) mean.add(atLeast);
         // Exactly t: (every die at most t) x (1 - (F(t-1) / F(t))^n).
         const double atMost = chanceAtMost(die, t);

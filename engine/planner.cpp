@@ -185,12 +185,9 @@ class GoalChances {
     long long m_poolDice = -1;  // the dice m_pool is the sum of
 };
 
-// The chance of a highest total of at least t from n dice: one die's
-// chance of at most t - 1, to the n-th power, taken from one.
+// The chance of a highest total of at least t from n dice.
 double highestAtLeast(DieMode mode, int t, long long n) {
-    if (t <= 0) return 1.0;
-    const detail::DieShape die = detail::shapeOf(mode);
-    return -std::expm1(static_cast<double>(n) * std::log1p(-detail::chanceAbove(die, t - 1)));
+    return detail::chanceHighestAtLeast(detail::shapeOf(mode), n, t);
 }
 
 // The chance of k or more successes in `odds`; past the listed counts it

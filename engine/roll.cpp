@@ -4,6 +4,7 @@
 
 #include "engine/bonus_rule.h"
 #include "engine/conversions.h"
+#include "engine/die_shape.h"
 
 namespace engine {
 
@@ -35,8 +36,7 @@ RollOutcome fail(RollError error) {
 template <DieMode kMode>
 RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
     constexpr bool kD8 = kMode == DieMode::D8;
-    constexpr int kExploding = kD8 ? 7 : 6;
-    constexpr int kLowest = kD8 ? 0 : 1;
+    constexpr detail::DieShape kShape = detail::shapeOf(kMode);
 
     const int count = request.diceCount;
     const double target = request.targetNumber;
@@ -61,12 +61,11 @@ RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
         int total = 0;
         int face = 0;
         do {
-            face = kD8 ? rollD8(source) : rollD6(source);
-            if constexpr (kD8) face = face == 8 ? 0 : face;
-            allLowest &= face == kLowest;
+            face = kShape.valueOf(kD8 ? rollD8(source) : rollD6(source));
+            allLowest &= face == kShape.firstFace;
             total += face;
             if (total > kInt16Max) return fail(RollError::DieTotalOverflow);
-        } while (face == kExploding);
+        } while (face == kShape.step);
 
         successes += static_cast<double>(total) >= target;
         if (successes > kInt16Max) return fail(RollError::SuccessesOverflow);
