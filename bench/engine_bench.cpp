@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/luck.h"
 #include "engine/planner.h"
 
 namespace {
@@ -118,6 +119,22 @@ void BM_PlanTableColumns(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlanTableColumns)->Unit(benchmark::kMillisecond);
+
+// An Open Test pool's luck, worked out once a pool (bonus successes on,
+// 1 point each, against 4): 10,000 dice, whose successes never pass 32767;
+// 19,000, where about half the rolls pass it and every highest total takes
+// a convolution of its own; 32,767, where none can be counted.
+void BM_OpenTestPoolLuck(benchmark::State& state) {
+    const engine::RollRequest request{.diceCount = static_cast<std::int16_t>(state.range(0)),
+                                      .targetNumber = 4,
+                                      .allowSuccess = true,
+                                      .overNum = 1};
+    for (auto _ : state) {
+        auto luck = engine::PoolLuck::of(request, true);
+        benchmark::DoNotOptimize(luck);
+    }
+}
+BENCHMARK(BM_OpenTestPoolLuck)->Arg(10000)->Arg(19000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
