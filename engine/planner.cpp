@@ -111,6 +111,8 @@ double atLeastOf(const Odds& odds, int k) {
 
 FewestDice fewestForHighest(const PlanGoal& goal) {
     FewestDice answer;
+    // Bonus successes worth no points fail every roll of a die or more.
+    if (goal.allowSuccess && goal.overNum == 0) return answer;
     const double certain = highestAtLeast(goal.mode, goal.atLeast, kMostDice);
     if (certain < goal.chance) return answer;
     // 1 - F^n >= p once n >= log(1 - p) / log F; the estimate, then the

@@ -49,6 +49,14 @@ TEST(FewestDice, HighestTotalIsTheClosedForm) {
     EXPECT_EQ(*engine::fewestDice({.openTest = true, .atLeast = 1, .chance = 0.99}).dice, 1);
 }
 
+// Bonus successes worth no points fail every roll, Open Test or not.
+TEST(FewestDice, NoOpenTestPoolWhenEveryRollFails) {
+    EXPECT_FALSE(
+        engine::fewestDice(
+            {.allowSuccess = true, .overNum = 0, .openTest = true, .atLeast = 1, .chance = 0.5})
+            .dice);
+}
+
 // Near the limits the count can pass 32767 and fail the roll: the chance
 // then falls again, and the search must still find the first pool.
 TEST(FewestDice, CountsPast32767AreMissesNotSuccesses) {
