@@ -1,30 +1,34 @@
 #include "base/case_fold.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/utf8.h"
 
 namespace base {
 
 namespace {
 
-// The lower-case partner of a code point in the blocks the names of
-// tabletop players are written in; the code point itself elsewhere.
-char32_t lower(char32_t c) {
-    if (c >= U'A' && c <= U'Z') return c + 32;
-    if (c < 0xC0) return c;
-    if (c <= 0xDE) return c == 0xD7 ? c : c + 32;  // Latin-1, less the multiplication sign
-    // Latin Extended-A: upper and lower alternate, in pairs that start on
-    // an even code point, but for 0x139..0x148 and 0x179..0x17E, where they
-    // start on an odd one; 0x130, 0x131, 0x138 and 0x149 have no pair here.
-    if (c == 0x178) return 0xFF;  // Ÿ, whose partner is in Latin-1
-    if (c >= 0x100 && c <= 0x17F) {
-        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
-        const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        return (c % 2 == (oddPairs ? 1U : 0U)) ? c + 1 : c;
-    }
-    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;  // Greek capitals
-    if (c >= 0x410 && c <= 0x42F) return c + 32;                // Cyrillic А..Я
-    if (c >= 0x400 && c <= 0x40F) return c + 80;                // Cyrillic Ѐ..Џ
-    return c;
+// A code point and what it folds to: one to three code points, the unused
+// ones 0.
+struct Folding {
+    char32_t from;
+    char32_t to[3];
+};
+
+constexpr Folding kFoldings[] = {
+#include "base/case_fold_table.inc"
+};
+
+static_assert(std::is_sorted(std::begin(kFoldings), std::end(kFoldings),
+                             [](const Folding& a, const Folding& b) { return a.from < b.from; }),
+              "the table is searched by halves");
+
+const Folding* foldingOf(char32_t c) {
+    const Folding* found =
+        std::lower_bound(std::begin(kFoldings), std::end(kFoldings), c,
+                         [](const Folding& folding, char32_t code) { return folding.from < code; });
+    return found != std::end(kFoldings) && found->from == c ? found : nullptr;
 }
 
 }  // namespace
@@ -34,18 +38,24 @@ std::string foldCase(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        // Only the two-byte sequences hold letters that fold here; longer
-        // ones, and bytes that are not UTF-8, are copied as they are.
-        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size() &&
-            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-            const char32_t c =
-                ((lead & 0x1FU) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3FU);
-            appendUtf8(out, lower(c));
-            i += 2;
-        } else {
-            out += static_cast<char>(lead < 0x80 ? static_cast<char>(lower(lead)) : text[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead);
             ++i;
+            continue;
         }
+        const Utf8Char c = decodeUtf8(text, i);
+        if (c.bytes == 0) {
+            out += text[i++];
+            continue;
+        }
+        if (const Folding* folding = foldingOf(c.code)) {
+            for (char32_t to : folding->to) {
+                if (to != 0) appendUtf8(out, to);
+            }
+        } else {
+            out += text.substr(i, c.bytes);
+        }
+        i += c.bytes;
     }
     return out;
 }

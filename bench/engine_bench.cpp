@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/luck.h"
 #include "engine/planner.h"
 
 namespace {
@@ -150,6 +151,22 @@ BENCHMARK(BM_PlanTableRows)
     ->ArgNames({"first", "k"})
     ->ArgsProduct({{1, 1000, 10000, 32728}, {1, 2, 1000, 32767}})
     ->Unit(benchmark::kMillisecond);
+
+// An Open Test pool's luck, worked out once a pool (bonus successes on,
+// 1 point each, against 4): 10,000 dice, whose successes never pass 32767;
+// 19,000, where about half the rolls pass it and every highest total takes
+// a convolution of its own; 32,767, where none can be counted.
+void BM_OpenTestPoolLuck(benchmark::State& state) {
+    const engine::RollRequest request{.diceCount = static_cast<std::int16_t>(state.range(0)),
+                                      .targetNumber = 4,
+                                      .allowSuccess = true,
+                                      .overNum = 1};
+    for (auto _ : state) {
+        auto luck = engine::PoolLuck::of(request, true);
+        benchmark::DoNotOptimize(luck);
+    }
+}
+BENCHMARK(BM_OpenTestPoolLuck)->Arg(10000)->Arg(19000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

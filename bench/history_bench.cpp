@@ -1,5 +1,6 @@
-// The roll log's speed: a roll appended as Roll appends it, and
-// korvessan-roll's --history --csv over a full log. Run:
+// The roll log's speed: a roll appended as Roll appends it,
+// korvessan-roll's --history --csv over a full log, and the import of the
+// worst pools files within the limits. Run:
 //   build/release/bench/history_bench
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,8 @@
 
 #include "engine/dice.h"
 #include "fill_log.h"
+#include "history/pool_store.h"
+#include "history/pools_file.h"
 #include "history/roll_log.h"
 #include "roll_cli/roll_cli.h"
 #include "startup/file_layer.h"
@@ -70,6 +73,71 @@ void BM_HistoryCsvOfAFullLog(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HistoryCsvOfAFullLog)->Unit(benchmark::kMillisecond);
+
+// The pools files that cost the most within the limits (1 MB, 1,000
+// pools), each read and imported into an empty database as Import does.
+enum class WorstPoolsFile {
+    // One pool and as many unknown members as fit.
+    UnknownMembers,
+    // One pool whose members are all one name, given again and again.
+    RepeatedMember,
+    // 1,000 pools of one 60-character name, each numbered past the others.
+    OneNameThousandTimes,
+};
+
+std::string worstPoolsFile(WorstPoolsFile which) {
+    const std::string head = R"({"format": "korvessan-pools", "version": 1, "pools": [)";
+    const std::string fields =
+        R"("name": "Sneak", "dice": 7, "target": 5, "mode": "D6", "openTest": false)";
+    std::string pools;
+    if (which == WorstPoolsFile::OneNameThousandTimes) {
+        const std::string pool = R"({"name": ")" + std::string(60, 'y') +
+                                 R"(", "dice": 7, "target": 5, "mode": "D6", "openTest": false})";
+        for (std::size_t i = 0; i < history::kMaxPoolsInFile; ++i) {
+            pools += (i == 0 ? "" : ",") + pool;
+        }
+        return head + pools + "]}";
+    }
+    std::string members;
+    for (int i = 0; head.size() + members.size() + fields.size() + 40 < history::kMaxPoolsFileBytes;
+         ++i) {
+        members += which == WorstPoolsFile::UnknownMembers ? "\"u" + std::to_string(i) + "\":0,"
+                                                           : std::string("\"same\":0,");
+    }
+    return head + "{" + members + fields + "}]}";
+}
+
+void BM_ImportWorstPoolsFile(benchmark::State& state) {
+    const auto which = static_cast<WorstPoolsFile>(state.range(0));
+    const std::string text = worstPoolsFile(which);
+    if (text.size() > history::kMaxPoolsFileBytes) state.SkipWithError("the file is too large");
+    std::size_t imported = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Folder folder;
+            history::RollLog log(folder.file("history.sqlite3"));
+            history::PoolStore store(log);
+            store.list();  // the database made before the clock runs
+            state.ResumeTiming();
+            history::PoolsFileReading reading = history::readPoolsFile(text);
+            if (!reading.refusal.empty()) state.SkipWithError(reading.refusal.c_str());
+            if (!store.importPools(std::move(reading.pools), &imported).empty()) {
+                state.SkipWithError("the import failed");
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["pools"] = static_cast<double>(imported);
+}
+BENCHMARK(BM_ImportWorstPoolsFile)
+    ->ArgName("file")
+    ->Arg(static_cast<int>(WorstPoolsFile::UnknownMembers))
+    ->Arg(static_cast<int>(WorstPoolsFile::RepeatedMember))
+    ->Arg(static_cast<int>(WorstPoolsFile::OneNameThousandTimes))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

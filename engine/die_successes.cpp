@@ -47,6 +47,28 @@ SumWindow sumWindow(const DieSuccesses& die, long long n) {
     return window;
 }
 
+std::vector<TotalChance> dieTotals(DieMode mode) {
+    const DieShape shape = shapeOf(mode);
+    std::vector<TotalChance> totals;
+    double probability = 1.0 / shape.faces;  // of m explosions, then one face
+    for (int m = 0; probability >= kNegligible; ++m) {
+        for (int face = shape.firstFace; face <= shape.lastFace; ++face) {
+            totals.push_back({shape.step * m + face, probability});
+        }
+        probability /= shape.faces;
+    }
+    return totals;
+}
+
+TotalSuccesses successesOfTotal(const RollRequest& request, int total) {
+    if (total > kInt16Max) return {.fail = RollError::DieTotalOverflow};
+    const int reached = static_cast<double>(total) >= request.targetNumber ? 1 : 0;
+    const std::optional<int> bonus = bonusSuccesses(total, request.targetNumber, request.overNum);
+    if (!bonus) return {.fail = RollError::BonusOutOfRange};
+    if (reached + *bonus > kInt16Max) return {.fail = RollError::SuccessesOverflow};
+    return {.successes = reached + *bonus};
+}
+
 DieSuccesses dieSuccesses(const RollRequest& request) {
     const DieShape shape = shapeOf(request.mode);
     DieSuccesses die;
@@ -61,31 +83,24 @@ DieSuccesses dieSuccesses(const RollRequest& request) {
         return die;
     }
     std::vector<double> bySuccesses;
-    double probability = 1.0 / shape.faces;  // of m explosions, then one face
-    for (int m = 0; probability >= kNegligible; ++m) {
-        for (int face = shape.firstFace; face <= shape.lastFace; ++face) {
-            const int total = shape.step * m + face;
-            if (total > kInt16Max) {
+    for (const auto [total, probability] : dieTotals(request.mode)) {
+        const TotalSuccesses counted = successesOfTotal(request, total);
+        switch (counted.fail) {
+            case RollError::DieTotalOverflow:
                 die.failTotal += probability;
                 continue;
-            }
-            int successes = static_cast<double>(total) >= request.targetNumber ? 1 : 0;
-            std::optional<int> bonus = bonusSuccesses(total, request.targetNumber, request.overNum);
-            if (!bonus) {
+            case RollError::BonusOutOfRange:
                 die.failBonus += probability;
                 continue;
-            }
-            successes += *bonus;
-            if (successes > kInt16Max) {
+            case RollError::SuccessesOverflow:
                 die.failSuccess += probability;
                 continue;
-            }
-            if (static_cast<std::size_t>(successes) >= bySuccesses.size()) {
-                bySuccesses.resize(static_cast<std::size_t>(successes) + 1, 0.0);
-            }
-            bySuccesses[static_cast<std::size_t>(successes)] += probability;
+            default:
+                break;
         }
-        probability /= shape.faces;
+        const auto successes = static_cast<std::size_t>(counted.successes);
+        if (successes >= bySuccesses.size()) bySuccesses.resize(successes + 1, 0.0);
+        bySuccesses[successes] += probability;
     }
     auto first =
         std::find_if(bySuccesses.begin(), bySuccesses.end(), [](double v) { return v > 0; });

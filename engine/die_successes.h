@@ -23,6 +23,24 @@ struct DieSuccesses {
     int most() const { return offset + static_cast<int>(p.size()) - 1; }
 };
 
+// Every total one die of `mode` shows with a chance of at least 1e-40, in
+// rising order, with that chance: the totals the odds are built from.
+struct TotalChance {
+    int total = 0;
+    double chance = 0.0;
+};
+std::vector<TotalChance> dieTotals(DieMode mode);
+
+// What one die showing `total` earns with bonus successes on (OverNum not
+// 0), exactly as evaluateRoll counts it: its successes, or why it fails the
+// roll (a total past 32767, a bonus quotient beyond 16 bits, or one die's
+// successes past 32767).
+struct TotalSuccesses {
+    int successes = 0;
+    RollError fail = RollError::None;
+};
+TotalSuccesses successesOfTotal(const RollRequest& request, int total);
+
 // Where the sum of n such dice lies, all but 1e-16 of it: the counts
 // n x offset + start to n x offset + start + size - 1.
 struct SumWindow {

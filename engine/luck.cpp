@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/counted_highest.h"
 #include "engine/exact_sum.h"
 #include "engine/odds.h"
 
 namespace engine {
 
 std::optional<PoolLuck> PoolLuck::of(const RollRequest& request, bool openTest) {
-    const OddsOutcome outcome = computeOdds(request);
-    if (!outcome.ok()) return std::nullopt;
-    const std::optional<HighestTotalOdds> highest =
-        openTest ? computeHighestTotalOdds(request) : std::nullopt;
-    const Distribution& d = highest ? highest->highest : outcome.odds.successes;
+    if (request.diceCount < 0) return std::nullopt;
+    const Distribution d =
+        openTest ? countedHighestTotal(request) : computeOdds(request).odds.successes;
     // The countable rolls' mass: every roll that does not fail.
     const double mass = d.atLeast.empty() ? 0.0 : d.atLeast[0];
     if (!(mass > 0.0)) return std::nullopt;

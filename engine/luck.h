@@ -27,8 +27,8 @@ class PoolLuck {
   public:
     // Empty when the request can never be counted (a negative dice count,
     // every roll failing). With Open Test the highest total's distribution
-    // is taken over every roll; the rolls that cannot be counted differ from
-    // it only where a count passes 16 bits.
+    // is taken, like the successes', over the rolls that can be counted
+    // (countedHighestTotal).
     static std::optional<PoolLuck> of(const RollRequest& request, bool openTest);
 
     // The luck of `result`, a roll of this pool.

@@ -200,6 +200,8 @@ double atLeastOf(const Odds& odds, int k) {
 
 FewestDice fewestForHighest(const PlanGoal& goal) {
     FewestDice answer;
+    // Bonus successes worth no points fail every roll of a die or more.
+    if (goal.allowSuccess && goal.overNum == 0) return answer;
     const double certain = highestAtLeast(goal.mode, goal.atLeast, kMostDice);
     if (certain < goal.chance) return answer;
     // 1 - F^n >= p once n >= log(1 - p) / log F; the estimate, then the
@@ -221,7 +223,10 @@ FewestDice fewestForHighest(const PlanGoal& goal) {
 }  // namespace
 
 double chanceOfAtLeast(const RollRequest& request, bool openTest, int atLeast) {
-    if (openTest) return highestAtLeast(request.mode, atLeast, request.diceCount);
+    if (openTest) {
+        if (request.allowSuccess && request.overNum == 0 && request.diceCount > 0) return 0.0;
+        return highestAtLeast(request.mode, atLeast, request.diceCount);
+    }
     const OddsOutcome outcome = computeOdds(request);
     return outcome.ok() ? atLeastOf(outcome.odds, atLeast) : 0.0;
 }
@@ -233,8 +238,10 @@ std::vector<double> chancesByDice(const RollRequest& base, bool openTest, int at
     if (lastDice < firstDice) return chances;
     chances.reserve(static_cast<std::size_t>(lastDice) - static_cast<std::size_t>(firstDice) + 1);
     if (openTest) {
+        // Bonus successes worth no points fail every roll: no pool counts.
+        const bool noneCounts = base.allowSuccess && base.overNum == 0;
         for (int n = firstDice; n <= lastDice; ++n) {
-            chances.push_back(highestAtLeast(base.mode, atLeast, n));
+            chances.push_back(noneCounts ? 0.0 : highestAtLeast(base.mode, atLeast, n));
         }
         return chances;
     }

@@ -1,8 +1,9 @@
 // Any bytes as a pools file: read all or nothing, and whatever is read
-// writes back to a file that reads as the same pools.
+// writes back to a UTF-8 file that reads as the same pools.
 #include <cstdint>
 #include <string>
 
+#include "base/utf8.h"
 #include "fuzz_support.h"
 #include "history/pool.h"
 #include "history/pools_file.h"
@@ -18,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const history::Pool& pool : reading.pools) {
         if (!history::poolNameRefusal(pool.name).empty()) fuzz::fail("a refused name taken", input);
     }
-    const history::PoolsFileReading again =
-        history::readPoolsFile(history::writePoolsFile(reading.pools));
+    const std::string written = history::writePoolsFile(reading.pools);
+    if (!base::isUtf8(written)) fuzz::fail("a written file is not UTF-8", input);
+    const history::PoolsFileReading again = history::readPoolsFile(written);
     if (!again.refusal.empty()) fuzz::fail("a written file is refused", input);
     if (again.pools != reading.pools) fuzz::fail("a written file reads differently", input);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 #include "base/utf8.h"
 
@@ -103,12 +104,31 @@ class Parser {
             skipBlanks();
             JsonValue member;
             if (!parseValue(member, depth + 1)) return false;
-            std::erase_if(value.members, [&name](const auto& m) { return m.name == name; });
             value.members.push_back({std::move(name), std::move(member)});
             skipBlanks();
-            if (take('}')) return true;
+            if (take('}')) {
+                keepLastOfEachName(value.members);
+                return true;
+            }
             if (!take(',')) return fail("a ',' or '}' was expected");
         }
+    }
+
+    // Drops every member whose name comes again later, in one pass once the
+    // object is read: a file may hold as many members as fit in it.
+    static void keepLastOfEachName(std::vector<JsonMember>& members) {
+        std::unordered_set<std::string_view> later;
+        std::vector<bool> kept(members.size());
+        for (std::size_t i = members.size(); i-- > 0;) {
+            kept[i] = later.insert(members[i].name).second;
+        }
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (!kept[i]) continue;
+            if (out != i) members[out] = std::move(members[i]);
+            ++out;
+        }
+        members.resize(out);
     }
 
     bool parseArray(JsonValue& value, int depth) {
@@ -258,8 +278,22 @@ std::optional<JsonValue> parseJson(std::string_view text, std::string& error) {
 
 std::string jsonQuoted(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            // JSON is UTF-8: a byte that is not (from a file written before
+            // names were checked) goes out as the replacement character.
+            const std::size_t bytes = base::decodeUtf8(text, i).bytes;
+            if (bytes == 0) {
+                base::appendUtf8(out, U'\uFFFD');
+                ++i;
+            } else {
+                out += text.substr(i, bytes);
+                i += bytes;
+            }
+            continue;
+        }
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
@@ -271,6 +305,7 @@ std::string jsonQuoted(std::string_view text) {
         } else {
             out += c;
         }
+        ++i;
     }
     return out + "\"";
 }

@@ -41,7 +41,8 @@ struct JsonMember {
 std::optional<JsonValue> parseJson(std::string_view text, std::string& error);
 
 // `text` as a JSON string literal: quotes, backslashes and control
-// characters escaped, other UTF-8 as it is.
+// characters escaped, other UTF-8 as it is, and each byte that is not
+// UTF-8 as U+FFFD.
 std::string jsonQuoted(std::string_view text);
 
 }  // namespace history

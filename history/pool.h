@@ -11,7 +11,7 @@ namespace history {
 
 struct Pool {
     std::int64_t id = 0;  // given by the store
-    std::string name;     // UTF-8, 1 to 60 characters, no line break
+    std::string name;     // UTF-8, 1 to 60 characters, no line break or control
     std::int16_t dice = 1;
     std::int16_t target = 4;
     engine::DieMode mode = engine::DieMode::D6;
@@ -28,7 +28,10 @@ inline constexpr std::size_t kMaxPoolNameCharacters = 60;
 std::string trimmedPoolName(const std::string& name);
 
 // Why `name` (already trimmed) cannot name a pool, or empty when it can:
-// empty, longer than 60 characters, or holding a line break.
+// empty, not UTF-8, holding a line break (Unicode's line and paragraph
+// separators included) or another control character (C0, DEL, C1), or
+// longer than 60 characters. The one rule for the dialog, korvessan-roll
+// and the pools file alike.
 std::string poolNameRefusal(const std::string& name);
 
 // The name a pool is proposed under: "7 D6 vs 5", "7 D8 vs 5 open".

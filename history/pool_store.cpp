@@ -1,5 +1,6 @@
 #include "history/pool_store.h"
 
+#include <map>
 #include <set>
 
 #include "base/case_fold.h"
@@ -76,6 +77,53 @@ std::string numbered(const std::string& name, int n) {
     return stem + suffix;
 }
 
+// Which folding the stored name_keys were made with, kept in the log's
+// settings. Files written before the keys were folded by full Unicode case
+// folding have none; their keys are made again the first time the pools are
+// used, with no change of the file's version, so that older programs can
+// still read it.
+constexpr const char* kNameKeyFolding = "unicode-full-1";
+
+void refoldNameKeys(Connection& c) {
+    const auto current = [&c] {
+        Statement marker(c, "SELECT value FROM settings WHERE key = 'pool_name_folding'");
+        return marker.step() && marker.text(0) == kNameKeyFolding;
+    };
+    if (current()) return;
+    Transaction transaction(c);
+    if (current()) return;  // another program did it meanwhile
+    std::vector<Pool> pools;
+    Statement query(c, std::string("SELECT ") + kPoolColumns + " FROM pools ORDER BY position");
+    while (query.step()) pools.push_back(readPool(query));
+    // Names the old folding told apart may now fold alike ("ΣΟΦΟΣ",
+    // "σοφος"): the later one is numbered as an import would number it,
+    // past every name there is.
+    std::set<std::string> keys;
+    for (const Pool& pool : pools) keys.insert(base::foldCase(pool.name));
+    std::set<std::string> kept;
+    for (Pool& pool : pools) {
+        std::string key = base::foldCase(pool.name);
+        if (kept.count(key) != 0) {
+            const std::string name = pool.name;
+            for (int n = 2; keys.count(key) != 0; ++n) {
+                pool.name = numbered(name, n);
+                key = base::foldCase(pool.name);
+            }
+            keys.insert(key);
+        }
+        kept.insert(key);
+    }
+    // Every key out of the way first: a blob never equals a text key, so
+    // no row meets another's key half-way through.
+    c.execute("UPDATE pools SET name_key = CAST(id AS BLOB)");
+    for (const Pool& pool : pools) write(c, pool);
+    Statement mark(c,
+                   "INSERT INTO settings (key, value) VALUES ('pool_name_folding', ?) "
+                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    mark.bind(1, std::string_view(kNameKeyFolding)).run();
+    transaction.commit();
+}
+
 }  // namespace
 
 std::string PoolStore::pausedReason() const { return m_log.pausedReason(); }
@@ -93,6 +141,7 @@ std::vector<Pool> PoolStore::list() {
 std::optional<Pool> PoolStore::find(const std::string& name) {
     std::optional<Pool> found;
     m_log.attempt([&](Connection& c) {
+        refoldNameKeys(c);
         Statement query(c,
                         std::string("SELECT ") + kPoolColumns + " FROM pools WHERE name_key = ?");
         query.bind(1, std::string_view(base::foldCase(trimmedPoolName(name))));
@@ -106,6 +155,7 @@ std::string PoolStore::add(Pool& pool) {
     if (std::string refusal = poolNameRefusal(pool.name); !refusal.empty()) return refusal;
     std::string refusal;
     const bool done = m_log.attempt([&](Connection& c) {
+        refoldNameKeys(c);
         Transaction transaction(c);
         if (idOfKey(c, base::foldCase(pool.name)) != 0) {
             refusal = taken(pool.name);
@@ -123,6 +173,7 @@ std::string PoolStore::update(const Pool& pool) {
     if (std::string refusal = poolNameRefusal(changed.name); !refusal.empty()) return refusal;
     std::string refusal;
     const bool done = m_log.attempt([&](Connection& c) {
+        refoldNameKeys(c);
         Transaction transaction(c);
         const std::int64_t holder = idOfKey(c, base::foldCase(changed.name));
         if (holder != 0 && holder != changed.id) {
@@ -143,6 +194,7 @@ std::string PoolStore::save(Pool& pool) {
     pool.name = trimmedPoolName(pool.name);
     if (std::string refusal = poolNameRefusal(pool.name); !refusal.empty()) return refusal;
     const bool done = m_log.attempt([&](Connection& c) {
+        refoldNameKeys(c);
         Transaction transaction(c);
         pool.id = idOfKey(c, base::foldCase(pool.name));
         if (pool.id != 0) {
@@ -201,14 +253,22 @@ std::string PoolStore::importPools(std::vector<Pool> pools, std::size_t* added) 
         }
     }
     const bool done = m_log.attempt([&](Connection& c) {
+        refoldNameKeys(c);
         Transaction transaction(c);
         std::set<std::string> keys;
         Statement existing(c, "SELECT name_key FROM pools");
         while (existing.step()) keys.insert(existing.text(0));
+        // The number each name goes on from: a file of one name a thousand
+        // times numbers each from where the one before stopped.
+        std::map<std::string, int> nextNumber;
         for (Pool& pool : pools) {
+            const std::string key = base::foldCase(pool.name);
             std::string name = pool.name;
-            for (int n = 2; keys.count(base::foldCase(name)) != 0; ++n)
+            if (keys.count(key) != 0) {
+                int& n = nextNumber.try_emplace(key, 2).first->second;
                 name = numbered(pool.name, n);
+                while (keys.count(base::foldCase(name)) != 0) name = numbered(pool.name, ++n);
+            }
             pool.name = name;
             keys.insert(base::foldCase(name));
             insert(c, pool);

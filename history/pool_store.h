@@ -3,9 +3,11 @@
 //
 // Every change is one transaction: adding, editing, deleting, moving and
 // importing either happen whole or not at all. A name is taken only once,
-// whatever its case. A change that is refused says why in a sentence; a
-// database that cannot be used leaves the list as it could be read (or
-// empty), with the log's reason.
+// whatever its case (by base::foldCase, kept as each pool's name_key; a
+// file whose keys were folded otherwise has them made again on first use,
+// numbering a name that now folds as an earlier one's). A change that is refused says why in a
+// sentence; a database that cannot be used leaves the list as it could be read (or empty), with the
+// log's reason.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "history/pools_file.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/conversions.h"
 #include "history/json.h"
@@ -66,8 +67,12 @@ PoolsFileReading readPoolsFile(const std::string& text) {
         reading.refusal = "The file is larger than 1 MB, more than any pools file.";
         return reading;
     }
+    // Some editors on Windows begin a UTF-8 file with a byte order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string_view json = text;
+    if (json.starts_with(kByteOrderMark)) json.remove_prefix(kByteOrderMark.size());
     std::string error;
-    const std::optional<JsonValue> document = parseJson(text, error);
+    const std::optional<JsonValue> document = parseJson(json, error);
     if (!document) {
         reading.refusal = "The file is not JSON (" + error + ").";
         return reading;

@@ -3,7 +3,9 @@
 //   {"format": "korvessan-pools", "version": 1, "pools": [
 //     {"name": "Firearms", "dice": 7, "target": 4, "mode": "D6", "openTest": false}]}
 // Reading is strict and all or nothing: the first fault is named, with its
-// pool's position and field, and no pool is taken.
+// pool's position and field, and no pool is taken. A byte order mark before
+// the JSON, as some editors on Windows write, is passed over. Reading takes
+// time in proportion to the file's size, whatever it holds.
 #pragma once
 
 #include <string>

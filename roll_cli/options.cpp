@@ -274,7 +274,18 @@ std::string shownQuoted(const std::string& arg) {
 std::string parseArguments(const std::vector<std::string>& args, Options& options) {
     std::string error;
     auto app = makeApp(options, error);
+    // CLI11 takes "--label=" for "--label" and the value from the next
+    // argument; an empty value written so is a value, and is passed so.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
+    for (std::size_t i = reversed.size(); i-- > 0;) {
+        const std::string arg = reversed[i];
+        if (arg == "--") break;
+        if (arg.size() < 4 || !arg.starts_with("--") || !arg.ends_with("=")) continue;
+        const CLI::Option* option = app->get_option_no_throw(arg.substr(0, arg.size() - 1));
+        if (!option || takesNoValue(*option)) continue;
+        reversed[i] = arg.substr(0, arg.size() - 1);
+        reversed.insert(reversed.begin() + static_cast<std::ptrdiff_t>(i), std::string());
+    }
     try {
         app->parse(reversed);
     } catch (const CLI::ParseError& refusal) {
@@ -295,13 +306,11 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
         }
     }
     if (options.help || options.version) return {};
-    if (options.odds && options.repeatGiven) return "--repeat cannot be used with --odds";
     if (options.label && !options.log) return "--label needs --log";
     if (options.csv && !options.history) return "--csv needs --history";
     if (options.need.has_value() != options.chance.has_value()) {
         return "--need and --chance go together";
     }
-    if (options.luck && options.odds) return "--luck cannot be used with --odds";
     // The commands that do something else than roll, one at a time.
     const std::pair<bool, const char*> commands[] = {
         {options.history.has_value(), "--history"},
@@ -321,6 +330,19 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
             return std::string(command) + " cannot be used with " + name;
         }
         if (!command) command = name;
+    }
+    // What only a roll does, refused where nothing is rolled rather than
+    // left undone without a word.
+    const char* rollsNothing = nullptr;
+    for (const auto& [given, name] : commands) {
+        if (given && std::string(name) != "--pool") rollsNothing = name;
+    }
+    if (rollsNothing) {
+        const std::pair<bool, const char*> rollOnly[] = {
+            {options.repeatGiven, "--repeat"}, {options.log, "--log"}, {options.luck, "--luck"}};
+        for (const auto& [given, name] : rollOnly) {
+            if (given) return std::string(name) + " cannot be used with " + rollsNothing;
+        }
     }
     if (command && std::string(command) == "--need") {
         // The plan is for a target number; the dice are the answer.

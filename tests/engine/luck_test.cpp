@@ -58,30 +58,66 @@ INSTANTIATE_TEST_SUITE_P(
                  5.0 / 6 + 1.5 / 36},
         // Open Test: the highest total of one D6, 4 of 1..5 below 6.
         LuckCase{
-            "OpenTestHighestFour", {1, 4, engine::DieMode::D6, false, 6}, true, 4, 0.5 + 1.0 / 12}),
+            "OpenTestHighestFour", {1, 4, engine::DieMode::D6, false, 6}, true, 4, 0.5 + 1.0 / 12},
+        // Against -32760, one point a bonus success: a die earns its total
+        // plus 32761, so every total past 5 fails the roll (7 by its
+        // successes, 8 on by its bonus). Among the rolls that count, 1 to 5
+        // alike.
+        LuckCase{"OpenTestAmongCountedRollsOnly",
+                 {1, -32760, engine::DieMode::D6, true, 1},
+                 true,
+                 5,
+                 0.9},
+        LuckCase{
+            "OpenTestLowestCountedRoll", {1, -32760, engine::DieMode::D6, true, 1}, true, 1, 0.1},
+        // Against -16380 two dice earn their totals plus 32762 together,
+        // which can be counted only while the totals sum to 5 at most: of
+        // those 10 of 36, the highest is 1 once, 2 three times, 3 four
+        // times and 4 twice.
+        LuckCase{"OpenTestWhereTheSumOfSuccessesFails",
+                 {2, -16380, engine::DieMode::D6, true, 1},
+                 true,
+                 3,
+                 0.6},
+        LuckCase{"OpenTestHighestCountedWhereTheSumFails",
+                 {2, -16380, engine::DieMode::D6, true, 1},
+                 true,
+                 4,
+                 0.9}),
     testing_support::RowName());
 
 TEST(RollLuck, PoolsThatCanNeverBeCountedHaveNone) {
-    EXPECT_FALSE(engine::PoolLuck::of({-1, 4, engine::DieMode::D6, false, 6}, false));
-    EXPECT_FALSE(engine::PoolLuck::of({3, 4, engine::DieMode::D6, true, 0}, false));
+    for (bool openTest : {false, true}) {
+        EXPECT_FALSE(engine::PoolLuck::of({-1, 4, engine::DieMode::D6, false, 6}, openTest));
+        EXPECT_FALSE(engine::PoolLuck::of({3, 4, engine::DieMode::D6, true, 0}, openTest));
+        // Every die earns more than 32767 / 2: no two can be counted.
+        EXPECT_FALSE(engine::PoolLuck::of({2, -32760, engine::DieMode::D6, true, 1}, openTest));
+    }
 }
 
-// Under fair dice the mid-percentile has mean 1/2 and the variance the roll
-// reports, whatever the pool.
+// Under fair dice the mid-percentile of the rolls that can be counted has
+// mean 1/2 and the variance the roll reports, whatever the pool. The last
+// pool, Open Test, fails about a third of its rolls by the sum of its successes
+// (its totals may add up to 13 at most), the more often the larger they are.
 TEST(RollLuck, MomentsFitALongSeededRun) {
-    const engine::RollRequest pools[] = {{6, 5, engine::DieMode::D6, false, 6},
-                                         {4, 6, engine::DieMode::D8, true, 2}};
-    for (const engine::RollRequest& request : pools) {
+    const std::pair<engine::RollRequest, bool> pools[] = {
+        {{6, 5, engine::DieMode::D6, false, 6}, false},
+        {{4, 6, engine::DieMode::D8, true, 2}, false},
+        {{3, -10917, engine::DieMode::D6, true, 1}, true}};
+    for (const auto& [request, openTest] : pools) {
         engine::ClockSeededSource dice(20261217);
         constexpr int kRolls = 20000;
         double sum = 0;
         double squares = 0;
         double variance = 0;
-        const auto pool = engine::PoolLuck::of(request, false);
+        const auto pool = engine::PoolLuck::of(request, openTest);
         ASSERT_TRUE(pool);
-        for (int i = 0; i < kRolls; ++i) {
+        int counted = 0;
+        for (int i = 0; counted < kRolls; ++i) {
+            ASSERT_LT(i, 50 * kRolls);
             const engine::RollOutcome outcome = engine::evaluateRoll(request, dice);
-            ASSERT_TRUE(outcome.ok());
+            if (!outcome.ok()) continue;
+            ++counted;
             const engine::RollLuck luck = pool->luckOf(outcome.result);
             sum += luck.luck;
             squares += luck.luck * luck.luck;

@@ -51,6 +51,14 @@ TEST(FewestDice, HighestTotalIsTheClosedForm) {
     EXPECT_EQ(*engine::fewestDice({.openTest = true, .atLeast = 1, .chance = 0.99}).dice, 1);
 }
 
+// Bonus successes worth no points fail every roll, Open Test or not.
+TEST(FewestDice, NoOpenTestPoolWhenEveryRollFails) {
+    EXPECT_FALSE(
+        engine::fewestDice(
+            {.allowSuccess = true, .overNum = 0, .openTest = true, .atLeast = 1, .chance = 0.5})
+            .dice);
+}
+
 // Near the limits the count can pass 32767 and fail the roll: the chance
 // then falls again, and the search must still find the first pool.
 TEST(FewestDice, CountsPast32767AreMissesNotSuccesses) {
@@ -243,6 +251,10 @@ TEST(ChancesByDice, AreTheOddsOfEachPool) {
     const auto highest =
         engine::chancesByDice(pool(0, 4, engine::DieMode::D8, false, 6), true, 7, 1, 3);
     EXPECT_NEAR(highest[2], 1 - std::pow(7.0 / 8, 3), 1e-15);
+    // With bonus successes worth no points no roll can be counted, whatever
+    // its highest total.
+    EXPECT_EQ(engine::chancesByDice(pool(0, 4, engine::DieMode::D6, true, 0), true, 6, 1, 3),
+              std::vector<double>(3, 0.0));
 }
 
 // A block of rows anywhere is the odds of each of its pools, where a count

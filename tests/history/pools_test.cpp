@@ -2,9 +2,12 @@
 // read against a table of good and bad files.
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
+#include "history/json.h"
 #include "history/pool_store.h"
 #include "history/pools_file.h"
 #include "history/roll_log.h"
+#include "history/sqlite.h"
 #include "support/row_name.h"
 #include "support/temp_folder.h"
 
@@ -79,6 +82,59 @@ TEST_F(PoolStoreTest, NamesAreOneWhateverTheirCase) {
     EXPECT_EQ(store.find("FIREARMS")->name, "FireArms");
 }
 
+// Unicode's full case folding: a final sigma is a sigma, ß is "ss".
+TEST_F(PoolStoreTest, NamesAreOneWhateverTheirCaseInEveryScript) {
+    Pool wise = pool("\xce\xa3\xce\x9f\xce\xa6\xce\x9f\xce\xa3", 3, 4);  // ΣΟΦΟΣ
+    ASSERT_EQ(store.add(wise), "");
+    Pool lower = pool("\xcf\x83\xce\xbf\xcf\x86\xce\xbf\xcf\x82", 3, 4);  // σοφος
+    EXPECT_NE(store.add(lower), "");
+    Pool street = pool(
+        "Stra\xc3\x9f"
+        "e",
+        5, 5);  // Straße
+    ASSERT_EQ(store.add(street), "");
+    ASSERT_TRUE(store.find("STRASSE"));
+    EXPECT_EQ(store.find("STRASSE")->id, street.id);
+    EXPECT_EQ(names(store.list()).size(), 2u);
+}
+
+// A file whose keys were folded the old way (ς and ß kept as they are):
+// its pools are still found by any case, and two names that now fold
+// alike are both kept, the later one numbered.
+TEST_F(PoolStoreTest, KeysFoldedBeforeAreMadeAgain) {
+    const std::string path = folder.file("older.sqlite3");
+    {
+        history::RollLog older(path);
+        PoolStore olderStore(older);
+        olderStore.list();  // the file, at the version of today
+    }
+    {
+        history::Connection c(path, false);
+        c.execute(
+            "DELETE FROM settings WHERE key = 'pool_name_folding';"
+            "INSERT INTO pools (name, name_key, dice, target, mode, open_test, position) VALUES "
+            "('\xce\xa3\xce\x9f\xce\xa6\xce\x9f\xce\xa3', "
+            "'\xcf\x83\xce\xbf\xcf\x86\xce\xbf\xcf\x83', 3, 4, 'D6', 0, 1),"
+            "('\xcf\x83\xce\xbf\xcf\x86\xce\xbf\xcf\x82', "
+            "'\xcf\x83\xce\xbf\xcf\x86\xce\xbf\xcf\x82', 5, 4, 'D6', 0, 2),"
+            "('Stra\xc3\x9f"
+            "e', 'stra\xc3\x9f"
+            "e', 7, 4, 'D6', 0, 3);");
+    }
+    history::RollLog reopened(path);
+    PoolStore keys(reopened);
+    ASSERT_TRUE(keys.find("STRASSE"));
+    EXPECT_EQ(keys.find("strasse")->dice, 7);
+    EXPECT_EQ(names(keys.list()),
+              (std::vector<std::string>{"\xce\xa3\xce\x9f\xce\xa6\xce\x9f\xce\xa3",
+                                        "\xcf\x83\xce\xbf\xcf\x86\xce\xbf\xcf\x82 (2)",
+                                        "Stra\xc3\x9f"
+                                        "e"}));
+    EXPECT_EQ(keys.find("\xcf\x83\xce\xbf\xcf\x86\xce\xbf\xcf\x82")->dice, 3);
+    Pool again = pool("STRASSE", 1, 1);
+    EXPECT_NE(keys.add(again), "");
+}
+
 TEST_F(PoolStoreTest, SaveReplacesThePoolOfThatName) {
     Pool first = pool("Soak", 9, 5);
     ASSERT_EQ(store.save(first), "");
@@ -91,7 +147,8 @@ TEST_F(PoolStoreTest, SaveReplacesThePoolOfThatName) {
 
 TEST_F(PoolStoreTest, NamesAreOneToSixtyCharactersOnOneLine) {
     for (const std::string& bad :
-         std::vector<std::string>{"", "   ", "two\nlines", std::string(61, 'x')}) {
+         std::vector<std::string>{"", "   ", "two\nlines", std::string(61, 'x'), "\xff\xfe",
+                                  std::string("a\0b", 3), "a\x1b[2J", "a\xe2\x80\xa8z"}) {
         Pool p = pool(bad, 1, 4);
         EXPECT_NE(store.add(p), "") << bad;
     }
@@ -154,6 +211,54 @@ TEST_F(PoolStoreTest, AnUnusableDatabaseGivesNoPoolsAndSaysWhy) {
     EXPECT_NE(blockedStore.pausedReason(), "");
 }
 
+struct NameCase {
+    const char* name;
+    std::string poolName;
+    const char* refusal;  // empty: a good name
+};
+
+class PoolNameTest : public testing::TestWithParam<NameCase> {};
+
+// The one rule for a pool's name, whoever gives it: the dialog, the pools
+// file and korvessan-roll.
+TEST_P(PoolNameTest, IsRefusedWithItsReason) {
+    EXPECT_EQ(history::poolNameRefusal(GetParam().poolName), GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolNameTest,
+    testing::Values(
+        NameCase{"Plain", "Firearms", ""},
+        NameCase{"AccentsAndDice", "\xc3\x89p\xc3\xa9\x65 \xf0\x9f\x8e\xb2", ""},
+        NameCase{"NotUtf8", "Sneak\xff\xfe",
+                 "A pool's name must be UTF-8 text; this one has bytes that are not."},
+        NameCase{"Overlong", "\xc0\xaf",
+                 "A pool's name must be UTF-8 text; this one has bytes that are not."},
+        NameCase{"Nul", std::string("a\0b", 3),
+                 "A pool's name cannot hold a control character (U+0000)."},
+        NameCase{"Escape", "a\x1b[2J", "A pool's name cannot hold a control character (U+001B)."},
+        NameCase{"Tab", "a\tb", "A pool's name cannot hold a control character (U+0009)."},
+        NameCase{"Delete", "a\x7f", "A pool's name cannot hold a control character (U+007F)."},
+        NameCase{"C1", "a\xc2\x9b", "A pool's name cannot hold a control character (U+009B)."},
+        NameCase{"LineFeed", "a\nb", "A pool's name cannot hold a line break."},
+        NameCase{"NextLine", "a\xc2\x85", "A pool's name cannot hold a line break."},
+        NameCase{"LineSeparator", "a\xe2\x80\xa8z", "A pool's name cannot hold a line break."},
+        NameCase{"ParagraphSeparator", "a\xe2\x80\xa9z",
+                 "A pool's name cannot hold a line break."}),
+    testing_support::RowName());
+
+TEST(Json, AMemberGivenTwiceKeepsTheLastInItsPlace) {
+    std::string error;
+    const auto value = history::parseJson(R"({"a": 1, "b": 2, "a": 3, "c": 4, "b": 5})", error);
+    ASSERT_TRUE(value) << error;
+    ASSERT_EQ(value->members.size(), 3u);
+    EXPECT_EQ(value->members[0].name, "a");
+    EXPECT_EQ(value->members[0].value.number, 3);
+    EXPECT_EQ(value->members[1].name, "c");
+    EXPECT_EQ(value->members[2].name, "b");
+    EXPECT_EQ(value->member("b")->number, 5);
+}
+
 struct FileCase {
     const char* name;
     std::string text;
@@ -187,7 +292,18 @@ INSTANTIATE_TEST_SUITE_P(
                  file(R"({"name": "Dodge \u00e9\ud83c\udfb2", "dice": -3, "target": 32767, )"
                       R"("mode": "D8", "openTest": true, "colour": "red"})"),
                  ""},
+        FileCase{"ByteOrderMark", "\xef\xbb\xbf" + file(kGood), ""},
+        FileCase{"UnknownMembersUpToTheLimit",
+                 [] {
+                     std::string members;
+                     for (int i = 0; members.size() < 1'030'000; ++i) {
+                         members += "\"u" + std::to_string(i) + "\": 0, ";
+                     }
+                     return file("{" + members + kGood.substr(1));
+                 }(),
+                 ""},
         FileCase{"NotJson", "{\"format\": ", "not JSON (line 1, column 12"},
+        FileCase{"ByteOrderMarkTwice", "\xef\xbb\xbf\xef\xbb\xbf" + file(kGood), "not JSON"},
         FileCase{"TrailingComma", file(kGood + ","), "not JSON"},
         FileCase{"AnotherFormat", R"({"format": "other", "version": 1, "pools": []})",
                  "not a pools file"},
@@ -207,6 +323,24 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{
             "NameWithLineBreak",
             file(R"({"name": "a\nb", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+            "line break"},
+        FileCase{"NameNotUtf8",
+                 file("{\"name\": \"a\xff\xfe\", \"dice\": 7, \"target\": 4, \"mode\": \"D6\", "
+                      "\"openTest\": false}"),
+                 "Pool 1: \"name\": A pool's name must be UTF-8 text"},
+        FileCase{
+            "NameWithNul",
+            file(R"({"name": "a\u0000", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+            "control character (U+0000)"},
+        FileCase{
+            "NameWithEscape",
+            file(
+                R"({"name": "\u001b[2J", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
+            "control character (U+001B)"},
+        FileCase{
+            "NameWithLineSeparator",
+            file(
+                R"({"name": "a\u2028b", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
             "line break"},
         FileCase{
             "DiceFraction",
@@ -249,6 +383,13 @@ TEST(PoolsFile, WritesWhatItReadsBack) {
     EXPECT_EQ(reading.refusal, "");
     EXPECT_EQ(reading.pools, pools);
     EXPECT_EQ(history::readPoolsFile(history::writePoolsFile({})).refusal, "");
+}
+
+// A name kept before names were checked is written as UTF-8 all the same.
+TEST(PoolsFile, IsWrittenAsUtf8WhateverTheNames) {
+    const std::string text = history::writePoolsFile({pool("Sneak\xff\xfe", 7, 4)});
+    EXPECT_TRUE(base::isUtf8(text));
+    EXPECT_NE(text.find("\"Sneak\xef\xbf\xbd\xef\xbf\xbd\""), std::string::npos) << text;
 }
 
 }  // namespace

@@ -206,6 +206,42 @@ class PoolsTest : public QObject, private MainWindowFixture {
         QCOMPARE(poolItems(), (QStringList{"Firearms\tCtrl+1", "Soak\tCtrl+2"}));
     }
 
+    // The rule of the pools file and korvessan-roll: a name is one line of
+    // text, without control characters, as typed or pasted.
+    void aNameWithAControlCharacterIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("escape") << QString("a\x1b[2J")
+                                << "A pool's name cannot hold a control character (U+001B).";
+        QTest::newRow("nul") << QString(QChar(0)) + "a"
+                             << "A pool's name cannot hold a control character (U+0000).";
+        QTest::newRow("c1 control") << QString("a") + QChar(0x9B)
+                                    << "A pool's name cannot hold a control character (U+009B).";
+        QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b"
+                                        << "A pool's name cannot hold a line break.";
+        QTest::newRow("paragraph separator") << QString("a") + QChar(0x2029) + "b"
+                                             << "A pool's name cannot hold a line break.";
+    }
+    void aNameWithAControlCharacterIsRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        inManagePools([this, name, refusal](pools_dialog::PoolsDialog* dialog) {
+            onNextModal([name](QWidget* editor) {
+                auto* box = find<QLineEdit>(editor, "txtPoolName");
+                box->setText(name);
+                // Shown again after the refusal; then cancelled.
+                onNextModal([](QWidget* again) { QTest::keyClick(again, Qt::Key_Escape); });
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            click(dialog, "cmdAddPool");
+            QCOMPARE(fakes->messages.warnings.size(), 1);
+            QVERIFY2(fakes->messages.warnings[0].endsWith(": " + refusal),
+                     qPrintable(fakes->messages.warnings[0]));
+            QCOMPARE(listed(dialog), QStringList());
+        });
+        QVERIFY(store().list().empty());
+    }
+
     void importAndExportAPoolsFile() {
         addPool({.name = "Firearms", .dice = 7, .target = 4});
         const std::string good = fakes->folder.file("good.json");

@@ -159,6 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"HistoryWithOperands", {"--history", "3", "4"}, "DICE"},
         BadArgsCase{"HistoryZero", {"--history=0"}, "--history"},
         BadArgsCase{"LuckWithOdds", {"--luck", "--odds", "3", "4"}, "--luck"},
+        BadArgsCase{
+            "LogWithOdds", {"--odds", "--log", "3", "4"}, "--log cannot be used with --odds"},
+        BadArgsCase{"LogWithNeed",
+                    {"--need", "2", "--chance", "0.9", "--log", "4"},
+                    "--log cannot be used with --need"},
+        BadArgsCase{"LuckWithNeed",
+                    {"--need", "2", "--chance", "0.9", "--luck", "4"},
+                    "--luck cannot be used with --need"},
+        BadArgsCase{"RepeatWithNeed",
+                    {"--need", "2", "--chance", "0.9", "--repeat", "3", "4"},
+                    "--repeat cannot be used with --need"},
+        BadArgsCase{"LuckWithPools", {"--pools", "--luck"}, "--luck cannot be used with --pools"},
+        BadArgsCase{"LogWithOddsOfASavedPool",
+                    {"--pool", "Soak", "--odds", "--log"},
+                    "--log cannot be used with --odds"},
         BadArgsCase{"PoolWithOperands", {"--pool", "Soak", "3", "4"}, "DICE"},
         BadArgsCase{"PoolWithItsOwnMode", {"--pool", "Soak", "--d8"}, "--d8"},
         BadArgsCase{"PoolsWithHistory", {"--pools", "--history"}, "cannot be used"},
@@ -166,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"SavePoolFractionTarget", {"--save-pool", "Soak", "3", "4.5"}, "whole number"},
         BadArgsCase{"SavePoolNameTooLong", {"--save-pool", std::string(61, 'x'), "3", "4"}, "60"},
         BadArgsCase{"SavePoolEmptyName", {"--save-pool", " ", "3", "4"}, "name"},
+        BadArgsCase{"SavePoolNameNotUtf8",
+                    {"--save-pool", "Sneak\xff\xfe", "3", "4"},
+                    "--save-pool: A pool's name must be UTF-8 text"},
+        BadArgsCase{"SavePoolNameWithEscape",
+                    {"--save-pool", "a\x1b[2J", "3", "4"},
+                    "--save-pool: A pool's name cannot hold a control character (U+001B)."},
+        BadArgsCase{"SavePoolNameWithLineSeparator",
+                    {"--save-pool", "a\xe2\x80\xa8z", "3", "4"},
+                    "--save-pool: A pool's name cannot hold a line break."},
         BadArgsCase{"NeedWithoutChance", {"--need", "2", "4"}, "--chance"},
         BadArgsCase{"ChanceOfOne", {"--need", "2", "--chance", "1", "4"}, "--chance"},
         BadArgsCase{"NeedZero", {"--need", "0", "--chance", "0.5", "4"}, "--need"},
@@ -306,6 +330,18 @@ TEST_F(RollCliTest, LoggedRollsComeBackFromTheHistory) {
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
 }
 
+// "--label=" gives an empty label, and leaves DICE and TARGET to the roll.
+TEST_F(RollCliTest, AnEmptyLabelIsALabel) {
+    source.push({5, 2});
+    auto output = run({"--log", "--label=", "2", "4"});
+    ASSERT_EQ(output.status, 0) << output.err;
+    EXPECT_EQ(output.out, "05 02 \n#D:2 TN:4 H#:5 S:1\n");
+    const auto logged = testing_support::Json::parse(run({"--history", "--json"}).out);
+    ASSERT_EQ(logged.items.size(), 1u);
+    EXPECT_EQ(logged.items[0]["label"].text, "");
+    EXPECT_EQ(run({"--over=", "2", "4"}).status, 2) << "an empty value is still checked";
+}
+
 TEST_F(RollCliTest, ALogThatCannotBeWrittenCostsNoRoll) {
     folder.write("data", "a file where the log's folder should be");
     source.push({5});
@@ -388,6 +424,12 @@ TEST_F(RollCliTest, NeedPrintsTheFewestDice) {
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "dice none\n");
     EXPECT_EQ(none.err, "");
+
+    // Bonus successes worth 0 points fail every roll, Open Test too.
+    auto failing = run(
+        {"--need", "2", "--chance", "0.5", "--open-test", "--allow-success", "--over", "0", "4"});
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_EQ(failing.out, "dice none\n");
 }
 
 TEST_F(RollCliTest, VersionAndHelp) {
