@@ -22,6 +22,11 @@ namespace about_dialog {
 
 namespace {
 
+// The points per bonus success a new installation has, as the box shows it.
+QString defaultOverNumText() {
+    return QString::fromStdString(engine::numberText(engine::kDefaultOverNum));
+}
+
 // The launcher's message: the window's own message box, over this dialog.
 class DialogMessage final : public launcher::MessageSink {
   public:
@@ -84,7 +89,7 @@ AboutDialog::AboutDialog(ui_common::WindowServices services)
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setPalette(blackText);
 
-    m_txtOverNum = new QLineEdit("6", this);
+    m_txtOverNum = new QLineEdit(defaultOverNumText(), this);
     m_txtOverNum->setObjectName("txtOverNum");
     m_txtOverNum->setGeometry(placeOf("txtOverNum"));
     m_txtOverNum->setAlignment(Qt::AlignCenter);
@@ -153,10 +158,10 @@ void AboutDialog::loadRoutine() {
     m_lblTitle->setText(ui_common::appTitle());
     m_chkOverSuccess->setChecked(m_services.settings.current().allowSuccess);
     // The box's earlier contents were discarded when the dialog closed: it
-    // starts from "6" and the setting is written over it.
+    // starts from the default and the setting is written over it.
     {
         QSignalBlocker quiet(m_txtOverNum);
-        m_txtOverNum->setText("6");
+        m_txtOverNum->setText(defaultOverNumText());
     }
     const QString value =
         QString::fromStdString(engine::numberText(m_services.settings.current().overNum));

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/roll.h"
+
 namespace engine {
 
 namespace {
@@ -150,7 +152,7 @@ std::string normaliseOverNumText(std::string_view text, std::string_view decimal
         if (next == current) break;
         current = std::move(next);
     }
-    if (leadingNumber(current) == 0.0) return "6";
+    if (leadingNumber(current) == 0.0) return numberText(kDefaultOverNum);
     return current;
 }
 

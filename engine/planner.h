@@ -28,7 +28,7 @@ struct PlanGoal {
     double targetNumber = 4;
     DieMode mode = DieMode::D6;
     bool allowSuccess = false;
-    std::int16_t overNum = 6;
+    std::int16_t overNum = kDefaultOverNum;
     bool openTest = false;  // the goal is a highest total, not successes
     int atLeast = 1;        // k >= 1
     double chance = 0.9;    // p, in (0, 1)

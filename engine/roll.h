@@ -20,12 +20,16 @@ const char* dieModeName(DieMode mode);
 // The mode of that name; nothing for any other text.
 std::optional<DieMode> dieModeNamed(std::string_view name);
 
+// The points per bonus success a new installation has, and that a missing
+// or unreadable setting falls back to.
+inline constexpr std::int16_t kDefaultOverNum = 6;
+
 struct RollRequest {
     std::int16_t diceCount = 0;
     double targetNumber = 0.0;
     DieMode mode = DieMode::D6;
     bool allowSuccess = false;
-    std::int16_t overNum = 6;
+    std::int16_t overNum = kDefaultOverNum;
     friend bool operator==(const RollRequest&, const RollRequest&) = default;
 };
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/roll.h"
+
 namespace startup {
 
 struct Settings {
@@ -11,7 +13,7 @@ struct Settings {
     bool allowSuccess = false;
     // How many points above the target number earn one bonus success; any
     // 16-bit value, 0 and negatives included, as the file gives it.
-    std::int16_t overNum = 6;
+    std::int16_t overNum = engine::kDefaultOverNum;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

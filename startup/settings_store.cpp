@@ -38,14 +38,16 @@ void SettingsStore::unsubscribe(int id) {
 }
 
 void SettingsStore::load(const std::string& file) {
-    std::string text = readIniValue(m_context, file, kSettingsSection, "AllowSuccess");
-    if (text.empty()) text = "0";
-    m_current.allowSuccess = text != "0";
+    // A missing value is "0": bonus successes off.
+    const std::string allow = readIniValue(m_context, file, kSettingsSection, "AllowSuccess");
+    m_current.allowSuccess = !allow.empty() && allow != "0";
 
-    text = readIniValue(m_context, file, kSettingsSection, "OverNum");
-    if (text.empty()) text = "6";
-    // A hand-edited number beyond 16 bits has no value here: keep the default.
-    m_current.overNum = engine::toInt16(engine::leadingNumber(text)).value_or(std::int16_t{6});
+    // A missing value, or a hand-edited number beyond 16 bits, has no value
+    // here: keep the default.
+    const std::string overNum = readIniValue(m_context, file, kSettingsSection, "OverNum");
+    m_current.overNum = overNum.empty() ? engine::kDefaultOverNum
+                                        : engine::toInt16(engine::leadingNumber(overNum))
+                                              .value_or(engine::kDefaultOverNum);
 }
 
 std::optional<std::string> SettingsStore::save(bool allowSuccess, const std::string& overNumText) {
