@@ -135,6 +135,10 @@ void RollLog::openFile() {
     if (m_limits.checkOnOpen && version > 0 && !quickCheck(c)) {
         throw SqliteError(SqliteError::kCorrupt, "it failed SQLite's quick check");
     }
+    // A new file gives back the space of dropped rolls when asked. SQLite
+    // takes this only before anything is written to the file, the switch to
+    // WAL included; a file made without it is converted by upgradeSchema.
+    if (version == 0) c.execute("PRAGMA auto_vacuum = INCREMENTAL");
     // Several writers at once, and a committed roll survives the program
     // being killed right after.
     c.execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");

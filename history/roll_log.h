@@ -13,7 +13,8 @@
 // again. A file that is not a database, or fails SQLite's quick check, is
 // renamed "<file>.damaged-YYYYMMDD-HHMMSS" (its journal files likewise) and
 // a new log is started, which notice() says once. Nothing else is ever
-// deleted but the oldest rolls past the caps.
+// deleted but the oldest rolls past the caps, whose space goes back to the
+// disk.
 #pragma once
 
 #include <cstdint>
