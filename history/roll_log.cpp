@@ -9,9 +9,10 @@
 #include <utility>
 
 #include "base/paths.h"
+#include "history/lock_file.h"
 #include "history/schema.h"
+#include "history/set_aside.h"
 #include "history/sqlite.h"
-#include "history/time_text.h"
 
 namespace history {
 
@@ -70,23 +71,21 @@ std::int64_t nowSeconds() {
         .count();
 }
 
-// "YYYYMMDD-HHMMSS" in local time, for the name a damaged file is set aside
-// under.
-std::string stamp(std::int64_t seconds) {
-    std::string text;
-    for (char c : localTimeText(seconds)) {
-        if (c == ' ') {
-            text += '-';
-        } else if (c != '-' && c != ':') {
-            text += c;
-        }
-    }
-    return text;
-}
-
 std::string describe(const SqliteError& error) {
     if (error.busy()) return "another program held it locked for too long";
     return error.what();
+}
+
+// Waits for the lock as SQLite waits for its own, up to the busy timeout.
+void take(LockFile& lock, LockFile::Kind kind, int milliseconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!lock.tryLock(kind)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw SqliteError(SqliteError::kBusy, "its lock file was held too long");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 }  // namespace
@@ -107,26 +106,59 @@ void RollLog::pause(const std::string& reason) {
     m_pausedReason = "The roll log is paused: " + m_path + " " + reason + ".";
 }
 
-void RollLog::setAside() {
+std::string RollLog::lockPath() const { return m_path + ".lock"; }
+
+bool RollLog::stillDamaged() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(m_path, ignored)) return false;
+    try {
+        Connection check(m_path, false);
+        check.setBusyTimeout(m_limits.busyTimeoutMilliseconds);
+        schemaVersion(check);
+        return !quickCheck(check);
+    } catch (const SqliteError& error) {
+        if (error.damaged()) return true;
+        throw;
+    }
+}
+
+void RollLog::replaceDamaged() {
     m_connection.reset();
-    const std::string aside = m_path + ".damaged-" + stamp(nowSeconds());
-    std::error_code error;
-    std::filesystem::rename(m_path, aside, error);
-    if (error) throw std::system_error(error);
-    // The damaged file's journals must not be played into the new file.
-    for (const char* journal : {"-wal", "-shm", "-journal"}) {
-        std::error_code ignored;
-        if (std::filesystem::exists(m_path + journal, ignored)) {
-            std::filesystem::rename(m_path + journal, aside + journal, ignored);
+    LockFile lock(lockPath());
+    if (!lock.opened()) throw SetAsideError(lock.error());
+    take(lock, LockFile::Kind::Exclusive, m_limits.busyTimeoutMilliseconds);
+    // Another program may have found the same damage first, set the file
+    // aside and begun a new log in its place: that one is used as it is.
+    if (stillDamaged()) {
+        const std::string aside = setAsideDamaged(m_path, nowSeconds());
+        m_notice = "The roll log " + m_path + " was damaged: it was set aside as " + aside +
+                   " and a new log was started.";
+    }
+    // The new log is made while no other program can open the path.
+    openWaitingForOthers();
+}
+
+void RollLog::openForWriting() {
+    const std::filesystem::path folder = std::filesystem::path(m_path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    {
+        // Where the lock file can be neither made nor opened, in a folder
+        // that cannot be written, no program can make or set aside a log
+        // there either: the log is opened without it.
+        LockFile lock(lockPath());
+        if (lock.opened()) take(lock, LockFile::Kind::Shared, m_limits.busyTimeoutMilliseconds);
+        try {
+            openWaitingForOthers();
+            return;
+        } catch (const SqliteError& error) {
+            m_connection.reset();
+            if (!error.damaged()) throw;
         }
     }
-    m_notice = "The roll log " + m_path + " was damaged: it was set aside as " + aside +
-               " and a new log was started.";
+    replaceDamaged();
 }
 
 void RollLog::openFile() {
-    const std::filesystem::path folder = std::filesystem::path(m_path).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder);
     m_connection = std::make_unique<Connection>(m_path, true);
     Connection& c = *m_connection;
     c.setBusyTimeout(m_limits.busyTimeoutMilliseconds);
@@ -176,17 +208,14 @@ bool RollLog::ensureOpen() {
         return false;
     }
     try {
-        try {
-            openWaitingForOthers();
-        } catch (const SqliteError& error) {
-            if (!error.damaged()) throw;
-            setAside();
-            openWaitingForOthers();
-        }
+        openForWriting();
         m_pausedReason.clear();
         return true;
     } catch (const SqliteError& error) {
         pause("cannot be opened (" + describe(error) + ")");
+    } catch (const SetAsideError& error) {
+        pause(std::string("cannot be opened (it is damaged and could not be set aside: ") +
+              error.what() + ")");
     } catch (const std::filesystem::filesystem_error& error) {
         pause("cannot be opened (" + error.code().message() + ")");
     } catch (const std::exception& error) {
@@ -205,8 +234,7 @@ bool RollLog::attempt(const std::function<void(Connection&)>& work) {
             // Damage found while working: set the file aside and carry on in
             // a new one.
             if (!error.damaged()) throw;
-            setAside();
-            openFile();
+            replaceDamaged();
             work(*m_connection);
         }
         m_pausedReason.clear();
@@ -215,6 +243,10 @@ bool RollLog::attempt(const std::function<void(Connection&)>& work) {
         pause("cannot be used (" + describe(error) + ")");
         // A file still damaged after a fresh start is not kept open.
         if (error.damaged()) m_connection.reset();
+    } catch (const SetAsideError& error) {
+        pause(std::string("cannot be used (it is damaged and could not be set aside: ") +
+              error.what() + ")");
+        m_connection.reset();
     } catch (const std::exception& error) {
         pause(std::string("cannot be used (") + error.what() + ")");
         m_connection.reset();

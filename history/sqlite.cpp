@@ -18,6 +18,7 @@ void check(sqlite3* db, int code) {
 }  // namespace
 
 static_assert(SqliteError::kCorrupt == SQLITE_CORRUPT);
+static_assert(SqliteError::kBusy == SQLITE_BUSY);
 
 bool SqliteError::damaged() const { return m_code == SQLITE_NOTADB || m_code == SQLITE_CORRUPT; }
 

@@ -21,6 +21,8 @@ class SqliteError : public std::runtime_error {
   public:
     // SQLite's SQLITE_CORRUPT, for a damage this program finds itself.
     static constexpr int kCorrupt = 11;
+    // SQLite's SQLITE_BUSY, for a lock of this program's own held too long.
+    static constexpr int kBusy = 5;
 
     SqliteError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
     // SQLite's primary result code (SQLITE_FULL, SQLITE_BUSY, ...).

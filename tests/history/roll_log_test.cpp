@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <latch>
+#include <map>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -45,6 +49,20 @@ RollRecord roll(int dice, double target, std::vector<std::int16_t> totals, int s
 // The bytes of the log's main file on disk, once no program has it open:
 // closing the last connection writes the WAL into it (a checkpoint).
 std::uintmax_t bytesOnDisk(const std::string& path) { return std::filesystem::file_size(path); }
+
+// The files a damaged log was set aside as (journals left out): their
+// names and bytes.
+std::map<std::string, std::string> setAsideFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("history.sqlite3.damaged-", 0) == 0 && !name.ends_with("-wal") &&
+            !name.ends_with("-shm") && !name.ends_with("-journal")) {
+            files[name] = testing_support::TempFolder::readFile(entry.path().string());
+        }
+    }
+    return files;
+}
 
 class RollLogTest : public testing::Test {
   protected:
@@ -378,6 +396,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedFileTest,
                          testing::Values(DamageCase{"NotADatabase", false},
                                          DamageCase{"DamagedPages", true}),
                          testing_support::RowName());
+
+// The set-aside name is stamped to the second: a damage within the same
+// second takes a name of its own, and no set-aside file is ever replaced.
+TEST_F(RollLogTest, DamagesWithinOneSecondAreEachKept) {
+    std::filesystem::create_directories(folder.file("data"));
+    std::set<std::string> damaged;
+    for (char fill : {'x', 'y', 'z'}) {
+        const std::string bytes(5000, fill);
+        damaged.insert(bytes);
+        folder.write("data/history.sqlite3", bytes);
+        RollLog log(path());
+        ASSERT_TRUE(log.available()) << log.pausedReason();
+        // The notice names the file that holds these bytes now.
+        const std::string notice = log.takeNotice();
+        const auto kept = setAsideFiles(folder.file("data"));
+        const auto named = std::find_if(kept.begin(), kept.end(), [&](const auto& file) {
+            return notice.find(file.first + " and a new log") != std::string::npos;
+        });
+        ASSERT_NE(named, kept.end()) << notice;
+        EXPECT_TRUE(named->second == bytes) << notice;
+    }
+    std::set<std::string> kept;
+    for (const auto& file : setAsideFiles(folder.file("data"))) kept.insert(file.second);
+    EXPECT_TRUE(kept == damaged) << kept.size() << " of the 3 damaged files are kept";
+}
+
+// Several logs over one damaged file at once (two windows, a window and
+// korvessan-roll): one sets it aside and says so, the others find the new
+// log in its place; the damaged bytes are kept and every roll is logged.
+TEST_F(RollLogTest, LogsRacingOnADamagedFileSetItAsideOnce) {
+    constexpr int kLogs = 3;
+    std::mt19937 random(1217);
+    for (int trial = 0; trial < 20; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        testing_support::TempFolder where;
+        const std::string file = where.file("history.sqlite3");
+        std::string damaged(20000, '\0');
+        for (char& c : damaged) c = static_cast<char>(random());
+        where.write("history.sqlite3", damaged);
+        std::latch start(kLogs);
+        std::vector<std::string> notices(kLogs);
+        std::vector<std::string> failures(kLogs);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kLogs; ++i) {
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                RollLog log(file);
+                RollRecord r = roll(i + 1, 4, {3}, 0);
+                if (!log.append(r)) failures[i] = log.pausedReason();
+                notices[i] = log.takeNotice();
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(failures, std::vector<std::string>(kLogs));
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), std::string()), kLogs - 1);
+        const auto kept = setAsideFiles(where.path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(kept.begin()->second == damaged) << "the set-aside file holds other bytes";
+        RollLog log(file);
+        EXPECT_EQ(log.latest(10).size(), static_cast<std::size_t>(kLogs));
+    }
+}
 
 TEST_F(RollLogTest, AFolderThatCannotBeMadePausesTheLog) {
     folder.write("data", "a file where the folder should be");
