@@ -158,6 +158,32 @@ void RollLog::openForWriting() {
     replaceDamaged();
 }
 
+bool RollLog::openForReading() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(m_path, ignored)) return false;
+    // Where SQLite cannot make the files it keeps beside a log in WAL mode,
+    // the log is read as a file nobody changes: only when no WAL beside it
+    // holds rolls not yet in the file itself.
+    const bool walHoldsRolls = std::filesystem::file_size(m_path + "-wal", ignored) > 0 && !ignored;
+    for (const Connection::Reading reading :
+         {Connection::Reading::Shared, Connection::Reading::Immutable}) {
+        if (reading == Connection::Reading::Immutable && walHoldsRolls) break;
+        try {
+            auto connection = std::make_unique<Connection>(m_path, reading);
+            connection->setBusyTimeout(m_limits.busyTimeoutMilliseconds);
+            // A file of a newer version is not read, nor a new empty one.
+            const int version = schemaVersion(*connection);
+            if (version < 1 || version > kSchemaVersion) return false;
+            m_connection = std::move(connection);
+            m_readOnly = true;
+            return true;
+        } catch (const SqliteError&) {
+            // Read as a file nobody changes, next.
+        }
+    }
+    return false;
+}
+
 void RollLog::openFile() {
     m_connection = std::make_unique<Connection>(m_path, true);
     Connection& c = *m_connection;
@@ -207,21 +233,32 @@ bool RollLog::ensureOpen() {
         m_pausedReason = "The roll log is paused: there is no per-user data folder to keep it in.";
         return false;
     }
+    m_readOnly = false;
+    std::string reason;
+    // Reading must work where writing cannot (a read-only folder or file),
+    // but not where the file is damaged or another program holds it.
+    bool mayRead = true;
     try {
         openForWriting();
         m_pausedReason.clear();
         return true;
     } catch (const SqliteError& error) {
-        pause("cannot be opened (" + describe(error) + ")");
+        reason = describe(error);
+        mayRead = !error.busy() && !error.damaged();
     } catch (const SetAsideError& error) {
-        pause(std::string("cannot be opened (it is damaged and could not be set aside: ") +
-              error.what() + ")");
+        reason = std::string("it is damaged and could not be set aside: ") + error.what();
+        mayRead = false;
     } catch (const std::filesystem::filesystem_error& error) {
-        pause("cannot be opened (" + error.code().message() + ")");
+        reason = error.code().message();
     } catch (const std::exception& error) {
-        pause(std::string("cannot be opened (") + error.what() + ")");
+        reason = error.what();
     }
     m_connection.reset();
+    if (mayRead && openForReading()) {
+        m_pausedReason.clear();
+        return true;
+    }
+    pause("cannot be opened (" + reason + ")");
     return false;
 }
 
@@ -233,7 +270,7 @@ bool RollLog::attempt(const std::function<void(Connection&)>& work) {
         } catch (const SqliteError& error) {
             // Damage found while working: set the file aside and carry on in
             // a new one.
-            if (!error.damaged()) throw;
+            if (!error.damaged() || m_readOnly) throw;
             replaceDamaged();
             work(*m_connection);
         }
@@ -241,8 +278,9 @@ bool RollLog::attempt(const std::function<void(Connection&)>& work) {
         return true;
     } catch (const SqliteError& error) {
         pause("cannot be used (" + describe(error) + ")");
-        // A file still damaged after a fresh start is not kept open.
-        if (error.damaged()) m_connection.reset();
+        // A file still damaged after a fresh start is not kept open, nor one
+        // opened only to read: the next attempt tries to write it again.
+        if (error.damaged() || m_readOnly) m_connection.reset();
     } catch (const SetAsideError& error) {
         pause(std::string("cannot be used (it is damaged and could not be set aside: ") +
               error.what() + ")");

@@ -10,7 +10,8 @@
 // nothing is lost or doubled. The log can never cost a roll: a file that
 // cannot be opened or written pauses the log (pausedReason() says why in one
 // sentence) and every call returns empty or false; the next write tries
-// again. A file that is not a database, or fails SQLite's
+// again. A file that can be read but not written (a read-only folder or
+// file) is still read. A file that is not a database, or fails SQLite's
 // quick check, is set aside as "<file>.damaged-YYYYMMDD-HHMMSS" (its
 // journal files likewise; "-2", "-3", ... where the name is taken, as no
 // file is ever replaced) and a new log is started, which takeNotice() says
@@ -111,6 +112,9 @@ class RollLog {
     // Opens the file to write it, under the shared lock; a damaged file is
     // replaced (below). Throws.
     void openForWriting();
+    // Opens the file only to read it, where it cannot be written; false
+    // where it cannot be read either.
+    bool openForReading();
     void openFile();
     void openWaitingForOthers();
     // Under the exclusive lock: sets the damaged file aside, unless another
@@ -126,6 +130,8 @@ class RollLog {
     std::unique_ptr<Connection> m_connection;
     std::string m_pausedReason;
     std::string m_notice;
+    // Opened only to read: the next write opens it afresh.
+    bool m_readOnly = false;
 };
 
 }  // namespace history

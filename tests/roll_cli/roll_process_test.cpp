@@ -1,10 +1,12 @@
 // korvessan-roll itself, started as processes of their own: several at once
-// on one damaged log.
+// on one damaged log, and reading a log in a folder it may not write to.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "history/roll_log.h"
 #include "support/child_process.h"
@@ -19,7 +21,8 @@ using testing_support::PrintTo;
 using testing_support::StartGate;
 using testing_support::TempFolder;
 
-// The user's data folder, with characters that mean something in a URI.
+// The user's data folder, with characters that mean something in a URI
+// (SQLite opens a file it only reads through one).
 constexpr const char* kDataHome = "data ?#%\xc3\xa9";
 constexpr const char* kLogFolder = "data ?#%\xc3\xa9/korvessan-dice";
 
@@ -104,5 +107,65 @@ TEST_P(DamagedLogRaceTest, ProgramsStartedAtOnceSetTheFileAsideOnceAndKeepItsByt
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedLogRaceTest,
                          testing::Values(RaceCase{"TwoPrograms", 2}, RaceCase{"ThreePrograms", 3}),
                          testing_support::RowName());
+
+struct ReadingCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* shows;
+};
+
+class ReadOnlyFolderTest : public testing::TestWithParam<ReadingCase> {};
+
+// A log that can be read but not written (its folder is read-only, so the
+// files SQLite keeps beside a log it writes cannot be made there) is still
+// read, and nothing is made or changed in its folder.
+TEST_P(ReadOnlyFolderTest, ReadingWorksWhereWritingCannot) {
+    TempFolder home;
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--log", "--label", "Sneak", "3", "4"},
+          std::vector<std::string>{"--save-pool", "Soak", "9", "5"}}) {
+        auto writing = start(home, args, "writing");
+        ASSERT_EQ(writing->wait(), 0) << writing->err();
+    }
+    const std::string folder = home.file(kLogFolder);
+    std::set<std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        before.insert(entry.path().filename().string());
+    }
+    ::chmod(folder.c_str(), 0555);
+    // Whether the folder is read-only to a program started as korvessan-roll
+    // is started below; where it is not (root who cannot give up his rights
+    // over files), there is nothing to test.
+    ChildProcess probe(ChildSetup{.program = "/bin/sh",
+                                  .args = {"-c", ": > \"$1\"", "sh", folder + "/probe"},
+                                  .environment = {},
+                                  .outputs = home.file("probe"),
+                                  .boundByPermissions = true});
+    if (probe.wait() == 0) {
+        ::chmod(folder.c_str(), 0755);
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    }
+
+    auto reading = start(home, GetParam().args, "reading", true);
+    const int status = reading->wait();
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(status, 0) << reading->err();
+    EXPECT_EQ(reading->err(), "");
+    EXPECT_NE(reading->out().find(GetParam().shows), std::string::npos) << reading->out();
+    std::set<std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        after.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOnlyFolderTest,
+    testing::Values(ReadingCase{"History", {"--history"}, "\tSneak\t3 D6 vs 4\t"},
+                    ReadingCase{"HistoryCsv", {"--history", "--csv"}, ",Sneak,3,4,"},
+                    ReadingCase{"Pools", {"--pools"}, "Soak\t9\t5\tD6\t0\n"},
+                    ReadingCase{"PoolsJson", {"--pools", "--json"}, "\"Soak\""},
+                    ReadingCase{"RollASavedPool", {"--pool", "Soak"}, "#D:9 TN:5"}),
+    testing_support::RowName());
 
 }  // namespace
