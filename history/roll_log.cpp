@@ -9,9 +9,10 @@
 #include <utility>
 
 #include "base/paths.h"
+#include "history/lock_file.h"
 #include "history/schema.h"
+#include "history/set_aside.h"
 #include "history/sqlite.h"
-#include "history/time_text.h"
 
 namespace history {
 
@@ -70,23 +71,21 @@ std::int64_t nowSeconds() {
         .count();
 }
 
-// "YYYYMMDD-HHMMSS" in local time, for the name a damaged file is set aside
-// under.
-std::string stamp(std::int64_t seconds) {
-    std::string text;
-    for (char c : localTimeText(seconds)) {
-        if (c == ' ') {
-            text += '-';
-        } else if (c != '-' && c != ':') {
-            text += c;
-        }
-    }
-    return text;
-}
-
 std::string describe(const SqliteError& error) {
     if (error.busy()) return "another program held it locked for too long";
     return error.what();
+}
+
+// Waits for the lock as SQLite waits for its own, up to the busy timeout.
+void take(LockFile& lock, LockFile::Kind kind, int milliseconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!lock.tryLock(kind)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw SqliteError(SqliteError::kBusy, "its lock file was held too long");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 }  // namespace
@@ -107,26 +106,85 @@ void RollLog::pause(const std::string& reason) {
     m_pausedReason = "The roll log is paused: " + m_path + " " + reason + ".";
 }
 
-void RollLog::setAside() {
+std::string RollLog::lockPath() const { return m_path + ".lock"; }
+
+bool RollLog::stillDamaged() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(m_path, ignored)) return false;
+    try {
+        Connection check(m_path, false);
+        check.setBusyTimeout(m_limits.busyTimeoutMilliseconds);
+        schemaVersion(check);
+        return !quickCheck(check);
+    } catch (const SqliteError& error) {
+        if (error.damaged()) return true;
+        throw;
+    }
+}
+
+void RollLog::replaceDamaged() {
     m_connection.reset();
-    const std::string aside = m_path + ".damaged-" + stamp(nowSeconds());
-    std::error_code error;
-    std::filesystem::rename(m_path, aside, error);
-    if (error) throw std::system_error(error);
-    // The damaged file's journals must not be played into the new file.
-    for (const char* journal : {"-wal", "-shm", "-journal"}) {
-        std::error_code ignored;
-        if (std::filesystem::exists(m_path + journal, ignored)) {
-            std::filesystem::rename(m_path + journal, aside + journal, ignored);
+    LockFile lock(lockPath());
+    if (!lock.opened()) throw SetAsideError(lock.error());
+    take(lock, LockFile::Kind::Exclusive, m_limits.busyTimeoutMilliseconds);
+    // Another program may have found the same damage first, set the file
+    // aside and begun a new log in its place: that one is used as it is.
+    if (stillDamaged()) {
+        const std::string aside = setAsideDamaged(m_path, nowSeconds());
+        m_notice = "The roll log " + m_path + " was damaged: it was set aside as " + aside +
+                   " and a new log was started.";
+    }
+    // The new log is made while no other program can open the path.
+    openWaitingForOthers();
+}
+
+void RollLog::openForWriting() {
+    const std::filesystem::path folder = std::filesystem::path(m_path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    {
+        // Where the lock file can be neither made nor opened, in a folder
+        // that cannot be written, no program can make or set aside a log
+        // there either: the log is opened without it.
+        LockFile lock(lockPath());
+        if (lock.opened()) take(lock, LockFile::Kind::Shared, m_limits.busyTimeoutMilliseconds);
+        try {
+            openWaitingForOthers();
+            return;
+        } catch (const SqliteError& error) {
+            m_connection.reset();
+            if (!error.damaged()) throw;
         }
     }
-    m_notice = "The roll log " + m_path + " was damaged: it was set aside as " + aside +
-               " and a new log was started.";
+    replaceDamaged();
+}
+
+bool RollLog::openForReading() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(m_path, ignored)) return false;
+    // Where SQLite cannot make the files it keeps beside a log in WAL mode,
+    // the log is read as a file nobody changes: only when no WAL beside it
+    // holds rolls not yet in the file itself.
+    const bool walHoldsRolls = std::filesystem::file_size(m_path + "-wal", ignored) > 0 && !ignored;
+    for (const Connection::Reading reading :
+         {Connection::Reading::Shared, Connection::Reading::Immutable}) {
+        if (reading == Connection::Reading::Immutable && walHoldsRolls) break;
+        try {
+            auto connection = std::make_unique<Connection>(m_path, reading);
+            connection->setBusyTimeout(m_limits.busyTimeoutMilliseconds);
+            // A file of a newer version is not read, nor a new empty one.
+            const int version = schemaVersion(*connection);
+            if (version < 1 || version > kSchemaVersion) return false;
+            m_connection = std::move(connection);
+            m_readOnly = true;
+            return true;
+        } catch (const SqliteError&) {
+            // Read as a file nobody changes, next.
+        }
+    }
+    return false;
 }
 
 void RollLog::openFile() {
-    const std::filesystem::path folder = std::filesystem::path(m_path).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder);
     m_connection = std::make_unique<Connection>(m_path, true);
     Connection& c = *m_connection;
     c.setBusyTimeout(m_limits.busyTimeoutMilliseconds);
@@ -135,6 +193,10 @@ void RollLog::openFile() {
     if (m_limits.checkOnOpen && version > 0 && !quickCheck(c)) {
         throw SqliteError(SqliteError::kCorrupt, "it failed SQLite's quick check");
     }
+    // A new file gives back the space of dropped rolls when asked. SQLite
+    // takes this only before anything is written to the file, the switch to
+    // WAL included; a file made without it is converted by upgradeSchema.
+    if (version == 0) c.execute("PRAGMA auto_vacuum = INCREMENTAL");
     // Several writers at once, and a committed roll survives the program
     // being killed right after.
     c.execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
@@ -171,24 +233,32 @@ bool RollLog::ensureOpen() {
         m_pausedReason = "The roll log is paused: there is no per-user data folder to keep it in.";
         return false;
     }
+    m_readOnly = false;
+    std::string reason;
+    // Reading must work where writing cannot (a read-only folder or file),
+    // but not where the file is damaged or another program holds it.
+    bool mayRead = true;
     try {
-        try {
-            openWaitingForOthers();
-        } catch (const SqliteError& error) {
-            if (!error.damaged()) throw;
-            setAside();
-            openWaitingForOthers();
-        }
+        openForWriting();
         m_pausedReason.clear();
         return true;
     } catch (const SqliteError& error) {
-        pause("cannot be opened (" + describe(error) + ")");
+        reason = describe(error);
+        mayRead = !error.busy() && !error.damaged();
+    } catch (const SetAsideError& error) {
+        reason = std::string("it is damaged and could not be set aside: ") + error.what();
+        mayRead = false;
     } catch (const std::filesystem::filesystem_error& error) {
-        pause("cannot be opened (" + error.code().message() + ")");
+        reason = error.code().message();
     } catch (const std::exception& error) {
-        pause(std::string("cannot be opened (") + error.what() + ")");
+        reason = error.what();
     }
     m_connection.reset();
+    if (mayRead && openForReading()) {
+        m_pausedReason.clear();
+        return true;
+    }
+    pause("cannot be opened (" + reason + ")");
     return false;
 }
 
@@ -200,17 +270,21 @@ bool RollLog::attempt(const std::function<void(Connection&)>& work) {
         } catch (const SqliteError& error) {
             // Damage found while working: set the file aside and carry on in
             // a new one.
-            if (!error.damaged()) throw;
-            setAside();
-            openFile();
+            if (!error.damaged() || m_readOnly) throw;
+            replaceDamaged();
             work(*m_connection);
         }
         m_pausedReason.clear();
         return true;
     } catch (const SqliteError& error) {
         pause("cannot be used (" + describe(error) + ")");
-        // A file still damaged after a fresh start is not kept open.
-        if (error.damaged()) m_connection.reset();
+        // A file still damaged after a fresh start is not kept open, nor one
+        // opened only to read: the next attempt tries to write it again.
+        if (error.damaged() || m_readOnly) m_connection.reset();
+    } catch (const SetAsideError& error) {
+        pause(std::string("cannot be used (it is damaged and could not be set aside: ") +
+              error.what() + ")");
+        m_connection.reset();
     } catch (const std::exception& error) {
         pause(std::string("cannot be used (") + error.what() + ")");
         m_connection.reset();

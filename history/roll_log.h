@@ -10,10 +10,17 @@
 // nothing is lost or doubled. The log can never cost a roll: a file that
 // cannot be opened or written pauses the log (pausedReason() says why in one
 // sentence) and every call returns empty or false; the next write tries
-// again. A file that is not a database, or fails SQLite's quick check, is
-// renamed "<file>.damaged-YYYYMMDD-HHMMSS" (its journal files likewise) and
-// a new log is started, which notice() says once. Nothing else is ever
-// deleted but the oldest rolls past the caps.
+// again. A file that can be read but not written (a read-only folder or
+// file) is still read. A file that is not a database, or fails SQLite's
+// quick check, is set aside as "<file>.damaged-YYYYMMDD-HHMMSS" (its
+// journal files likewise; "-2", "-3", ... where the name is taken, as no
+// file is ever replaced) and a new log is started, which takeNotice() says
+// once. Programs open the log under a shared lock on "<file>.lock" and set
+// a damaged one aside under the exclusive lock, after looking again whether
+// another program has already done so: the file is set aside once, and no
+// program makes a new log while another is moving the old one away.
+// Nothing else is ever deleted but the oldest rolls past the caps, whose
+// space goes back to the disk.
 #pragma once
 
 #include <cstdint>
@@ -102,9 +109,19 @@ class RollLog {
 
   private:
     bool ensureOpen();
+    // Opens the file to write it, under the shared lock; a damaged file is
+    // replaced (below). Throws.
+    void openForWriting();
+    // Opens the file only to read it, where it cannot be written; false
+    // where it cannot be read either.
+    bool openForReading();
     void openFile();
     void openWaitingForOthers();
-    void setAside();
+    // Under the exclusive lock: sets the damaged file aside, unless another
+    // program already has, and opens the log in its place. Throws.
+    void replaceDamaged();
+    bool stillDamaged();
+    std::string lockPath() const;
     void pause(const std::string& reason);
     void dropPastCaps();
 
@@ -113,6 +130,8 @@ class RollLog {
     std::unique_ptr<Connection> m_connection;
     std::string m_pausedReason;
     std::string m_notice;
+    // Opened only to read: the next write opens it afresh.
+    bool m_readOnly = false;
 };
 
 }  // namespace history

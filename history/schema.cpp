@@ -1,5 +1,6 @@
 #include "history/schema.h"
 
+#include <cstdint>
 #include <string>
 
 #include "history/sqlite.h"
@@ -52,6 +53,13 @@ constexpr const char* kVersion2 =
     "  mode TEXT NOT NULL CHECK (mode IN ('D6', 'D8')),"
     "  open_test INTEGER NOT NULL);";
 
+// 0: the file never gives space back; 1: at every commit; 2: when asked.
+std::int64_t autoVacuum(Connection& connection) {
+    Statement query(connection, "PRAGMA auto_vacuum");
+    query.step();
+    return query.integer(0);
+}
+
 }  // namespace
 
 int schemaVersion(Connection& connection) {
@@ -73,9 +81,14 @@ void upgradeSchema(Connection& connection, int version) {
                               std::to_string(version) + ")");
     }
     if (version == kSchemaVersion) return;
-    // A new file gives back the space of dropped rolls when asked; this can
-    // only be set before the first table exists.
-    if (version == 0) connection.execute("PRAGMA auto_vacuum = INCREMENTAL");
+    // Versions 1 and 2 switched WAL on before asking for auto_vacuum, which
+    // SQLite then ignored: their files never give space back. Only a VACUUM
+    // can switch it on now, and not inside a transaction. It comes before
+    // the version that says it is done; should two programs upgrade at once,
+    // the second VACUUM finds nothing to change.
+    if (version > 0 && autoVacuum(connection) == 0) {
+        connection.execute("PRAGMA auto_vacuum = INCREMENTAL; VACUUM");
+    }
     Transaction transaction(connection);
     // Another program may have upgraded the file meanwhile.
     const int current = schemaVersion(connection);

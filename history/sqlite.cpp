@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "base/paths.h"
+
 namespace history {
 
 namespace {
@@ -15,25 +20,61 @@ void check(sqlite3* db, int code) {
     if (code != SQLITE_OK) fail(db, code);
 }
 
+sqlite3* openDatabase(const std::string& name, int flags) {
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &db,
+                                     flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+    if (code != SQLITE_OK) {
+        const std::string words = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        sqlite3_close(db);
+        throw SqliteError(code & 0xff, words);
+    }
+    return db;
+}
+
+// `path` as an SQLite URI ("file:///home/..." or "file:///C:/..."): folders
+// separated by '/', and every byte that could be read as a URI's syntax
+// written as %XX.
+std::string fileUri(const std::string& path) {
+    std::string slashed = path;
+    std::replace(slashed.begin(), slashed.end(), base::kFolderSeparator, '/');
+    std::string uri = "file:";
+    if (slashed.starts_with('/')) {
+        uri += "//";
+    } else if (slashed.size() >= 2 && slashed[1] == ':') {
+        uri += "///";  // a drive letter
+    }
+    for (char c : slashed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+            (byte >= '0' && byte <= '9') || c == '/' || c == '.' || c == '-' || c == '_' ||
+            c == '~' || c == ':') {
+            uri += c;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            uri += escaped;
+        }
+    }
+    return uri;
+}
+
 }  // namespace
 
 static_assert(SqliteError::kCorrupt == SQLITE_CORRUPT);
+static_assert(SqliteError::kBusy == SQLITE_BUSY);
 
 bool SqliteError::damaged() const { return m_code == SQLITE_NOTADB || m_code == SQLITE_CORRUPT; }
 
 bool SqliteError::busy() const { return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED; }
 
-Connection::Connection(const std::string& path, bool create) {
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
-                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
-    if (code != SQLITE_OK) {
-        const std::string words = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        throw SqliteError(code & 0xff, words);
-    }
-}
+Connection::Connection(const std::string& path, bool create)
+    : m_db(openDatabase(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0))) {}
+
+Connection::Connection(const std::string& path, Reading reading)
+    : m_db(openDatabase(
+          fileUri(path) + (reading == Reading::Immutable ? "?immutable=1" : "?mode=ro"),
+          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) {}
 
 Connection::~Connection() { sqlite3_close(m_db); }
 

@@ -21,6 +21,8 @@ class SqliteError : public std::runtime_error {
   public:
     // SQLite's SQLITE_CORRUPT, for a damage this program finds itself.
     static constexpr int kCorrupt = 11;
+    // SQLite's SQLITE_BUSY, for a lock of this program's own held too long.
+    static constexpr int kBusy = 5;
 
     SqliteError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
     // SQLite's primary result code (SQLITE_FULL, SQLITE_BUSY, ...).
@@ -36,8 +38,21 @@ class SqliteError : public std::runtime_error {
 
 class Connection {
   public:
+    // How a file that may not be written is opened only to read it.
+    enum class Reading {
+        // Beside programs that may be writing it: SQLite needs the files it
+        // keeps beside a file in WAL mode (-shm, -wal) to be there already,
+        // or to be able to make them.
+        Shared,
+        // As a file nobody changes (SQLite's "immutable"), without those
+        // files: where they cannot be made, as in a read-only folder.
+        Immutable,
+    };
+
     // Opens (creating when `create`) the database file at `path`, UTF-8.
     Connection(const std::string& path, bool create);
+    // Opens the database file at `path` to read it only.
+    Connection(const std::string& path, Reading reading);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -77,7 +77,8 @@ history::RollLogLimits terminalLimits() {
     return limits;
 }
 
-Output printRolls(const Options& o, const engine::RollRequest& request, const Environment& env) {
+Output printRolls(const Options& o, const engine::RollRequest& request, const Environment& env,
+                  history::RollLog& log) {
     const std::string& eol = env.lineEnd;
     const std::string diceText = engine::numberText(o.dice);
     const std::string targetText = engine::numberText(o.target);
@@ -118,7 +119,6 @@ Output printRolls(const Options& o, const engine::RollRequest& request, const En
     if (!made.empty()) {
         // The log never costs a roll: what could not be logged is said, and
         // the rolls stand.
-        history::RollLog log(env.logPath, terminalLimits());
         for (history::RollRecord& record : made) {
             if (!log.append(record)) {
                 output.err =
@@ -151,9 +151,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 
 // The commands that keep the saved pools.
-Output keepPools(const Options& o, const Environment& env) {
+Output keepPools(const Options& o, const Environment& env, history::RollLog& log) {
     const std::string& eol = env.lineEnd;
-    history::RollLog log(env.logPath, terminalLimits());
     history::PoolStore store(log);
     if (o.pools) {
         const std::vector<history::Pool> pools = store.list();
@@ -216,9 +215,8 @@ Output printPlan(const Options& o, const engine::RollRequest& request, const std
     return output;
 }
 
-Output printHistory(const Options& o, const Environment& env) {
+Output printHistory(const Options& o, const Environment& env, history::RollLog& log) {
     const std::string& eol = env.lineEnd;
-    history::RollLog log(env.logPath, terminalLimits());
     if (o.csv) {
         std::string out = history::csvHeader();
         log.forEach([&out](const history::RollRecord& r) { out += history::csvRow(r); });
@@ -230,23 +228,15 @@ Output printHistory(const Options& o, const Environment& env) {
     return printed(o.json ? historyJson(rolls, eol) : historyText(rolls, eol));
 }
 
-}  // namespace
-
-Output run(const std::vector<std::string>& args, const Environment& env) {
-    Options o;
-    if (std::string error = parseArguments(args, o); !error.empty()) {
-        return refused(2, error, env.lineEnd);
-    }
-    if (o.help) return printed(withLineEnds(helpText(), env.lineEnd));
-    if (o.version) return printed(korvessan::kVersionLine + env.lineEnd);
-    if (o.history) return printHistory(o, env);
+// What the options ask for, with the one log of the run.
+Output command(Options& o, const Environment& env, history::RollLog& log) {
+    if (o.history) return printHistory(o, env, log);
     if (o.pools || o.savePool || o.deletePool || o.importPools || o.exportPools) {
-        return keepPools(o, env);
+        return keepPools(o, env, log);
     }
     if (o.pool) {
         // The saved pool takes the place of DICE and TARGET, and names the
         // rolls it logs unless --label does.
-        history::RollLog log(env.logPath, terminalLimits());
         history::PoolStore store(log);
         const std::optional<history::Pool> pool = store.find(*o.pool);
         if (!log.available()) return refused(1, log.pausedReason(), env.lineEnd);
@@ -259,7 +249,27 @@ Output run(const std::vector<std::string>& args, const Environment& env) {
     }
     const engine::RollRequest request = requestOf(o, env);
     if (o.need) return printPlan(o, request, env.lineEnd);
-    return o.odds ? printOdds(o, request, env.lineEnd) : printRolls(o, request, env);
+    return o.odds ? printOdds(o, request, env.lineEnd) : printRolls(o, request, env, log);
+}
+
+}  // namespace
+
+Output run(const std::vector<std::string>& args, const Environment& env) {
+    Options o;
+    if (std::string error = parseArguments(args, o); !error.empty()) {
+        return refused(2, error, env.lineEnd);
+    }
+    if (o.help) return printed(withLineEnds(helpText(), env.lineEnd));
+    if (o.version) return printed(korvessan::kVersionLine + env.lineEnd);
+    // One log for the run, opened only when a command uses it. A damaged
+    // file it set aside is said once, before anything else on standard
+    // error, as the window says it.
+    history::RollLog log(env.logPath, terminalLimits());
+    Output output = command(o, env, log);
+    if (const std::string notice = log.takeNotice(); !notice.empty()) {
+        output.err = "korvessan-roll: " + notice + env.lineEnd + output.err;
+    }
+    return output;
 }
 
 }  // namespace roll_cli

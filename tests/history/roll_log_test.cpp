@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <latch>
+#include <map>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -40,6 +44,24 @@ RollRecord roll(int dice, double target, std::vector<std::int16_t> totals, int s
     r.luck = 0.25;
     r.luckVariance = 0.05;
     return r;
+}
+
+// The bytes of the log's main file on disk, once no program has it open:
+// closing the last connection writes the WAL into it (a checkpoint).
+std::uintmax_t bytesOnDisk(const std::string& path) { return std::filesystem::file_size(path); }
+
+// The files a damaged log was set aside as (journals left out): their
+// names and bytes.
+std::map<std::string, std::string> setAsideFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("history.sqlite3.damaged-", 0) == 0 && !name.ends_with("-wal") &&
+            !name.ends_with("-shm") && !name.ends_with("-journal")) {
+            files[name] = testing_support::TempFolder::readFile(entry.path().string());
+        }
+    }
+    return files;
 }
 
 class RollLogTest : public testing::Test {
@@ -120,25 +142,50 @@ TEST_F(RollLogTest, KeepsOnlyTheNewestRollsPastTheCountCap) {
 
 TEST_F(RollLogTest, KeepsTheFileUnderTheByteCapByDroppingTheOldest) {
     const std::int64_t cap = 600 * 1024;
-    RollLog log(path(), RollLogLimits{.maxBytes = cap});
-    std::int64_t newest = 0;
-    for (int i = 0; i < 40; ++i) {
-        // 20,000 totals: 40 KB a roll, so the cap holds about 15 of them.
-        RollRecord r = roll(20000, 4, std::vector<std::int16_t>(20000, 3), 0);
-        ASSERT_TRUE(log.append(r)) << log.pausedReason();
-        newest = r.id;
+    {
+        RollLog log(path(), RollLogLimits{.maxBytes = cap});
+        std::int64_t newest = 0;
+        for (int i = 0; i < 40; ++i) {
+            // 20,000 totals: 40 KB a roll, so the cap holds about 15 of them.
+            RollRecord r = roll(20000, 4, std::vector<std::int16_t>(20000, 3), 0);
+            ASSERT_TRUE(log.append(r)) << log.pausedReason();
+            newest = r.id;
+        }
+        const auto kept = log.latest(100);
+        EXPECT_LT(kept.size(), 40u);
+        EXPECT_GT(kept.size(), 5u);
+        EXPECT_EQ(kept.back().id, newest);
     }
-    const auto kept = log.latest(100);
-    EXPECT_LT(kept.size(), 40u);
-    EXPECT_GT(kept.size(), 5u);
-    EXPECT_EQ(kept.back().id, newest);
     // The space of the dropped rolls is given back, not only marked free.
-    history::Connection check(path(), false);
-    history::Statement pages(check,
-                             "SELECT (SELECT page_count FROM pragma_page_count) * "
-                             "(SELECT page_size FROM pragma_page_size)");
-    pages.step();
-    EXPECT_LE(pages.integer(0), cap + 64 * 1024);
+    EXPECT_LE(bytesOnDisk(path()), static_cast<std::uintmax_t>(cap));
+}
+
+// The space of dropped rolls goes back to the disk, not only onto SQLite's
+// list of free pages inside the file: when a smaller cap drops many rolls at
+// once, and when the log is cleared.
+TEST_F(RollLogTest, ASmallerCapAndClearGiveTheSpaceBackToTheDisk) {
+    {
+        RollLog log(path());
+        for (int i = 0; i < 40; ++i) {
+            // 20,000 totals: 40 KB a roll.
+            RollRecord r = roll(20000, 4, std::vector<std::int16_t>(20000, 3), 0);
+            ASSERT_TRUE(log.append(r)) << log.pausedReason();
+        }
+    }
+    EXPECT_GT(bytesOnDisk(path()), 40u * 40'000);
+    const std::int64_t cap = 600 * 1024;
+    {
+        RollLog log(path(), RollLogLimits{.maxBytes = cap});
+        RollRecord r = roll(1, 4, {3}, 0);
+        ASSERT_TRUE(log.append(r)) << log.pausedReason();
+        EXPECT_LT(log.latest(100).size(), 16u);
+    }
+    EXPECT_LE(bytesOnDisk(path()), static_cast<std::uintmax_t>(cap));
+    {
+        RollLog log(path());
+        ASSERT_TRUE(log.clear());
+    }
+    EXPECT_LE(bytesOnDisk(path()), 64u * 1024);
 }
 
 TEST_F(RollLogTest, ClearEmptiesTheLogAndKeepLogIsRemembered) {
@@ -172,27 +219,38 @@ TEST_F(RollLogTest, LucksAfterASessionStart) {
     EXPECT_DOUBLE_EQ(lucks[1].variance, 0.05);
 }
 
+// The tables of the first version of the log, as that version made them.
+constexpr const char* kFirstVersionTables =
+    "CREATE TABLE rolls (id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
+    "source TEXT NOT "
+    "NULL, label TEXT NOT NULL DEFAULT '', dice INTEGER NOT NULL, target REAL NOT NULL, "
+    "mode TEXT NOT NULL, open_test INTEGER NOT NULL, synopsis INTEGER NOT NULL, "
+    "allow_success INTEGER NOT NULL, over_num INTEGER NOT NULL, totals BLOB NOT NULL, "
+    "successes INTEGER NOT NULL, highest INTEGER NOT NULL, all_lowest INTEGER NOT NULL, "
+    "luck REAL NOT NULL, luck_variance REAL NOT NULL);"
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "CREATE TABLE roll_count (n INTEGER NOT NULL);"
+    "INSERT INTO roll_count VALUES (0);"
+    "CREATE TRIGGER roll_added AFTER INSERT ON rolls BEGIN UPDATE roll_count SET n = n + "
+    "1; "
+    "END;"
+    "CREATE TRIGGER roll_removed AFTER DELETE ON rolls BEGIN UPDATE roll_count SET n = n - "
+    "1; END;";
+
+// What the second version added: the saved pools.
+constexpr const char* kSecondVersionTables =
+    "CREATE TABLE pools (id INTEGER PRIMARY KEY AUTOINCREMENT, position INTEGER NOT NULL, "
+    "name TEXT NOT NULL, name_key TEXT NOT NULL UNIQUE, dice INTEGER NOT NULL, "
+    "target INTEGER NOT NULL, mode TEXT NOT NULL CHECK (mode IN ('D6', 'D8')), "
+    "open_test INTEGER NOT NULL);";
+
 // A file of the first version of the log, as that version wrote it.
 TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
     std::filesystem::create_directories(folder.file("data"));
     {
         history::Connection old(path(), true);
         old.execute(
-            "CREATE TABLE rolls (id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
-            "source TEXT NOT "
-            "NULL, label TEXT NOT NULL DEFAULT '', dice INTEGER NOT NULL, target REAL NOT NULL, "
-            "mode TEXT NOT NULL, open_test INTEGER NOT NULL, synopsis INTEGER NOT NULL, "
-            "allow_success INTEGER NOT NULL, over_num INTEGER NOT NULL, totals BLOB NOT NULL, "
-            "successes INTEGER NOT NULL, highest INTEGER NOT NULL, all_lowest INTEGER NOT NULL, "
-            "luck REAL NOT NULL, luck_variance REAL NOT NULL);"
-            "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-            "CREATE TABLE roll_count (n INTEGER NOT NULL);"
-            "INSERT INTO roll_count VALUES (0);"
-            "CREATE TRIGGER roll_added AFTER INSERT ON rolls BEGIN UPDATE roll_count SET n = n + "
-            "1; "
-            "END;"
-            "CREATE TRIGGER roll_removed AFTER DELETE ON rolls BEGIN UPDATE roll_count SET n = n - "
-            "1; END;"
+            std::string(kFirstVersionTables) +
             "INSERT INTO rolls VALUES (7, 1797000000, 'terminal', 'Soak', 2, 5, 'D6', 0, 1, 0, 6, "
             "x'0b000300', 1, 11, 0, 0.75, 0.04);"
             "PRAGMA user_version = 1;");
@@ -214,6 +272,63 @@ TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
     EXPECT_EQ(pools.add(soak), "");
     EXPECT_EQ(pools.list().size(), 1u);
 }
+
+struct OlderFileCase {
+    const char* name;
+    int version;
+};
+
+class OlderFileTest : public RollLogTest, public testing::WithParamInterface<OlderFileCase> {};
+
+// The earlier versions switched WAL on before asking SQLite to give space
+// back, which it then ignored: their files never shrink. Opening one
+// converts it, once, keeping every roll; from then on it shrinks.
+TEST_P(OlderFileTest, IsConvertedOnceAndThenGivesSpaceBack) {
+    std::filesystem::create_directories(folder.file("data"));
+    {
+        history::Connection old(path(), true);
+        old.execute("PRAGMA journal_mode=WAL; PRAGMA auto_vacuum = INCREMENTAL;");
+        old.execute(kFirstVersionTables);
+        if (GetParam().version >= 2) old.execute(kSecondVersionTables);
+        // 30 rolls of 20,000 dice.
+        old.execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
+            "INSERT INTO rolls (time, source, label, dice, target, mode, open_test, synopsis, "
+            "allow_success, over_num, totals, successes, highest, all_lowest, luck, "
+            "luck_variance) SELECT 1797000000 + i, 'window', 'old', 20000, 4, 'D6', 0, 1, 0, 6, "
+            "zeroblob(40000), 0, 3, 0, 0.5, 0.01 FROM n");
+        old.execute("PRAGMA user_version = " + std::to_string(GetParam().version));
+        history::Statement autoVacuum(old, "PRAGMA auto_vacuum");
+        ASSERT_TRUE(autoVacuum.step());
+        ASSERT_EQ(autoVacuum.integer(0), 0) << "such a file does not give space back";
+    }
+    {
+        RollLog log(path());
+        ASSERT_TRUE(log.available()) << log.pausedReason();
+        const auto rolls = log.latest(100);
+        ASSERT_EQ(rolls.size(), 30u);
+        EXPECT_EQ(rolls.back().label, "old");
+        EXPECT_EQ(log.find(rolls.back().id)->result.totals.size(), 20000u);
+    }
+    {
+        history::Connection check(path(), false);
+        EXPECT_EQ(history::schemaVersion(check), history::kSchemaVersion);
+        history::Statement autoVacuum(check, "PRAGMA auto_vacuum");
+        ASSERT_TRUE(autoVacuum.step());
+        EXPECT_EQ(autoVacuum.integer(0), 2) << "incremental";
+    }
+    EXPECT_GT(bytesOnDisk(path()), 30u * 40'000);
+    {
+        RollLog log(path());
+        ASSERT_TRUE(log.clear()) << log.pausedReason();
+    }
+    EXPECT_LE(bytesOnDisk(path()), 64u * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OlderFileTest,
+                         testing::Values(OlderFileCase{"FirstVersion", 1},
+                                         OlderFileCase{"SecondVersion", 2}),
+                         testing_support::RowName());
 
 TEST_F(RollLogTest, AFileOfANewerVersionIsLeftAlone) {
     std::filesystem::create_directories(folder.file("data"));
@@ -281,6 +396,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedFileTest,
                          testing::Values(DamageCase{"NotADatabase", false},
                                          DamageCase{"DamagedPages", true}),
                          testing_support::RowName());
+
+// The set-aside name is stamped to the second: a damage within the same
+// second takes a name of its own, and no set-aside file is ever replaced.
+TEST_F(RollLogTest, DamagesWithinOneSecondAreEachKept) {
+    std::filesystem::create_directories(folder.file("data"));
+    std::set<std::string> damaged;
+    for (char fill : {'x', 'y', 'z'}) {
+        const std::string bytes(5000, fill);
+        damaged.insert(bytes);
+        folder.write("data/history.sqlite3", bytes);
+        RollLog log(path());
+        ASSERT_TRUE(log.available()) << log.pausedReason();
+        // The notice names the file that holds these bytes now.
+        const std::string notice = log.takeNotice();
+        const auto kept = setAsideFiles(folder.file("data"));
+        const auto named = std::find_if(kept.begin(), kept.end(), [&](const auto& file) {
+            return notice.find(file.first + " and a new log") != std::string::npos;
+        });
+        ASSERT_NE(named, kept.end()) << notice;
+        EXPECT_TRUE(named->second == bytes) << notice;
+    }
+    std::set<std::string> kept;
+    for (const auto& file : setAsideFiles(folder.file("data"))) kept.insert(file.second);
+    EXPECT_TRUE(kept == damaged) << kept.size() << " of the 3 damaged files are kept";
+}
+
+// Several logs over one damaged file at once (two windows, a window and
+// korvessan-roll): one sets it aside and says so, the others find the new
+// log in its place; the damaged bytes are kept and every roll is logged.
+TEST_F(RollLogTest, LogsRacingOnADamagedFileSetItAsideOnce) {
+    constexpr int kLogs = 3;
+    std::mt19937 random(1217);
+    for (int trial = 0; trial < 20; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        testing_support::TempFolder where;
+        const std::string file = where.file("history.sqlite3");
+        std::string damaged(20000, '\0');
+        for (char& c : damaged) c = static_cast<char>(random());
+        where.write("history.sqlite3", damaged);
+        std::latch start(kLogs);
+        std::vector<std::string> notices(kLogs);
+        std::vector<std::string> failures(kLogs);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kLogs; ++i) {
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                RollLog log(file);
+                RollRecord r = roll(i + 1, 4, {3}, 0);
+                if (!log.append(r)) failures[i] = log.pausedReason();
+                notices[i] = log.takeNotice();
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(failures, std::vector<std::string>(kLogs));
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), std::string()), kLogs - 1);
+        const auto kept = setAsideFiles(where.path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(kept.begin()->second == damaged) << "the set-aside file holds other bytes";
+        RollLog log(file);
+        EXPECT_EQ(log.latest(10).size(), static_cast<std::size_t>(kLogs));
+    }
+}
 
 TEST_F(RollLogTest, AFolderThatCannotBeMadePausesTheLog) {
     folder.write("data", "a file where the folder should be");

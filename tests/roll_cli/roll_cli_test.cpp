@@ -355,6 +355,56 @@ TEST_F(RollCliTest, ALogThatCannotBeWrittenCostsNoRoll) {
     EXPECT_EQ(history.out, "");
 }
 
+struct DamagedLogCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* shows;
+    const char* historyShows;  // what the new log holds afterwards
+};
+
+class DamagedLogCliTest : public RollCliTest, public testing::WithParamInterface<DamagedLogCase> {};
+
+// Whatever opens the log finds the damage, sets the file aside and says so,
+// once, on standard error; the command itself goes on in a new log.
+TEST_P(DamagedLogCliTest, IsSetAsideAndSaidOnceOnStandardError) {
+    std::filesystem::create_directories(folder.file("data"));
+    const std::string damaged(20000, '\x5a');
+    folder.write("data/history.sqlite3", damaged);
+    source.push({5, 2, 1});
+    const auto output = run(GetParam().args);
+    EXPECT_EQ(output.status, GetParam().status) << output.err;
+    EXPECT_NE(output.out.find(GetParam().shows), std::string::npos) << output.out;
+    // "korvessan-roll: The roll log FILE was damaged: it was set aside as
+    // ASIDE and a new log was started."
+    const std::string start = "korvessan-roll: The roll log " +
+                              folder.file("data/history.sqlite3") +
+                              " was damaged: it was set aside as ";
+    ASSERT_EQ(output.err.rfind(start, 0), 0u) << output.err;
+    const std::string notice = output.err.substr(0, output.err.find('\n') + 1);
+    EXPECT_TRUE(notice.ends_with(" and a new log was started.\n")) << notice;
+    EXPECT_EQ(output.err.find("damaged", notice.size()), std::string::npos) << output.err;
+    const std::string aside =
+        output.err.substr(start.size(), notice.find(" and a new log") - start.size());
+    EXPECT_TRUE(folder.readFile(aside) == damaged) << aside << " does not hold the damaged bytes";
+
+    const auto again = run({"--history"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.err, "") << "said once";
+    EXPECT_NE(again.out.find(GetParam().historyShows), std::string::npos) << again.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedLogCliTest,
+    testing::Values(
+        DamagedLogCase{
+            "LoggedRoll", {"--log", "--label", "after", "3", "4"}, 0, "#D:3 TN:4", "\tafter\t"},
+        DamagedLogCase{"History", {"--history"}, 0, "", ""},
+        DamagedLogCase{"Pools", {"--pools"}, 0, "", ""},
+        DamagedLogCase{"SavedPoolByName", {"--pool", "Soak"}, 2, "", ""},
+        DamagedLogCase{"SavePool", {"--save-pool", "Soak", "9", "5"}, 0, "", ""}),
+    testing_support::RowName());
+
 TEST_F(RollCliTest, SavedPoolsRoundTripThroughAFile) {
     ASSERT_EQ(run({"--save-pool", "Firearms", "7", "4"}).status, 0);
     ASSERT_EQ(run({"--save-pool", "Soak", "--d8", "--open-test", "9", "5"}).status, 0);
