@@ -212,6 +212,31 @@ OddsOutcome computeOdds(const RollRequest& request) {
     return outcome;
 }
 
+bool certainAtLeast(const RollRequest& request, bool openTest, long long k) {
+    if (request.diceCount < 0) return false;
+    if (k <= 0) return true;
+    if (request.diceCount == 0) return false;
+    if (openTest) return k <= shapeOf(request.mode).firstFace;
+    // The fewest successes one die earns among the totals that do not fail
+    // it: where it lists them from, past any count that has no chance.
+    const detail::DieSuccesses die = detail::dieSuccesses(request);
+    long long fewest = die.offset;
+    for (double p : die.p) {
+        if (p > 0.0) break;
+        ++fewest;
+    }
+    return static_cast<long long>(request.diceCount) * fewest >= k;
+}
+
+bool certainExactly(const RollRequest& request, bool openTest, long long k) {
+    if (request.diceCount < 0) return false;
+    if (request.diceCount == 0) return k == 0;
+    if (openTest || request.allowSuccess) return false;
+    const auto [succeeds, fails] =
+        detail::dieSuccessChance(shapeOf(request.mode), request.targetNumber);
+    return (fails == 0.0 && k == request.diceCount) || (succeeds == 0.0 && k == 0);
+}
+
 std::optional<HighestTotalOdds> computeHighestTotalOdds(const RollRequest& request) {
     if (request.diceCount < 0) return std::nullopt;
     HighestTotalOdds result;

@@ -56,6 +56,18 @@ struct OddsOutcome {
 // about 1e-12 absolute. Milliseconds for 32,767 dice.
 OddsOutcome computeOdds(const RollRequest& request);
 
+// Whether every roll of `request` that can be counted reaches at least k:
+// k successes where every die earns at least k / n even at its lowest face
+// (the fewest a die can earn, times the dice), or with `openTest` a highest
+// total of k where every face reaches it. A chance of such an event is 1
+// among the rolls that can be counted; any other may round to 1 in a double
+// and still not be certain. False for a negative dice count.
+bool certainAtLeast(const RollRequest& request, bool openTest, long long k);
+// Whether every roll that can be counted has exactly k: no dice and k 0, or
+// without bonus successes every die succeeding (k the dice) or none able to
+// (k 0). Exploding dice leave every other count and highest total open.
+bool certainExactly(const RollRequest& request, bool openTest, long long k);
+
 struct HighestTotalOdds {
     Distribution highest;
     double mean = 0.0;  // the expected highest total

@@ -17,32 +17,23 @@
 #include "log_window/roll_session.h"
 #include "log_window/roll_table.h"
 #include "ui_common/controls.h"
+#include "ui_common/percent_text.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
 #include "ui_common/user_files.h"
 
 namespace log_window {
 
-namespace {
-
-// A chance of a session as a whole percentage, never "0%" or "100%" for
-// what is only rare.
-QString sessionChanceText(double chance) {
-    if (chance < 0.01) return QStringLiteral("<1%");
-    if (chance > 0.99) return QStringLiteral(">99%");
-    return QString::number(qRound(chance * 100)) + QLatin1Char('%');
-}
-
-}  // namespace
-
 QString sessionText(const std::vector<engine::RollLuck>& lucks) {
     if (lucks.empty()) return LogWindow::tr("This session: no rolls yet");
     const engine::SessionLuck session = engine::sessionLuck(lucks);
     const QString rolls =
         session.rolls == 1 ? LogWindow::tr("1 roll") : LogWindow::tr("%1 rolls").arg(session.rolls);
-    const QString chance = session.asLowOrLower ? LogWindow::tr("as low or lower in %1 of sessions")
-                                                      .arg(sessionChanceText(*session.asLowOrLower))
-                                                : LogWindow::tr("too few rolls to tell");
+    const QString chance =
+        session.asLowOrLower
+            ? LogWindow::tr("as low or lower in %1 of sessions")
+                  .arg(ui_common::percentText(*session.asLowOrLower, {.decimals = 0}))
+            : LogWindow::tr("too few rolls to tell");
     return LogWindow::tr("This session: %1, luck %2 on average (%3)")
         .arg(rolls, luckText(session.meanLuck), chance);
 }

@@ -2,6 +2,7 @@
 
 #include "history/roll_log.h"
 #include "history/time_text.h"
+#include "ui_common/percent_text.h"
 #include "ui_common/texts.h"
 
 namespace log_window {
@@ -15,7 +16,7 @@ constexpr int kPageSize = 200;
 
 }  // namespace
 
-QString luckText(double luck) { return QString::number(qRound(luck * 100)) + QLatin1Char('%'); }
+QString luckText(double luck) { return ui_common::percentText(luck, {.decimals = 0}); }
 
 RollLogModel::RollLogModel(history::RollLog& log, QObject* parent)
     : QAbstractTableModel(parent), m_log(log) {}

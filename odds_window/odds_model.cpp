@@ -28,7 +28,7 @@ QVariant OddsModel::data(const QModelIndex& index, int role) const {
             const OddsView& view = index.column() <= 2 ? m_view : *m_pinned;
             const OddsRow* row = view.row(k);
             if (!row) return QString();
-            return formatChance(index.column() % 2 == 1 ? row->exactly : row->atLeast);
+            return index.column() % 2 == 1 ? exactlyText(*row) : atLeastText(*row);
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,6 +6,7 @@
 
 #include "engine/odds.h"
 #include "history/roll_record.h"
+#include "ui_common/percent_text.h"
 #include "ui_common/texts.h"
 
 namespace odds_window {
@@ -14,7 +15,8 @@ namespace {
 
 // Every k from the first to the last whose chance is worth showing, so
 // that the chart's axis runs without gaps; the likeliest k when none is.
-std::vector<OddsRow> shownRows(const engine::Distribution& d) {
+std::vector<OddsRow> shownRows(const engine::Distribution& d, const engine::RollRequest& request,
+                               bool openTest) {
     std::size_t first = d.exactly.size();
     std::size_t last = 0;
     for (std::size_t k = 0; k < d.exactly.size(); ++k) {
@@ -29,7 +31,12 @@ std::vector<OddsRow> shownRows(const engine::Distribution& d) {
     }
     std::vector<OddsRow> rows;
     for (std::size_t k = first; k <= last && k < d.exactly.size(); ++k) {
-        rows.push_back({static_cast<int>(k), d.exactly[k], d.atLeast[k]});
+        const auto count = static_cast<long long>(k);
+        rows.push_back({.k = static_cast<int>(k),
+                        .exactly = d.exactly[k],
+                        .atLeast = d.atLeast[k],
+                        .certainExactly = engine::certainExactly(request, openTest, count),
+                        .certainAtLeast = engine::certainAtLeast(request, openTest, count)});
     }
     return rows;
 }
@@ -38,7 +45,7 @@ std::vector<OddsRow> shownRows(const engine::Distribution& d) {
 void sayTheChanceOfNothing(OddsView& view, const engine::Distribution& d, const QString& what) {
     if (view.rows.empty() || view.rows.front().k == 0 || d.exactly.empty()) return;
     if (!(d.exactly[0] > 0.0)) return;
-    view.summary << what.arg(formatChance(d.exactly[0]));
+    view.summary << what.arg(ui_common::percentText(d.exactly[0]));
 }
 
 QString number(double value) { return QString::number(value, 'f', 2); }
@@ -47,18 +54,12 @@ QString tr(const char* text) { return QCoreApplication::translate("odds_window",
 
 }  // namespace
 
-QString formatChance(double chance) {
-    if (chance <= 0.0) return QStringLiteral("0.00%");
-    if (chance >= 1.0) return QStringLiteral("100.00%");
-    // The same chance worked out two ways (a closed form here, a product
-    // of powers there) may differ in its last bits, and at a half that
-    // would show as two numbers: noise far below the shown digits is
-    // snapped away first, and a half rounds up.
-    const double percent = std::round(chance * 100.0 * 1e8) / 1e8;
-    if (percent > 99.99) return QStringLiteral(">99.99%");
-    const double hundredths = std::floor(percent * 100.0 + 0.5);
-    if (hundredths == 0.0) return QStringLiteral("<0.01%");
-    return QString::number(hundredths / 100.0, 'f', 2) + QLatin1Char('%');
+QString exactlyText(const OddsRow& row) {
+    return ui_common::percentText(row.exactly, {.certain = row.certainExactly});
+}
+
+QString atLeastText(const OddsRow& row) {
+    return ui_common::percentText(row.atLeast, {.certain = row.certainAtLeast});
 }
 
 OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& settings) {
@@ -79,23 +80,31 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
     if (inputs.openTest) {
         const auto highest = engine::computeHighestTotalOdds(request);
         view.measure = tr("Highest total");
-        view.rows = shownRows(highest->highest);
+        view.rows = shownRows(highest->highest, request, true);
         view.summary << tr("Expected highest total: %1").arg(number(highest->mean));
         sayTheChanceOfNothing(view, highest->highest, tr("Chance of a highest total of 0: %1"));
     } else {
         const engine::Distribution& d = odds.successes;
         view.measure = tr("Successes");
-        view.rows = shownRows(d);
+        view.rows = shownRows(d, request, false);
         const double atLeastOne = d.atLeast.size() > 1 ? d.atLeast[1] : d.atLeast[0] - d.exactly[0];
-        view.summary << tr("At least one success: %1").arg(formatChance(atLeastOne));
+        view.summary << tr("At least one success: %1")
+                            .arg(ui_common::percentText(
+                                atLeastOne,
+                                {.certain = engine::certainAtLeast(request, false, 1)}));
         view.summary
             << tr("Expected successes: %1").arg(odds.mean ? number(*odds.mean) : tr("none"));
         sayTheChanceOfNothing(view, d, tr("Chance of no success: %1"));
     }
-    view.summary << tr("Chance of %1: %2").arg(lowest, formatChance(odds.allLowest));
+    view.summary << tr("Chance of %1: %2")
+                        .arg(lowest, ui_common::percentText(odds.allLowest,
+                                                            {.certain = request.diceCount == 0}));
     if (odds.fail > 0) {
         view.summary << tr("Cannot be counted: %1. %2")
-                            .arg(formatChance(odds.fail),
+                            // No points per bonus success fail every roll by rule.
+                            .arg(ui_common::percentText(
+                                     odds.fail, {.certain = odds.failReason ==
+                                                            engine::RollError::OverNumZero}),
                                  QString::fromStdString(engine::rollErrorMessage(odds.failReason)));
     }
     return view;
@@ -133,8 +142,7 @@ QString tableText(const OddsView& view, const OddsView* pinned) {
     // A count one pool does not show has no chance worth showing there.
     auto chances = [](const OddsView& v, int k) {
         const OddsRow* r = v.row(k);
-        return r ? formatChance(r->exactly) + QLatin1Char('\t') + formatChance(r->atLeast)
-                 : QStringLiteral("\t");
+        return r ? exactlyText(*r) + QLatin1Char('\t') + atLeastText(*r) : QStringLiteral("\t");
     };
     for (int k : shownCounts(view, pinned)) {
         text += QString::number(k) + QLatin1Char('\t') + chances(view, k);

@@ -26,6 +26,9 @@ struct OddsRow {
     int k = 0;
     double exactly = 0.0;
     double atLeast = 0.0;
+    // Whether the chance is 1 for certain, not only in a double's rounding.
+    bool certainExactly = false;
+    bool certainAtLeast = false;
 };
 
 struct OddsView {
@@ -51,9 +54,10 @@ inline constexpr double kShownChance = 1e-4;
 
 OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& settings);
 
-// A chance as a percentage with two decimals: "29.63%"; "<0.01%" for one
-// above 0 that would show as 0.00, ">99.99%" for one above 99.99 but not 1.
-QString formatChance(double chance);
+// A row's chances as the table writes them: "29.63%", "<0.01%", ">99.99%",
+// "100.00%" only where certain.
+QString exactlyText(const OddsRow& row);
+QString atLeastText(const OddsRow& row);
 
 // The counts shown for `view` and, when given, a pinned pool's view, in order.
 std::vector<int> shownCounts(const OddsView& view, const OddsView* pinned);

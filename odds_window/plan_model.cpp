@@ -25,23 +25,22 @@ QColor textOn(const QColor& shade) {
 void PlanModel::setTable(const PlanTable& table) {
     beginResetModel();
     m_table = table;
-    m_chances.assign(static_cast<std::size_t>(std::max(0, table.rows)), {});
+    m_cells.assign(static_cast<std::size_t>(std::max(0, table.rows)), {});
     endResetModel();
 }
 
-void PlanModel::setRows(int firstRow, const std::vector<std::vector<double>>& chances) {
-    if (chances.empty() || firstRow < 0) return;
-    const int lastRow = std::min(rowCount() - 1, firstRow + static_cast<int>(chances.size()) - 1);
+void PlanModel::setRows(int firstRow, const PlanRows& cells) {
+    if (cells.empty() || firstRow < 0) return;
+    const int lastRow = std::min(rowCount() - 1, firstRow + static_cast<int>(cells.size()) - 1);
     if (lastRow < firstRow) return;
     for (int row = firstRow; row <= lastRow; ++row) {
-        m_chances[static_cast<std::size_t>(row)] =
-            chances[static_cast<std::size_t>(row - firstRow)];
+        m_cells[static_cast<std::size_t>(row)] = cells[static_cast<std::size_t>(row - firstRow)];
     }
     emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1));
 }
 
 bool PlanModel::hasRow(int row) const {
-    return row >= 0 && row < rowCount() && !m_chances[static_cast<std::size_t>(row)].empty();
+    return row >= 0 && row < rowCount() && !m_cells[static_cast<std::size_t>(row)].empty();
 }
 
 int PlanModel::rowCount(const QModelIndex& parent) const {
@@ -57,8 +56,9 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     const auto column = static_cast<std::size_t>(index.column());
     const bool known = hasRow(index.row());
-    const double chance = known ? m_chances[row][column] : 0.0;
-    const QString text = known ? formatChance(chance) : QStringLiteral("\u2026");
+    const PlanCell cell = known ? m_cells[row][column] : PlanCell{};
+    const double chance = cell.chance;
+    const QString text = known ? cellText(cell) : QStringLiteral("\u2026");
     switch (role) {
         case Qt::DisplayRole:
             return text;

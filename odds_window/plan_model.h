@@ -22,7 +22,7 @@ class PlanModel final : public QAbstractTableModel {
     void setTable(const PlanTable& table);
     const PlanTable& table() const { return m_table; }
     // The chances of rows firstRow.. ([row - firstRow][column]).
-    void setRows(int firstRow, const std::vector<std::vector<double>>& chances);
+    void setRows(int firstRow, const PlanRows& cells);
     bool hasRow(int row) const;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,7 +31,7 @@ class PlanModel final : public QAbstractTableModel {
 
   private:
     PlanTable m_table;
-    std::vector<std::vector<double>> m_chances;  // by row; empty until known
+    PlanRows m_cells;  // by row; empty until known
 };
 
 // Draws the outline round the main window's own pool.

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/conversions.h"
+#include "engine/odds.h"
+#include "ui_common/percent_text.h"
 
 namespace odds_window {
 
@@ -14,14 +16,6 @@ QString tr(const char* text) { return QCoreApplication::translate("odds_window",
 
 constexpr int kFewestRows = 30;
 constexpr int kRowsPastTheCurrent = 10;
-
-// p as the spin box shows it: "90%", "99.99%".
-QString percentText(double chance) {
-    QString text = QString::number(chance * 100.0, 'f', 2);
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    return text + QLatin1Char('%');
-}
 
 }  // namespace
 
@@ -79,20 +73,29 @@ QString fewestDiceText(const PlanQuery& query, const engine::FewestDice& fewest)
     if (fewest.dice) {
         const QString dice =
             *fewest.dice == 1 ? tr("1 die gives") : tr("%1 dice give").arg(*fewest.dice);
-        return tr("%1 %2 for %3%4.").arg(dice, formatChance(fewest.chance), goalWords, against);
+        engine::RollRequest pool = query.pool;
+        pool.diceCount = static_cast<std::int16_t>(*fewest.dice);
+        const QString chance = ui_common::percentText(
+            fewest.chance,
+            {.certain = engine::certainAtLeast(pool, query.openTest, query.goal.atLeast)});
+        return tr("%1 %2 for %3%4.").arg(dice, chance, goalWords, against);
     }
     return tr("No pool up to %1 dice reaches %2 for %3%4.")
-        .arg(QLocale(QLocale::English).toString(engine::kMostDice), percentText(query.goal.chance),
-             goalWords, against);
+        .arg(QLocale(QLocale::English).toString(engine::kMostDice),
+             // p as the spin box shows it: "90%", "99.99%".
+             ui_common::percentText(query.goal.chance, {.trimmed = true}), goalWords, against);
 }
 
-std::vector<std::vector<double>> planChances(const PlanQuery& query, const PlanTable& table,
-                                             int firstRow, int lastRow) {
+QString cellText(const PlanCell& cell) {
+    return ui_common::percentText(cell.chance, {.certain = cell.certain});
+}
+
+PlanRows planChances(const PlanQuery& query, const PlanTable& table, int firstRow, int lastRow) {
     firstRow = std::max(0, firstRow);
     lastRow = std::min(lastRow, table.rows - 1);
     if (lastRow < firstRow) return {};
-    std::vector<std::vector<double>> chances(static_cast<std::size_t>(lastRow - firstRow + 1),
-                                             std::vector<double>(table.targets.size(), 0.0));
+    PlanRows chances(static_cast<std::size_t>(lastRow - firstRow + 1),
+                     std::vector<PlanCell>(table.targets.size()));
     for (std::size_t column = 0; column < table.targets.size(); ++column) {
         const int t = table.targets[column];
         engine::RollRequest base = query.pool;
@@ -101,7 +104,13 @@ std::vector<std::vector<double>> planChances(const PlanQuery& query, const PlanT
         const std::vector<double> byDice =
             engine::chancesByDice(base, query.openTest, query.openTest ? t : query.goal.atLeast,
                                   firstRow + 1, lastRow + 1);
-        for (std::size_t row = 0; row < byDice.size(); ++row) chances[row][column] = byDice[row];
+        const int k = query.openTest ? t : query.goal.atLeast;
+        for (std::size_t row = 0; row < byDice.size(); ++row) {
+            engine::RollRequest pool = base;
+            pool.diceCount = static_cast<std::int16_t>(firstRow + 1 + static_cast<int>(row));
+            chances[row][column] = {.chance = byDice[row],
+                                    .certain = engine::certainAtLeast(pool, query.openTest, k)};
+        }
     }
     return chances;
 }

@@ -55,10 +55,20 @@ engine::FewestDice fewestDiceFor(const PlanQuery& query);
 // up to 32,767 dice reaches the chance.
 QString fewestDiceText(const PlanQuery& query, const engine::FewestDice& fewest);
 
-// The chances of the table's rows firstRow..lastRow (0-based, within the
+// One cell: the goal's chance for its pool, and whether it is certain (not
+// only 1 in a double's rounding).
+struct PlanCell {
+    double chance = 0.0;
+    bool certain = false;
+};
+using PlanRows = std::vector<std::vector<PlanCell>>;  // [row][column]
+
+// The cells of the table's rows firstRow..lastRow (0-based, within the
 // table): [row - firstRow][column].
-std::vector<std::vector<double>> planChances(const PlanQuery& query, const PlanTable& table,
-                                             int firstRow, int lastRow);
+PlanRows planChances(const PlanQuery& query, const PlanTable& table, int firstRow, int lastRow);
+
+// A cell as the table writes it, the Chances tab's way.
+QString cellText(const PlanCell& cell);
 
 // The goal in words: "at least 2 successes", "a highest total of at least 6".
 QString goalText(bool openTest, int atLeast);

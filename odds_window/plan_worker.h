@@ -38,8 +38,8 @@ class PlanWorker final : public QObject {
 
   signals:
     void fewestDiceReady(const engine::FewestDice& fewest);
-    // The chances of rows firstRow.. ([row - firstRow][column]).
-    void rowsReady(int firstRow, const std::vector<std::vector<double>>& chances);
+    // The cells of rows firstRow.. ([row - firstRow][column]).
+    void rowsReady(int firstRow, const odds_window::PlanRows& cells);
 
   private:
     void run();

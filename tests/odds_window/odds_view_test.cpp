@@ -6,6 +6,7 @@
 
 #include "engine/odds.h"
 #include "support/row_name.h"
+#include "ui_common/percent_text.h"
 
 namespace {
 
@@ -136,31 +137,58 @@ TEST(OddsView, InputRollWouldRefuseShowsRollsSentence) {
     EXPECT_TRUE(view.rows.empty());
 }
 
-struct ChanceCase {
+// The one way a chance is written, in every window.
+struct PercentCase {
     const char* name;
     double chance;
+    ui_common::PercentStyle style;
     const char* text;
 };
 
-class FormatChanceTest : public testing::TestWithParam<ChanceCase> {};
+class PercentTextTest : public testing::TestWithParam<PercentCase> {};
 
-TEST_P(FormatChanceTest, TwoDecimalsAndAPercentSign) {
-    EXPECT_EQ(odds_window::formatChance(GetParam().chance).toStdString(), GetParam().text);
+TEST_P(PercentTextTest, WritesTheChance) {
+    EXPECT_EQ(ui_common::percentText(GetParam().chance, GetParam().style).toStdString(),
+              GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, FormatChanceTest,
-    testing::Values(ChanceCase{"Zero", 0.0, "0.00%"}, ChanceCase{"One", 1.0, "100.00%"},
-                    ChanceCase{"Typical", 0.296296, "29.63%"},
-                    ChanceCase{"TinyButNotZero", 4e-5, "<0.01%"},
-                    ChanceCase{"RoundsUpToOneHundredth", 0.00005, "0.01%"},
-                    ChanceCase{"AlmostCertain", 0.99995, ">99.99%"},
-                    ChanceCase{"JustAboveTheBound", 0.999901, ">99.99%"},
-                    ChanceCase{"AtTheBound", 0.9999, "99.99%"},
-                    ChanceCase{"HalfRoundsUp", 0.65625, "65.63%"},
-                    ChanceCase{"HalfJustBelowInTheLastBit", 0.65625 - 1e-16, "65.63%"},
-                    ChanceCase{"AtTheBoundInTheLastBit", 0.9999 + 1e-16, "99.99%"}),
+    Table, PercentTextTest,
+    testing::Values(PercentCase{"Zero", 0.0, {}, "0.00%"},
+                    PercentCase{"OneWhenCertain", 1.0, {.certain = true}, "100.00%"},
+                    // 1 - 6^-21 is 1 in a double: not certain, never "100.00%".
+                    PercentCase{"OneOnlyInTheRounding", 1.0, {}, ">99.99%"},
+                    PercentCase{"Typical", 0.296296, {}, "29.63%"},
+                    PercentCase{"TinyButNotZero", 4e-5, {}, "<0.01%"},
+                    PercentCase{"RoundsUpToOneHundredth", 0.00005, {}, "0.01%"},
+                    PercentCase{"AlmostCertain", 0.99995, {}, ">99.99%"},
+                    PercentCase{"JustAboveTheBound", 0.999901, {}, ">99.99%"},
+                    PercentCase{"AtTheBound", 0.9999, {}, "99.99%"},
+                    PercentCase{"HalfRoundsUp", 0.65625, {}, "65.63%"},
+                    PercentCase{"HalfJustBelowInTheLastBit", 0.65625 - 1e-16, {}, "65.63%"},
+                    PercentCase{"AtTheBoundInTheLastBit", 0.9999 + 1e-16, {}, "99.99%"},
+                    // Whole percentages, as luck and a session's chance read.
+                    PercentCase{"WholeTypical", 0.58, {.decimals = 0}, "58%"},
+                    PercentCase{"WholeNearlyAll", 0.996, {.decimals = 0}, ">99%"},
+                    PercentCase{"WholeNearlyNone", 0.004, {.decimals = 0}, "<1%"},
+                    // A goal as the player typed it.
+                    PercentCase{"GoalTrimmed", 0.9, {.trimmed = true}, "90%"},
+                    PercentCase{"GoalWithDecimals", 0.9999, {.trimmed = true}, "99.99%"}),
     testing_support::RowName());
+
+// "100.00%" only where the event is certain: at least one success with 21
+// dice against 2 misses with 6^-21, which a double cannot tell from 0.
+TEST(OddsView, OnlyACertainChanceReadsOneHundred) {
+    const auto many = odds_window::computeOddsView({.diceText = "21", .targetText = "2"}, {});
+    EXPECT_TRUE(many.summary.contains("At least one success: >99.99%"))
+        << many.summary.join('|').toStdString();
+    const auto sure = odds_window::computeOddsView({.diceText = "3", .targetText = "1"}, {});
+    EXPECT_TRUE(sure.summary.contains("At least one success: 100.00%"))
+        << sure.summary.join('|').toStdString();
+    ASSERT_EQ(sure.rows.size(), 1u);  // all three succeed
+    EXPECT_EQ(odds_window::exactlyText(sure.rows.front()), "100.00%");
+    EXPECT_EQ(odds_window::atLeastText(sure.rows.front()), "100.00%");
+}
 
 TEST(TableText, IsTabSeparatedWithAHeader) {
     const auto view = odds_window::computeOddsView({.diceText = "2", .targetText = "4"}, {});

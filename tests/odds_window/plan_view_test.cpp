@@ -29,7 +29,7 @@ TEST(PlanView, FewestDiceInWords) {
     EXPECT_EQ(answerFor({.diceText = "1", .targetText = "4"}, {}, {.atLeast = 2, .chance = 0.9}),
               "7 dice give 93.75% for at least 2 successes against 4.");
     const auto table = odds_window::planTable(query);
-    EXPECT_EQ(odds_window::planChances(query, table, 5, 5)[0][2], 57.0 / 64);  // 6 dice vs 4
+    EXPECT_EQ(odds_window::planChances(query, table, 5, 5)[0][2].chance, 57.0 / 64);  // 6 dice vs 4
 
     EXPECT_EQ(answerFor({.diceText = "1", .targetText = "2"}, {}, {.atLeast = 1, .chance = 0.5}),
               "1 die gives 83.33% for at least 1 success against 2.");
@@ -97,7 +97,7 @@ TEST_P(PlanCellsTest, AreTheChancesTabsNumbers) {
             engine::RollRequest pool = query.pool;
             pool.diceCount = static_cast<std::int16_t>(dice);
             pool.targetNumber = table.targets[column];
-            const double cell = chances[i][column];
+            const double cell = chances[i][column].chance;
             const double expected = engine::chanceOfAtLeast(pool, false, c.atLeast);
             EXPECT_NEAR(cell, expected, 1e-11) << dice << " vs " << table.targets[column];
             // Where the Chances tab lists the count, the same number.
@@ -107,8 +107,8 @@ TEST_P(PlanCellsTest, AreTheChancesTabsNumbers) {
                                               .mode = c.mode},
                                              c.settings);
             if (const odds_window::OddsRow* shown = odds.row(c.atLeast)) {
-                EXPECT_EQ(odds_window::formatChance(cell),
-                          odds_window::formatChance(shown->atLeast));
+                EXPECT_EQ(odds_window::cellText(chances[i][column]),
+                          odds_window::atLeastText(*shown));
             }
             ++compared;
         }
