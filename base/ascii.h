@@ -1,6 +1,7 @@
 // Text helpers that follow ASCII rules only, whatever the locale: the
-// settings reader, the registry file and the saved pools compare names
-// this way, so that a Turkish or German locale never changes what matches.
+// settings reader and the registry file compare their keys this way, so
+// that a Turkish or German locale never changes what matches. (Saved pools'
+// names, which players write in any script, fold by Unicode: case_fold.h.)
 #pragma once
 
 #include <string>
