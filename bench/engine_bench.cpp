@@ -29,7 +29,8 @@ void BM_FloorDrawAndSum(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorDrawAndSum)->Arg(10)->Arg(32767);
 
-void EvaluateRollIn(benchmark::State& state, engine::DieMode mode, bool bonus) {
+void EvaluateRollIn(benchmark::State& state, engine::DieMode mode, bool bonus,
+                    engine::KeepFaces keep = engine::KeepFaces::No) {
     engine::ClockSeededSource source(1);
     engine::RollRequest request;
     request.diceCount = static_cast<std::int16_t>(state.range(0));
@@ -38,7 +39,7 @@ void EvaluateRollIn(benchmark::State& state, engine::DieMode mode, bool bonus) {
     request.allowSuccess = bonus;
     request.overNum = 6;
     for (auto _ : state) {
-        auto outcome = engine::evaluateRoll(request, source);
+        auto outcome = engine::evaluateRoll(request, source, keep);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -51,6 +52,17 @@ void BM_EvaluateRoll_D8(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateRoll_D6)->Arg(10)->Arg(32767);
 BENCHMARK(BM_EvaluateRoll_D8)->Arg(10)->Arg(32767);
+
+// The same rolls keeping every face, beside them: what the roll log, the
+// table and --faces pay for.
+void BM_EvaluateRollKeepingFaces_D6(benchmark::State& state) {
+    EvaluateRollIn(state, engine::DieMode::D6, false, engine::KeepFaces::Yes);
+}
+void BM_EvaluateRollKeepingFaces_D8(benchmark::State& state) {
+    EvaluateRollIn(state, engine::DieMode::D8, false, engine::KeepFaces::Yes);
+}
+BENCHMARK(BM_EvaluateRollKeepingFaces_D6)->Arg(10)->Arg(32767);
+BENCHMARK(BM_EvaluateRollKeepingFaces_D8)->Arg(10)->Arg(32767);
 
 // Bonus successes on add a division per die (six-sided dice).
 void BM_RollWithBonusSuccesses(benchmark::State& state) {

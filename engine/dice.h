@@ -1,4 +1,5 @@
-// Die generators: one uniform value in [0, 1) becomes one face.
+// Die generators: one uniform value in [0, 1) becomes one face; or a source
+// that gives faces themselves.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,15 @@ class ClockSeededSource final : public UniformSource {
 
   private:
     std::mt19937_64 m_generator;
+};
+
+// A source of faces: each call gives one face of a die of `sides` sides, 1
+// to sides. The shared table draws its faces from a keyed byte stream this
+// way; a roll from it is evaluated exactly as one from a UniformSource.
+class FaceSource {
+  public:
+    virtual ~FaceSource() = default;
+    virtual int nextFace(int sides) = 0;
 };
 
 // The face for r: n = r x 2e9 rounded half-to-even to an integer, then

@@ -1,6 +1,7 @@
 #include "engine/roll.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/bonus_rule.h"
 #include "engine/conversions.h"
@@ -28,14 +29,49 @@ RollOutcome fail(RollError error) {
     return outcome;
 }
 
+// The kept faces put in the order of the totals: dice of higher totals
+// first, dice of equal totals in the order rolled. A counting sort by total
+// (no total passes `highest`), then each die's faces copied once.
+std::vector<std::uint8_t> facesInTotalsOrder(const std::vector<std::uint8_t>& rolled,
+                                             const std::vector<std::uint32_t>& dieStarts,
+                                             const std::vector<std::int16_t>& dieTotals,
+                                             int highest) {
+    // Where the faces of each total begin: the higher totals' faces first.
+    std::vector<std::uint32_t> facesOfTotal(static_cast<std::size_t>(highest) + 2, 0);
+    const std::size_t dice = dieTotals.size();
+    auto lengthOf = [&](std::size_t die) {
+        const std::uint32_t end =
+            die + 1 < dice ? dieStarts[die + 1] : static_cast<std::uint32_t>(rolled.size());
+        return end - dieStarts[die];
+    };
+    for (std::size_t die = 0; die < dice; ++die) {
+        facesOfTotal[static_cast<std::size_t>(dieTotals[die])] += lengthOf(die);
+    }
+    std::uint32_t at = 0;
+    for (int total = highest; total >= 0; --total) {
+        const std::uint32_t length = facesOfTotal[static_cast<std::size_t>(total)];
+        facesOfTotal[static_cast<std::size_t>(total)] = at;
+        at += length;
+    }
+    std::vector<std::uint8_t> faces(rolled.size());
+    for (std::size_t die = 0; die < dice; ++die) {
+        std::uint32_t& next = facesOfTotal[static_cast<std::size_t>(dieTotals[die])];
+        const std::uint32_t length = lengthOf(die);
+        std::copy_n(rolled.begin() + dieStarts[die], length, faces.begin() + next);
+        next += length;
+    }
+    return faces;
+}
+
 // The per-die loop, specialised per mode so that the face rules are
-// constants. It runs once per die of pools of up to 32,767 dice, so the
+// constants, per source so that drawing a face is one call, and on whether
+// the faces are kept, so that a roll that does not keep them pays nothing
+// for it. It runs once per die of pools of up to 32,767 dice, so the
 // bookkeeping avoids unpredictable branches where a plain expression does
 // (the success test, the all-lowest flag); the range checks stay branches,
 // in the order the rules give them, because they almost never fire.
-template <DieMode kMode>
-RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
-    constexpr bool kD8 = kMode == DieMode::D8;
+template <DieMode kMode, bool kKeep, typename Draw>
+RollOutcome evaluateDice(const RollRequest& request, Draw draw) {
     constexpr detail::DieShape kShape = detail::shapeOf(kMode);
 
     const int count = request.diceCount;
@@ -48,6 +84,15 @@ RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
     result.totals.resize(static_cast<std::size_t>(count));
     std::int16_t* totals = result.totals.data();
 
+    // The faces as rolled, and where each die's begin; put in the totals'
+    // order at the end.
+    std::vector<std::uint8_t> rolled;
+    std::vector<std::uint32_t> dieStarts;
+    if constexpr (kKeep) {
+        rolled.reserve(static_cast<std::size_t>(count) * 6 / 5 + 8);
+        dieStarts.reserve(static_cast<std::size_t>(count));
+    }
+
     // Totals almost always stay small: count them as they come, so the
     // sort needs no second pass over the list unless a large one turns up.
     constexpr int kSmall = 64;
@@ -58,10 +103,13 @@ RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
     int highest = 0;
     bool allLowest = true;
     for (int die = 0; die < count; ++die) {
+        if constexpr (kKeep) dieStarts.push_back(static_cast<std::uint32_t>(rolled.size()));
         int total = 0;
         int face = 0;
         do {
-            face = kShape.valueOf(kD8 ? rollD8(source) : rollD6(source));
+            const int shown = draw();
+            if constexpr (kKeep) rolled.push_back(static_cast<std::uint8_t>(shown));
+            face = kShape.valueOf(shown);
             allLowest &= face == kShape.firstFace;
             total += face;
             if (total > kInt16Max) return fail(RollError::DieTotalOverflow);
@@ -87,6 +135,9 @@ RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
         }
     }
 
+    if constexpr (kKeep) {
+        result.faces = facesInTotalsOrder(rolled, dieStarts, result.totals, highest);
+    }
     result.successes = static_cast<std::int16_t>(successes);
     result.highest = static_cast<std::int16_t>(highest);
     result.allLowest = allLowest;
@@ -99,6 +150,21 @@ RollOutcome evaluateDice(const RollRequest& request, UniformSource& source) {
         }
     }
     return outcome;
+}
+
+// Chooses the specialisation for the request's mode and the caller's wish.
+template <typename DrawOfSides>
+RollOutcome evaluateWith(const RollRequest& request, KeepFaces keep, DrawOfSides drawOfSides) {
+    if (request.diceCount < 0) return fail(RollError::NegativeDiceCount);
+    const bool d8 = request.mode == DieMode::D8;
+    auto d6Draw = [&] { return drawOfSides.template operator()<6>(); };
+    auto d8Draw = [&] { return drawOfSides.template operator()<8>(); };
+    if (keep == KeepFaces::Yes) {
+        return d8 ? evaluateDice<DieMode::D8, true>(request, d8Draw)
+                  : evaluateDice<DieMode::D6, true>(request, d6Draw);
+    }
+    return d8 ? evaluateDice<DieMode::D8, false>(request, d8Draw)
+              : evaluateDice<DieMode::D6, false>(request, d6Draw);
 }
 
 }  // namespace
@@ -120,10 +186,19 @@ RollRequest requestFromEntries(std::string_view diceText, std::string_view targe
                        .overNum = overNum};
 }
 
-RollOutcome evaluateRoll(const RollRequest& request, UniformSource& source) {
-    if (request.diceCount < 0) return fail(RollError::NegativeDiceCount);
-    return request.mode == DieMode::D8 ? evaluateDice<DieMode::D8>(request, source)
-                                       : evaluateDice<DieMode::D6>(request, source);
+RollOutcome evaluateRoll(const RollRequest& request, UniformSource& source, KeepFaces keep) {
+    return evaluateWith(request, keep, [&]<int kSides>() -> int {
+        return kSides == 8 ? rollD8(source) : rollD6(source);
+    });
+}
+
+RollOutcome evaluateRoll(const RollRequest& request, FaceSource& source, KeepFaces keep) {
+    return evaluateWith(request, keep, [&]<int kSides>() -> int {
+        const int face = source.nextFace(kSides);
+        // A source that breaks its promise must not make a die of it.
+        if (face < 1 || face > kSides) throw std::out_of_range("a face source gave no face");
+        return face;
+    });
 }
 
 std::string rollErrorMessage(RollError error) {

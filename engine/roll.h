@@ -35,6 +35,12 @@ struct RollRequest {
 
 struct RollResult {
     std::vector<std::int16_t> totals;  // non-increasing
+    // Every face shown, one byte each as the die showed it (D8's 8 as 8), die
+    // by die in the order of `totals` (dice of equal totals in the order
+    // rolled), each die's faces in the order rolled: a die ends at its first
+    // face that does not explode (faces.h reads them). Empty unless the roll
+    // was asked to keep them.
+    std::vector<std::uint8_t> faces;
     std::int16_t successes = 0;
     std::int16_t highest = 0;
     bool allLowest = true;
@@ -71,7 +77,15 @@ RollRequest requestFromEntries(std::string_view diceText, std::string_view targe
 // guarded to 16 bits; any failure yields the matching RollError and no
 // result. A count of 0 gives no totals, 0 successes, Highest 0, AllLowest.
 // Runs in time linear in the number of faces drawn.
-RollOutcome evaluateRoll(const RollRequest& request, UniformSource& source);
+// With KeepFaces::Yes the result keeps its faces as well; a roll that does
+// not keep them costs nothing more for the choice.
+enum class KeepFaces { No, Yes };
+RollOutcome evaluateRoll(const RollRequest& request, UniformSource& source,
+                         KeepFaces keep = KeepFaces::No);
+// The same, drawing faces from a FaceSource: the same faces give the same
+// result as from any other source.
+RollOutcome evaluateRoll(const RollRequest& request, FaceSource& source,
+                         KeepFaces keep = KeepFaces::No);
 
 // A plain-words sentence for a failed roll: what went wrong and what to
 // change. Empty for RollError::None.
