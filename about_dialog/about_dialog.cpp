@@ -13,6 +13,7 @@
 #include "korvessan/build_info.h"
 #include "launcher/launcher.h"
 #include "startup/settings_store.h"
+#include "ui_common/accessible_names.h"
 #include "ui_common/resources.h"
 #include "ui_common/rewrite_on_change.h"
 #include "ui_common/texts.h"
@@ -101,7 +102,9 @@ AboutDialog::AboutDialog(ui_common::WindowServices services)
     m_chkOverSuccess = new QCheckBox(tr("Allow Success Over XX TN"), this);
     m_chkOverSuccess->setObjectName("chkOverSuccess");
     m_chkOverSuccess->setGeometry(placeOf("chkOverSuccess"));
-    m_chkOverSuccess->setAccessibleName(tr("Allow bonus successes over the target number"));
+    ui_common::nameAfterCaption(m_chkOverSuccess, m_chkOverSuccess->text(),
+                                tr("Allow bonus successes over the target number: one for "
+                                   "every so many points over it as the box before this says"));
 
     // The etched separator: grey over white, one pixel apart.
     auto line = [this](const char* name, QColor colour) {

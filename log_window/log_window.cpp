@@ -53,7 +53,8 @@ LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, Q
     m_lblSession->setObjectName("lblSession");
     m_lblSession->setWordWrap(true);
     m_lblSession->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_lblSession->setAccessibleName(tr("Luck of this session"));
+    // Its sentence is what a screen reader reads, and is told of anew.
+    m_lblSession->setAccessibleDescription(tr("Luck of this session"));
 
     m_lblStatus = ui_common::makeStatusLabel("lblLogStatus", tr("Why the log is paused"));
 

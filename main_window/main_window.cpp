@@ -13,19 +13,23 @@
 
 #include "about_dialog/about_dialog.h"
 #include "engine/engine.h"
-#include "history/pool_store.h"
+#include "history/pool.h"
 #include "history/roll_log.h"
+#include "history/roll_record.h"
 #include "log_window/log_window.h"
 #include "log_window/roll_session.h"
 #include "main_window/entry_box.h"
 #include "main_window/main_window_layout.h"
+#include "main_window/pools_menu.h"
+#include "main_window/roll_recorder.h"
 #include "odds_window/odds_window.h"
-#include "pools_dialog/pools_dialog.h"
 #include "startup/settings_store.h"
+#include "ui_common/accessible_names.h"
 #include "ui_common/resources.h"
 #include "ui_common/rewrite_on_change.h"
 #include "ui_common/texts.h"
 #include "ui_common/units.h"
+#include "ui_common/window_place.h"
 
 namespace main_window {
 
@@ -66,7 +70,7 @@ engine::DieMode modeOf(bool d8) { return d8 ? engine::DieMode::D8 : engine::DieM
 MainWindow::MainWindow(ui_common::WindowServices services)
     : m_services(services),
       m_session(std::make_unique<log_window::RollSession>(services.rollLog)),
-      m_pools(std::make_unique<history::PoolStore>(services.rollLog)) {
+      m_recorder(std::make_unique<RollRecorder>(services.rollLog, *m_session)) {
     setObjectName("velk");
     ui_common::loadBundledFonts();
     // Resizable, with minimize and close but no maximize.
@@ -123,14 +127,16 @@ void MainWindow::buildControls() {
                                 const QString& what) {
         for (int index = 0; index <= 10; ++index) {
             const bool plusTen = index == 10;
-            auto* button = new QPushButton(plusTen ? "+10" : QString::number(index), frame);
+            const QString caption = plusTen ? QStringLiteral("+10") : QString::number(index);
+            auto* button = new QPushButton(caption, frame);
             const QString name = QStringLiteral("%1_%2").arg(arrayName).arg(index);
             button->setObjectName(name);
             button->setProperty("index", index);
             button->setGeometry(placeOf(name.toStdString()));
             button->setFocusPolicy(Qt::ClickFocus);
-            button->setAccessibleName(plusTen ? tr("Add 10 to the %1").arg(what)
-                                              : tr("Set the %1 to %2").arg(what).arg(index));
+            ui_common::nameAfterCaption(button, caption,
+                                        plusTen ? tr("Add 10 to the %1").arg(what)
+                                                : tr("Set the %1 to %2").arg(what).arg(index));
             connect(button, &QPushButton::clicked, this,
                     [this, box, index] { onShortcutClicked(box, index); });
         }
@@ -145,7 +151,8 @@ void MainWindow::buildControls() {
         option->setObjectName(name);
         option->setProperty("index", index);
         option->setGeometry(placeOf(name.toStdString()));
-        option->setAccessibleName(index == 0 ? tr("Six-sided dice") : tr("Eight-sided dice"));
+        ui_common::nameAfterCaption(option, option->text(),
+                                    index == 0 ? tr("Six-sided dice") : tr("Eight-sided dice"));
         option->setFocusPolicy(Qt::ClickFocus);
         m_optD6mode[index] = option;
         connect(option, &QRadioButton::toggled, this, [this, index](bool on) {
@@ -269,58 +276,8 @@ void MainWindow::buildMenu() {
             this, &MainWindow::onRollLogTriggered);
     connect(add("About", tr("About and Options"), QKeySequence()), &QAction::triggered, this,
             &MainWindow::onAboutTriggered);
-    buildPoolsMenu();
-}
-
-void MainWindow::buildPoolsMenu() {
-    m_poolsMenu = menuBar()->addMenu(tr("&Pools"));
-    m_poolsMenu->setObjectName("Pools");
-    QAction* save = m_poolsMenu->addAction(tr("&Save Pool..."));
-    save->setObjectName("SavePool");
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(save, &QAction::triggered, this, &MainWindow::onSavePool);
-    QAction* manage = m_poolsMenu->addAction(tr("&Manage Pools..."));
-    manage->setObjectName("ManagePools");
-    connect(manage, &QAction::triggered, this, &MainWindow::onManagePools);
-    m_poolsMenu->addSeparator();
-    // The pools themselves are read when the menu opens (so that starting
-    // the program opens no file, and a pool saved from a terminal shows).
-    // Ctrl+1 to Ctrl+9 work without opening it: they are the window's own
-    // and look the pool up when pressed.
-    connect(m_poolsMenu, &QMenu::aboutToShow, this, &MainWindow::refreshPoolsMenu);
-    for (int index = 0; index < 9; ++index) {
-        auto* shortcut = new QAction(this);
-        shortcut->setObjectName(QStringLiteral("PoolShortcut_%1").arg(index + 1));
-        shortcut->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index)));
-        addAction(shortcut);
-        connect(shortcut, &QAction::triggered, this, [this, index] { rollPoolAt(index); });
-    }
-}
-
-void MainWindow::refreshPoolsMenu() {
-    // What follows the separator is the pools of last time.
-    const QList<QAction*> items = m_poolsMenu->actions();
-    for (qsizetype i = 3; i < items.size(); ++i) {
-        m_poolsMenu->removeAction(items[i]);
-        items[i]->deleteLater();
-    }
-    const std::vector<history::Pool> pools = m_pools->list();
-    for (std::size_t i = 0; i < pools.size(); ++i) {
-        QString caption = QString::fromStdString(pools[i].name);
-        // Ampersands in a name are the name's, not access keys.
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        if (i < 9) caption += QStringLiteral("\tCtrl+%1").arg(i + 1);
-        QAction* item = m_poolsMenu->addAction(caption);
-        item->setObjectName(QStringLiteral("Pool_%1").arg(i + 1));
-        item->setToolTip(pools_dialog::poolCaption(pools[i]));
-        const history::Pool pool = pools[i];
-        connect(item, &QAction::triggered, this, [this, pool] { rollPool(pool); });
-    }
-    if (const std::string reason = m_pools->pausedReason(); !reason.empty()) {
-        QAction* why = m_poolsMenu->addAction(QString::fromStdString(reason));
-        why->setObjectName("PoolsPaused");
-        why->setEnabled(false);
-    }
+    m_poolsMenu = new PoolsMenu(this, m_services, [this] { return currentPool(); });
+    connect(m_poolsMenu, &PoolsMenu::poolChosen, this, &MainWindow::rollPool);
 }
 
 void MainWindow::centreOnScreen() {
@@ -371,26 +328,16 @@ void MainWindow::roll(const std::string& label) {
 
 void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollResult& result,
                          bool openTest, const std::string& label) {
-    history::RollLog& log = m_services.rollLog;
-    if (!log.keepLog()) return;
-    // The session is fixed before its first roll goes in.
-    m_session->startsAfter();
-    if (!m_poolLuck || !(m_poolLuck->request == request) || m_poolLuck->openTest != openTest) {
-        m_poolLuck = PoolLuckCache{request, openTest, engine::PoolLuck::of(request, openTest)};
+    if (!m_recorder->record({.source = history::Source::Window,
+                             .label = label,
+                             .request = request,
+                             .openTest = openTest,
+                             .synopsis = m_chkSynopsis->isChecked(),
+                             .result = result})) {
+        return;
     }
-    const engine::RollLuck luck =
-        m_poolLuck->luck ? m_poolLuck->luck->luckOf(result) : engine::RollLuck{};
-    history::RollRecord record{.source = history::Source::Window,
-                               .label = label,
-                               .request = request,
-                               .openTest = openTest,
-                               .synopsis = m_chkSynopsis->isChecked(),
-                               .result = result,
-                               .luck = luck.luck,
-                               .luckVariance = luck.variance};
-    log.append(record);
     // A damaged log set aside is said once; a paused one, in the log window.
-    if (const std::string notice = log.takeNotice(); !notice.empty()) {
+    if (const std::string notice = m_services.rollLog.takeNotice(); !notice.empty()) {
         m_services.messages.inform(this, ui_common::appTitle(), fromStd(notice));
     }
     if (m_rollLog) m_rollLog->rollLogged();
@@ -413,37 +360,12 @@ void MainWindow::rollPool(const history::Pool& pool) {
     roll(pool.name);
 }
 
-void MainWindow::rollPoolAt(int index) {
-    const std::vector<history::Pool> pools = m_pools->list();
-    if (index < static_cast<int>(pools.size())) rollPool(pools[static_cast<std::size_t>(index)]);
-}
-
-void MainWindow::onSavePool() {
-    // The pool as it would be rolled: the boxes' values, the mode, Open Test.
-    const history::Pool current{.name = {},
-                                .dice = engine::entryValue(m_txtNumDice->text().toStdString()),
-                                .target = engine::entryValue(m_txtTargetNum->text().toStdString()),
-                                .mode = modeOf(m_d8Mode),
-                                .openTest = m_chkOpenTest->isChecked()};
-    QString proposal = fromStd(history::proposedPoolName(current));
-    for (;;) {
-        const std::optional<QString> name =
-            m_services.messages.askText(this, tr("Save Pool"), tr("Name of the pool:"), proposal);
-        if (!name) return;
-        history::Pool pool = current;
-        pool.name = name->toStdString();
-        const std::string refusal = m_pools->add(pool);
-        if (refusal.empty()) break;
-        m_services.messages.warn(this, ui_common::appTitle(), fromStd(refusal));
-        proposal = *name;
-    }
-    refreshPoolsMenu();
-}
-
-void MainWindow::onManagePools() {
-    pools_dialog::PoolsDialog dialog(m_services, *m_pools, this);
-    dialog.exec();
-    refreshPoolsMenu();
+history::Pool MainWindow::currentPool() const {
+    return {.name = {},
+            .dice = engine::entryValue(m_txtNumDice->text().toStdString()),
+            .target = engine::entryValue(m_txtTargetNum->text().toStdString()),
+            .mode = modeOf(m_d8Mode),
+            .openTest = m_chkOpenTest->isChecked()};
 }
 
 void MainWindow::onCopyClicked() {
@@ -466,7 +388,7 @@ void MainWindow::onOddsTriggered() {
     // Made when first asked for, so that start-up pays nothing for it.
     if (!m_odds) {
         m_odds = new odds_window::OddsWindow(m_services, this);
-        placeBeside(m_odds);
+        ui_common::placeBeside(m_odds, this);
         // A pool chosen on the Plan tab is typed into the boxes, as if by
         // hand, and the odds follow it like any other change.
         connect(m_odds, &odds_window::OddsWindow::diceCountChosen, this,
@@ -486,25 +408,11 @@ void MainWindow::onRollLogTriggered() {
     if (!m_rollLog) {
         m_rollLog = new log_window::LogWindow(m_services, *m_session, this);
         connect(m_rollLog, &log_window::LogWindow::repeatRequested, this, &MainWindow::repeatRoll);
-        placeBeside(m_rollLog);
+        ui_common::placeBeside(m_rollLog, this);
     }
     m_rollLog->show();
     m_rollLog->raise();
     m_rollLog->activateWindow();
-}
-
-void MainWindow::placeBeside(QWidget* other) const {
-    // To the right of this window, else to its left, and on the screen.
-    const QRect main = frameGeometry();
-    QRect place(main.topRight() + QPoint(8, 0), other->size());
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        if (place.right() > area.right()) place.moveRight(main.left() - 8);
-        if (place.left() < area.left()) place.moveLeft(area.left());
-        if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
-        if (place.top() < area.top()) place.moveTop(area.top());
-    }
-    other->move(place.topLeft());
 }
 
 void MainWindow::updateOdds() {

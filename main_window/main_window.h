@@ -1,26 +1,25 @@
 // The main window: two entry boxes with their shortcut buttons, the die
 // mode, the switches, the Roll command and the result display, and the
 // Shortcuts menu, which also opens the odds window and the roll log, and the
-// Pools menu of saved pools, rolled with one keystroke.
+// Pools menu of saved pools, rolled with one keystroke (pools_menu.h).
 //
 // A roll reads the entry texts and the store's current settings into a
 // RollRequest, runs the engine with the dice it was given, builds the
 // result text, and only then writes the result box, the successes, the
 // highest total and the warning label, and beeps; a failed roll writes
 // nothing and says why. A roll that was shown is then added to the roll log
-// with its luck (unless the log is turned off); a log that cannot be written
-// never costs the roll. The entry boxes keep their own text in normal form
-// after every change. Widgets carry the names tests look for: array
-// members are "cmdNumDie_3", "optD6mode_1" and so on, with the index also
-// in the property "index".
+// with its luck (roll_recorder.h; unless the log is turned off); a log that
+// cannot be written never costs the roll. The entry boxes keep their own
+// text in normal form after every change. The odds window, the roll log and
+// Manage Pools open beside the window (ui_common/window_place.h). Widgets
+// carry the names tests look for: array members are "cmdNumDie_3",
+// "optD6mode_1" and so on, with the index also in the property "index".
 #pragma once
 
 #include <QMainWindow>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/luck.h"
 #include "engine/roll.h"
 #include "ui_common/window_services.h"
 
@@ -34,7 +33,6 @@ namespace about_dialog {
 class AboutDialog;
 }
 namespace history {
-class PoolStore;
 struct Pool;
 struct RollRecord;
 }  // namespace history
@@ -49,6 +47,8 @@ class OddsWindow;
 namespace main_window {
 
 class EntryBox;
+class PoolsMenu;
+class RollRecorder;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -78,12 +78,8 @@ class MainWindow : public QMainWindow {
   private:
     void buildControls();
     void buildMenu();
-    void buildPoolsMenu();
-    // The saved pools in the Pools menu, read anew each time it opens.
-    void refreshPoolsMenu();
-    void onSavePool();
-    void onManagePools();
-    void rollPoolAt(int index);
+    // The pool the window would roll now, without a name.
+    history::Pool currentPool() const;
     // Sets the boxes, mode and Open Test as the player would.
     void enterPool(std::int16_t dice, double target, engine::DieMode mode, bool openTest);
 
@@ -102,7 +98,6 @@ class MainWindow : public QMainWindow {
     void onRollLogTriggered();
     // Hands the odds window (when there is one) the state it follows.
     void updateOdds();
-    void placeBeside(QWidget* other) const;
 
     ui_common::WindowServices m_services;
     bool m_d8Mode = false;
@@ -121,16 +116,8 @@ class MainWindow : public QMainWindow {
     odds_window::OddsWindow* m_odds = nullptr;   // a child: goes with the window
     log_window::LogWindow* m_rollLog = nullptr;  // likewise
     std::unique_ptr<log_window::RollSession> m_session;
-    std::unique_ptr<history::PoolStore> m_pools;
-    QMenu* m_poolsMenu = nullptr;
-    // The distribution the last pool's rolls are judged against, kept while
-    // the same pool is rolled again.
-    struct PoolLuckCache {
-        engine::RollRequest request;
-        bool openTest = false;
-        std::optional<engine::PoolLuck> luck;
-    };
-    std::optional<PoolLuckCache> m_poolLuck;
+    std::unique_ptr<RollRecorder> m_recorder;
+    PoolsMenu* m_poolsMenu = nullptr;  // a child: goes with the window
 };
 
 }  // namespace main_window

@@ -13,6 +13,7 @@
 #include "odds_window/odds_chart.h"
 #include "odds_window/odds_model.h"
 #include "odds_window/plan_tab.h"
+#include "ui_common/accessible_names.h"
 #include "ui_common/controls.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
@@ -35,7 +36,8 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_lblSummary->setObjectName("lblSummary");
     m_lblSummary->setWordWrap(true);
     m_lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_lblSummary->setAccessibleName(tr("Summary of the odds"));
+    // Its lines are what a screen reader reads, and is told of anew.
+    m_lblSummary->setAccessibleDescription(tr("Summary of the odds"));
 
     m_chart = new OddsChart;
     m_chart->setObjectName("chartOdds");
@@ -63,7 +65,7 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_lblRefused->setObjectName("lblRefused");
     m_lblRefused->setWordWrap(true);
     m_lblRefused->setAlignment(Qt::AlignCenter);
-    m_lblRefused->setAccessibleName(tr("Why there are no odds"));
+    m_lblRefused->setAccessibleDescription(tr("Why there are no odds"));
 
     m_pages = new QStackedWidget;
     m_pages->setObjectName("stkOdds");
@@ -182,7 +184,8 @@ void OddsWindow::showChances() {
     m_cmdCopyTable->setEnabled(!refused);
     m_cmdSaveChart->setEnabled(!refused);
     m_cmdPin->setText(m_pinned ? tr("Unp&in") : tr("P&in"));
-    m_cmdPin->setAccessibleName(m_pinned ? tr("Unpin the pinned pool, %1").arg(m_pinned->pool)
+    ui_common::nameAfterCaption(m_cmdPin, m_cmdPin->text(),
+                                m_pinned ? tr("Unpin the pinned pool, %1").arg(m_pinned->pool)
                                          : tr("Pin this pool for comparing"));
     // Nothing to keep while Roll would refuse the input.
     m_cmdPin->setEnabled(m_pinned || !refused);

@@ -70,7 +70,8 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     m_lblFewest->setObjectName("lblFewest");
     m_lblFewest->setWordWrap(true);
     m_lblFewest->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_lblFewest->setAccessibleName(tr("The fewest dice for the goal"));
+    // The answer is what a screen reader reads, and is told of anew.
+    m_lblFewest->setAccessibleDescription(tr("The fewest dice for the goal"));
     m_cmdUse = ui_common::makeButton(tr("&Use"), "cmdUseDice",
                                      tr("Put this many dice into the main window"));
     auto* answer = new QHBoxLayout;

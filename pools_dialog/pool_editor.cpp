@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "engine/conversions.h"
+#include "ui_common/accessible_names.h"
 #include "ui_common/rewrite_on_change.h"
 
 namespace pools_dialog {
@@ -48,10 +49,10 @@ PoolEditor::PoolEditor(const QString& caption, const history::Pool& pool, QWidge
 
     auto* optD6 = new QRadioButton(tr("D&6"));
     optD6->setObjectName("optPoolD6");
-    optD6->setAccessibleName(tr("Six-sided dice"));
+    ui_common::nameAfterCaption(optD6, optD6->text(), tr("Six-sided dice"));
     m_optD8 = new QRadioButton(tr("D&8"));
     m_optD8->setObjectName("optPoolD8");
-    m_optD8->setAccessibleName(tr("Eight-sided dice"));
+    ui_common::nameAfterCaption(m_optD8, m_optD8->text(), tr("Eight-sided dice"));
     (pool.mode == engine::DieMode::D8 ? m_optD8 : optD6)->setChecked(true);
     auto* modes = new QHBoxLayout;
     modes->addWidget(optD6);
@@ -60,15 +61,18 @@ PoolEditor::PoolEditor(const QString& caption, const history::Pool& pool, QWidge
 
     m_chkOpenTest = new QCheckBox(tr("&Open Test"));
     m_chkOpenTest->setObjectName("chkPoolOpenTest");
-    m_chkOpenTest->setAccessibleName(tr("Open Test"));
+    ui_common::nameAfterCaption(m_chkOpenTest, m_chkOpenTest->text(),
+                                tr("Roll for the highest total instead of successes"));
     m_chkOpenTest->setChecked(pool.openTest);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName("btnPoolEditor");
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("cmdPoolOK");
-    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(tr("Keep this pool"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("cmdPoolCancel");
-    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Leave the pool as it was"));
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName("cmdPoolOK");
+    ui_common::nameAfterCaption(ok, ok->text(), tr("Keep this pool"));
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    cancel->setObjectName("cmdPoolCancel");
+    ui_common::nameAfterCaption(cancel, cancel->text(), tr("Leave the pool as it was"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -10,6 +10,7 @@
 #include "history/pool_store.h"
 #include "history/pools_file.h"
 #include "pools_dialog/pool_editor.h"
+#include "ui_common/accessible_names.h"
 #include "ui_common/controls.h"
 #include "ui_common/texts.h"
 #include "ui_common/user_files.h"
@@ -59,7 +60,7 @@ PoolsDialog::PoolsDialog(ui_common::WindowServices services, history::PoolStore&
         ui_common::makeButton(tr("E&xport..."), "cmdExportPools", tr("Write the pools to a file"));
     auto* cmdClose = new QPushButton(tr("Close"));
     cmdClose->setObjectName("cmdClosePools");
-    cmdClose->setAccessibleName(tr("Close the pools"));
+    ui_common::nameAfterCaption(cmdClose, cmdClose->text(), tr("Close the pools"));
     // Enter closes the dialog, as OK does in About and Options; Esc too.
     cmdClose->setDefault(true);
 

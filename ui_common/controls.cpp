@@ -3,21 +3,23 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui_common/accessible_names.h"
+
 namespace ui_common {
 
-QPushButton* makeButton(const QString& caption, const char* name, const QString& accessibleName) {
+QPushButton* makeButton(const QString& caption, const char* name, const QString& description) {
     auto* button = new QPushButton(caption);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setAccessibleName(accessibleName);
+    nameAfterCaption(button, caption, description);
     return button;
 }
 
-QLabel* makeStatusLabel(const char* name, const QString& accessibleName) {
+QLabel* makeStatusLabel(const char* name, const QString& description) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setWordWrap(true);
-    label->setAccessibleName(accessibleName);
+    label->setAccessibleDescription(description);
     label->hide();
     return label;
 }

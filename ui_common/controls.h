@@ -10,12 +10,15 @@ class QPushButton;
 
 namespace ui_common {
 
-// A button with its caption, objectName and accessible name, never the
-// default one (Enter belongs to the window's table or boxes).
-QPushButton* makeButton(const QString& caption, const char* name, const QString& accessibleName);
+// A button with its caption and objectName, named after its caption for
+// assistive tools and described by `description` (accessible_names.h),
+// never the default one (Enter belongs to the window's table or boxes).
+QPushButton* makeButton(const QString& caption, const char* name, const QString& description);
 
-// A word-wrapped label, hidden until there is something to say.
-QLabel* makeStatusLabel(const char* name, const QString& accessibleName);
+// A word-wrapped label, hidden until there is something to say. What it
+// says is what a screen reader reads (and is told of when it changes);
+// `description` says what the line is for.
+QLabel* makeStatusLabel(const char* name, const QString& description);
 
 // Shows `text` in such a label, hidden again when `text` is empty.
 void showStatus(QLabel* label, const QString& text);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "main_window/main_window.h"
+#include "support/accessibility_check.h"
 #include "support/faulty_files.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
@@ -75,6 +76,14 @@ class AboutDialogTest : public QObject {
         open();
         QCOMPARE(child(name.toLatin1())->geometry(),
                  QRect(units.x() / 15, units.y() / 15, units.width() / 15, units.height() / 15));
+    }
+
+    // "Allow Success Over XX TN" is reached by its caption; what it means
+    // is its description.
+    void everyControlIsNamedAfterItsCaption() {
+        open();
+        VERIFY_ACCESSIBLE_NAMES(dialog.get());
+        QVERIFY(!accessibleDescription(child("chkOverSuccess")).isEmpty());
     }
 
     void windowAndLoadRoutine() {

@@ -16,11 +16,22 @@
 
 #include "history/roll_log.h"
 #include "main_window/main_window.h"
+#include "support/accessibility_check.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
 
 using namespace testing_support;
+
+Q_DECLARE_METATYPE(std::vector<engine::RollLuck>)
+
+namespace {
+
+QString toString(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
 
 class LogWindowTest : public QObject, private MainWindowFixture {
     Q_OBJECT
@@ -57,11 +68,6 @@ class LogWindowTest : public QObject, private MainWindowFixture {
         QVERIFY(log);
         QCOMPARE(log->windowTitle(), QString("Roll Log - Korvessan Dice Roller"));
         QVERIFY(!log->isModal());
-        // Beside the main window, where the screen has room for both.
-        if (window->screen()->availableGeometry().width() >=
-            window->frameGeometry().width() + log->frameGeometry().width() + 8) {
-            QVERIFY(!log->geometry().intersects(window->geometry()));
-        }
         click(window.get(), "optD6mode_1");
         click(window.get(), "chkOpenTest");
         rollWith("2", {7, 3, 8});  // 10 00 with Open Test: H 10
@@ -71,7 +77,6 @@ class LogWindowTest : public QObject, private MainWindowFixture {
         QCOMPARE(cell(log, 0, 3), QString("H 10"));
         QCOMPARE(cell(log, 1, 2), QString("3 D6 vs 4"));
         QCOMPARE(cell(log, 1, 3), QString("2"));
-        QVERIFY(cell(log, 1, 4).endsWith('%'));
         for (int column = 0; column < 5; ++column) {
             QVERIFY(!table(log)->model()->headerData(column, Qt::Horizontal).toString().isEmpty());
         }
@@ -205,17 +210,161 @@ class LogWindowTest : public QObject, private MainWindowFixture {
         QLabel* status = find<QLabel>(log, "lblLogStatus");
         QVERIFY(status->isVisible());
         QVERIFY(status->text().startsWith("The roll log is paused: "));
+        QCOMPARE(accessibleName(status), status->text());
         QCOMPARE(table(log)->model()->rowCount(), 0);
     }
 
-    void everyControlHasAnAccessibleName() {
+    void everyControlIsNamedAfterItsCaption() {
         auto* log = openLog();
         QVERIFY(log);
-        for (QWidget* w : log->findChildren<QWidget*>()) {
-            if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus) continue;
-            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-        }
+        rollWith("1", {3});
+        selectRow(log, 0);
+        VERIFY_ACCESSIBLE_NAMES(log);
+    }
+
+    // The session's line is what a screen reader reads: its name is the
+    // sentence (so Qt tells assistive tools of each new one), and what the
+    // line is for is its description.
+    void theSessionLineIsWhatAScreenReaderReads() {
+        auto* log = openLog();
+        QVERIFY(log);
+        auto* session = find<QLabel>(log, "lblSession");
+        rollWith("1", {5});
+        const QString sentence =
+            "This session: 1 roll, luck 75% on average (too few rolls to tell)";
+        QCOMPARE(session->text(), sentence);
+        QCOMPARE(accessibleName(session), sentence);
+        QCOMPARE(accessibleDescription(session), QString("Luck of this session"));
+    }
+
+    // The luck of a roll against its own pool: the chance of counting
+    // less, and half the chance of counting the same.
+    void theLuckCellShowsTheRollsLuck_data() {
+        QTest::addColumn<bool>("d8");
+        QTest::addColumn<bool>("openTest");
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<QList<int>>("faces");
+        QTest::addColumn<QString>("luck");
+        // 1 D6 vs 4: half the rolls succeed.
+        QTest::newRow("one success of one die") << false << false << "1" << QList<int>{5} << "75%";
+        QTest::newRow("no success of one die") << false << false << "1" << QList<int>{1} << "25%";
+        // 3 D6 vs 4, 2 successes: 1/8 + 3/8 count less, 3/8 the same.
+        QTest::newRow("two successes of three dice")
+            << false << false << "3" << QList<int>{6, 6, 2, 5, 1} << "69%";
+        // An 8 counts 0: 4 faces of 8 fail.
+        QTest::newRow("a D8's 8") << true << false << "1" << QList<int>{8} << "25%";
+        // Open Test, highest 3: faces 1 and 2 are lower, 3 the same.
+        QTest::newRow("open test, highest 3") << false << true << "1" << QList<int>{3} << "42%";
+    }
+    void theLuckCellShowsTheRollsLuck() {
+        QFETCH(bool, d8);
+        QFETCH(bool, openTest);
+        QFETCH(QString, dice);
+        QFETCH(QList<int>, faces);
+        QFETCH(QString, luck);
+        if (d8) click(window.get(), "optD6mode_1");
+        if (openTest) click(window.get(), "chkOpenTest");
+        find<QLineEdit>(window.get(), "txtNumDice")->setText(dice);
+        for (int face : faces) fakes->dice.push({face});
+        click(window.get(), "cmdRoll");
+        auto* log = openLog();
+        QVERIFY(log);
+        QCOMPARE(cell(log, 0, 4), luck);
+    }
+
+    // How unusual the session is, once there are ten rolls to judge.
+    void theSessionSentence_data() {
+        QTest::addColumn<std::vector<engine::RollLuck>>("lucks");
+        QTest::addColumn<QString>("sentence");
+        // Rolls whose luck is spread as evenly as a uniform's: variance 1/12.
+        auto rolls = [](int count, double luck, double variance = 1.0 / 12) {
+            return std::vector<engine::RollLuck>(static_cast<std::size_t>(count),
+                                                 {.luck = luck, .variance = variance});
+        };
+        QTest::newRow("no rolls") << rolls(0, 0.5) << "This session: no rolls yet";
+        QTest::newRow("one roll") << rolls(1, 0.75)
+                                  << "This session: 1 roll, luck 75% on average (too few rolls to "
+                                     "tell)";
+        QTest::newRow("nine rolls") << rolls(9, 0.5)
+                                    << "This session: 9 rolls, luck 50% on average (too few rolls "
+                                       "to tell)";
+        QTest::newRow("ten ordinary rolls")
+            << rolls(10, 0.5)
+            << "This session: 10 rolls, luck 50% on average (as low or lower in 50% of sessions)";
+        // A mean 0.05 low, 0.548 of its spread of sqrt(1/120): 29%.
+        QTest::newRow("ten a little low")
+            << rolls(10, 0.45)
+            << "This session: 10 rolls, luck 45% on average (as low or lower in 29% of sessions)";
+        QTest::newRow("ten very low")
+            << rolls(10, 0.25)
+            << "This session: 10 rolls, luck 25% on average (as low or lower in <1% of sessions)";
+        QTest::newRow("ten very high")
+            << rolls(10, 0.75)
+            << "This session: 10 rolls, luck 75% on average (as low or lower in >99% of sessions)";
+        // Rolls that could not have come out otherwise.
+        QTest::newRow("ten certain rolls")
+            << rolls(10, 0.5, 0.0)
+            << "This session: 10 rolls, luck 50% on average (as low or lower in >99% of sessions)";
+    }
+    void theSessionSentence() {
+        QFETCH(std::vector<engine::RollLuck>, lucks);
+        QFETCH(QString, sentence);
+        QCOMPARE(log_window::sessionText(lucks), sentence);
+    }
+
+    // Ten rolls of one die against 4 that all fail: luck 25% each, with
+    // variance 1/16, is a session as low in fewer than 1 of 100.
+    void tenUnluckyRollsAreARareSession() {
+        auto* log = openLog();
+        QVERIFY(log);
+        for (int roll = 0; roll < 10; ++roll) rollWith("1", {1});
+        QCOMPARE(find<QLabel>(log, "lblSession")->text(),
+                 QString("This session: 10 rolls, luck 25% on average (as low or lower in <1% "
+                         "of sessions)"));
+    }
+
+    // With several rows selected, Export writes those alone, oldest first.
+    void exportWritesOnlyTheSelectedRolls() {
+        rollWith("2", {5, 1});
+        rollWith("1", {3});
+        rollWith("3", {4, 4, 4});
+        auto* log = openLog();
+        QVERIFY(log);
+        QTableView* view = table(log);
+        view->setFocus(Qt::OtherFocusReason);
+        view->selectRow(0);  // the newest: 3 dice
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->visualRect(view->model()->index(2, 0)).center());  // the oldest
+        const QString path = QString::fromStdString(fakes->folder.file("chosen.csv"));
+        fakes->fileChooser.answer = path;
+        click(log, "cmdExport");
+        QCOMPARE(fakes->fileChooser.captions, QStringList{"Export 2 Selected Rolls"});
+        const std::string csv = TempFolder::readFile(path.toStdString());
+        QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 3);
+        const auto oldest = csv.find(",window,,2,4,D6,0,0,6,1,5,0,");
+        const auto newest = csv.find(",window,,3,4,D6,0,0,6,3,4,0,");
+        QVERIFY(oldest != std::string::npos && newest != std::string::npos && oldest < newest);
+        QCOMPARE(csv.find(",window,,1,4,D6,"), std::string::npos);
+    }
+
+    // Beside the main window on whichever side has room, narrowed to the
+    // room where the screen is too narrow for its full width.
+    void opensBesideTheMainWindow_data() {
+        QTest::addColumn<Qt::Edge>("mainWindowAt");
+        QTest::newRow("main window at the left edge") << Qt::LeftEdge;
+        QTest::newRow("main window at the right edge") << Qt::RightEdge;
+    }
+    void opensBesideTheMainWindow() {
+        QFETCH(Qt::Edge, mainWindowAt);
+        moveMainWindowTo(mainWindowAt);
+        auto* log = openLog();
+        QVERIFY(log);
+        QVERIFY2(standsBeside(log), qPrintable(QString("main window %1, roll log %2")
+                                                   .arg(toString(window->frameGeometry()),
+                                                        toString(log->frameGeometry()))));
+        QVERIFY(log->width() >= log->minimumSizeHint().width());
+        QCOMPARE(log->frameGeometry().left() < window->frameGeometry().left(),
+                 mainWindowAt == Qt::RightEdge);
     }
 };
 

@@ -10,13 +10,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 #include <memory>
 
+#include "engine/luck.h"
+#include "history/roll_log.h"
+#include "support/accessibility_check.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
 
 using namespace testing_support;
+
+Q_DECLARE_METATYPE(engine::RollRequest)
 
 namespace {
 
@@ -101,9 +107,17 @@ class MainWindowTest : public QObject, private MainWindowFixture {
         QCOMPARE(w->parentWidget()->objectName(), container);
         QCOMPARE(w->geometry(),
                  QRect(units.x() / 15, units.y() / 15, units.width() / 15, units.height() / 15));
-        QVERIFY2(!w->accessibleName().isEmpty() || qobject_cast<QLabel*>(w) ||
-                     qobject_cast<QGroupBox*>(w) || !w->property("text").toString().isEmpty(),
-                 "a control has nothing a screen reader can speak");
+    }
+
+    // Voice control reaches "3", "D8" or "Roll" by what the control shows;
+    // the longer explanation is its description.
+    void everyControlIsNamedAfterItsCaption() {
+        VERIFY_ACCESSIBLE_NAMES(window.get());
+        QCOMPARE(accessibleDescription(child("cmdNumDie_3")),
+                 QString("Set the number of dice to 3"));
+        QCOMPARE(accessibleDescription(child("cmdTarNum_10")),
+                 QString("Add 10 to the target number"));
+        QCOMPARE(accessibleDescription(child("optD6mode_1")), QString("Eight-sided dice"));
     }
 
     void windowHasItsSettings() {
@@ -533,6 +547,72 @@ class MainWindowTest : public QObject, private MainWindowFixture {
         const QString warning = fakes->messages.warnings.value(0);
         QVERIFY2(warning.startsWith("Korvessan Dice Roller: "), qPrintable(warning));
         QVERIFY2(warning.contains(mentions), qPrintable(warning));
+        // Only the roll that was shown is in the log.
+        const std::vector<history::RollRecord> logged = fakes->rollLog.latest(5);
+        QCOMPARE(logged.size(), 1u);
+        QCOMPARE(logged[0].request.diceCount, std::int16_t{1});
+    }
+
+    // The luck logged with a roll is the engine's luck of that roll against
+    // its own pool: the entries, mode and settings as rolled.
+    void theLoggedLuckIsTheRollsLuckAgainstItsPool_data() {
+        QTest::addColumn<engine::RollRequest>("request");
+        QTest::addColumn<bool>("openTest");
+        QTest::addColumn<QList<int>>("faces");
+        QTest::newRow("3 D6 vs 4") << engine::RollRequest{.diceCount = 3, .targetNumber = 4}
+                                   << false << QList<int>{6, 6, 2, 5, 1};
+        QTest::newRow("2 D8 vs 5, a 7 rolling on")
+            << engine::RollRequest{.diceCount = 2, .targetNumber = 5, .mode = engine::DieMode::D8}
+            << false << QList<int>{7, 3, 8};
+        QTest::newRow("4 D6 vs 3 open") << engine::RollRequest{.diceCount = 4, .targetNumber = 3}
+                                        << true << QList<int>{2, 6, 1, 4, 3};
+        QTest::newRow("5 D6 vs 4, bonus successes every 2 points")
+            << engine::RollRequest{.diceCount = 5,
+                                   .targetNumber = 4,
+                                   .allowSuccess = true,
+                                   .overNum = 2}
+            << false << QList<int>{6, 6, 3, 1, 5, 4, 2};
+    }
+    void theLoggedLuckIsTheRollsLuckAgainstItsPool() {
+        QFETCH(engine::RollRequest, request);
+        QFETCH(bool, openTest);
+        QFETCH(QList<int>, faces);
+        useSettings(request.allowSuccess, qPrintable(QString::number(request.overNum)));
+        entry("txtNumDice")->setText(QString::number(request.diceCount));
+        entry("txtTargetNum")->setText(QString::number(request.targetNumber));
+        if (request.mode == engine::DieMode::D8) clickOn("optD6mode_1");
+        if (openTest) clickOn("chkOpenTest");
+        for (int face : faces) fakes->dice.push({face});
+        clickOn("cmdRoll");
+        QCOMPARE(fakes->dice.remaining(), 0u);
+
+        const std::vector<history::RollRecord> logged = fakes->rollLog.latest(1);
+        QCOMPARE(logged.size(), 1u);
+        const history::RollRecord& roll = logged[0];
+        QVERIFY(roll.request == request);
+        QCOMPARE(roll.openTest, openTest);
+        QCOMPARE(entry("txtHighest")->text(), QString::number(roll.result.highest));
+        const std::optional<engine::PoolLuck> pool = engine::PoolLuck::of(request, openTest);
+        QVERIFY(pool);
+        const engine::RollLuck luck = pool->luckOf(roll.result);
+        QCOMPARE(roll.luck, luck.luck);
+        QCOMPARE(roll.luckVariance, luck.variance);
+    }
+
+    // A log found damaged is set aside and a new one started; the player
+    // is told so once, not at every roll.
+    void aDamagedLogIsToldOfOnce() {
+        std::filesystem::create_directories(fakes->folder.file("data"));
+        fakes->folder.write("data/history.sqlite3", std::string(4096, 'x'));
+        fakes->dice.push({5});
+        clickOn("cmdRoll");
+        fakes->dice.push({3});
+        clickOn("cmdRoll");
+        QCOMPARE(fakes->messages.messages.size(), 1);
+        QVERIFY2(fakes->messages.messages[0].contains("was damaged"),
+                 qPrintable(fakes->messages.messages[0]));
+        QCOMPARE(fakes->rollLog.latest(5).size(), 2u);  // both rolls in the new log
+        QCOMPARE(fakes->beeper.beeps, 2);
     }
 
     // A roll computes everything first, then writes the result text, the

@@ -20,6 +20,7 @@
 #include "main_window/main_window.h"
 #include "odds_window/odds_chart.h"
 #include "odds_window/plan_model.h"
+#include "support/accessibility_check.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
@@ -78,7 +79,7 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         QCOMPARE(odds->windowTitle(), QString("Odds - Korvessan Dice Roller"));
         QVERIFY(!odds->isModal());
         QVERIFY(odds->isWindow());
-        QVERIFY(!odds->geometry().intersects(window->geometry()));
+        QVERIFY(standsBeside(odds));
 
         fakes->dice.push({5});
         click(window.get(), "cmdRoll");
@@ -181,34 +182,55 @@ class OddsWindowTest : public QObject, private MainWindowFixture {
         QVERIFY(!odds->isVisible());
     }
 
-    void everyControlHasAnAccessibleName() {
+    void everyControlIsNamedAfterItsCaption() {
         auto* odds = openOdds();
         QVERIFY(odds);
-        for (QWidget* w : odds->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QPushButton*>(w) || qobject_cast<QTableView*>(w) ||
-                                 qobject_cast<odds_window::OddsChart*>(w) ||
-                                 qobject_cast<QLabel*>(w);
-            if (control) {
-                QVERIFY2(
-                    !w->accessibleName().isEmpty() || !w->property("text").toString().isEmpty(),
-                    qPrintable(w->objectName()));
-            }
-        }
+        VERIFY_ACCESSIBLE_NAMES(odds);
         QAbstractItemModel* model = find<QTableView>(odds, "tblOdds")->model();
         QCOMPARE(model->data(model->index(0, 1), Qt::AccessibleTextRole).toString(),
                  QString("50.00%"));
+        click(odds, "cmdPin");
+        VERIFY_ACCESSIBLE_NAMES(odds);  // Unpin, named anew
+        QCOMPARE(accessibleDescription(find<QWidget>(odds, "cmdPin")),
+                 QString("Unpin the pinned pool, 1 D6 vs 4"));
 
         // The Plan tab: every control named, every cell readable as text.
         QVERIFY(showPlan(odds));
-        for (QWidget* w : odds->findChild<QWidget*>("tabPlan")->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractSpinBox*>(w) ||
-                                 qobject_cast<QPushButton*>(w) || qobject_cast<QTableView*>(w);
-            if (control) QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-        }
+        QTRY_VERIFY(!find<QLabel>(odds, "lblFewest")->text().startsWith("Working"));
+        VERIFY_ACCESSIBLE_NAMES(odds);
         QTRY_COMPARE(planCell(odds, 7, 4).data(Qt::AccessibleTextRole).toString(),
                      QString("7 dice against 4: 99.22%"));
         QCOMPARE(planCell(odds, 1, 2).data(Qt::AccessibleTextRole).toString(),
                  QString("1 die against 2: 83.33%"));
+    }
+
+    // The summary and the plan's answer are what a screen reader reads:
+    // their names are their texts (so Qt tells assistive tools of each new
+    // one), and what the lines are for are their descriptions.
+    void theSummaryAndThePlansAnswerAreWhatAScreenReaderReads() {
+        auto* odds = openOdds();
+        QVERIFY(odds);
+        typeInto("txtNumDice", "2");
+        const QString twoDice =
+            "At least one success: 75.00%\nExpected successes: 1.00\n"
+            "Chance of Rule of One!: 2.78%";
+        auto* summaryLabel = find<QLabel>(odds, "lblSummary");
+        QCOMPARE(summary(odds), twoDice);
+        QCOMPARE(accessibleName(summaryLabel), twoDice);
+        QCOMPARE(accessibleDescription(summaryLabel), QString("Summary of the odds"));
+
+        paste(find<QLineEdit>(window.get(), "txtNumDice"), "-3");
+        auto* refused = find<QLabel>(odds, "lblRefused");
+        QVERIFY(refused->text().contains("cannot be negative"));
+        QCOMPARE(accessibleName(refused), refused->text());
+
+        paste(find<QLineEdit>(window.get(), "txtNumDice"), "2");
+        QVERIFY(showPlan(odds));
+        auto* fewest = find<QLabel>(odds, "lblFewest");
+        const QString answer = "4 dice give 93.75% for at least 1 success against 4.";
+        QTRY_COMPARE(fewest->text(), answer);
+        QCOMPARE(accessibleName(fewest), answer);
+        QCOMPARE(accessibleDescription(fewest), QString("The fewest dice for the goal"));
     }
 
     // Pin keeps the pool of the moment: its columns and series stay while

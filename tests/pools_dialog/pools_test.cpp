@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "main_window/main_window.h"
 #include "pools_dialog/pool_editor.h"
 #include "pools_dialog/pools_dialog.h"
+#include "support/accessibility_check.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
@@ -32,14 +34,23 @@ class PoolsTest : public QObject, private MainWindowFixture {
         QList<QAction*> menus = window->menuBar()->actions();
         return menus.size() > 1 ? menus[1]->menu() : nullptr;
     }
-    // The menu's items after its separator, as it shows them when opened.
+    // The menu's items after its separator, as it shows them when opened:
+    // "Soak [Ctrl+2]" for an item with that key.
     QStringList poolItems() {
+        QStringList items;
+        for (QAction* action : poolActions()) {
+            const QString key = action->shortcut().toString();
+            items << action->text() + (key.isEmpty() ? QString() : " [" + key + "]");
+        }
+        return items;
+    }
+    QList<QAction*> poolActions() {
         QMenu* menu = poolsMenu();
         emit menu->aboutToShow();
-        QStringList items;
-        const QList<QAction*> actions = menu->actions();
-        for (qsizetype i = 3; i < actions.size(); ++i) items << actions[i]->text();
-        return items;
+        QList<QAction*> actions = menu->actions();
+        const auto separator = std::find_if(actions.begin(), actions.end(),
+                                            [](QAction* a) { return a->isSeparator(); });
+        return actions.mid(separator - actions.begin() + 1);
     }
     history::PoolStore store() { return history::PoolStore(fakes->rollLog); }
     void addPool(history::Pool pool) { QCOMPARE(store().add(pool), std::string()); }
@@ -100,14 +111,14 @@ class PoolsTest : public QObject, private MainWindowFixture {
         QVERIFY(fakes->messages.questions[0].endsWith("[7 D8 vs 5 open]"));
         fakes->messages.textAnswers = {"Soak"};
         press(Qt::Key_S);  // the same pool under a name of its own
-        QCOMPARE(poolItems(), (QStringList{"7 D8 vs 5 open\tCtrl+1", "Soak\tCtrl+2"}));
+        QCOMPARE(poolItems(), (QStringList{"7 D8 vs 5 open [Ctrl+1]", "Soak [Ctrl+2]"}));
 
         // Elsewhere now; choosing the pool sets everything and rolls once.
         click(window.get(), "optD6mode_0");
         click(window.get(), "chkOpenTest");
         find<QLineEdit>(window.get(), "txtNumDice")->setText("2");
         fakes->dice.push({8, 8, 8, 8, 8, 8, 8});
-        poolsMenu()->actions()[4]->trigger();
+        poolActions()[1]->trigger();
         QCOMPARE(find<QLineEdit>(window.get(), "txtNumDice")->text(), QString("7"));
         QCOMPARE(find<QLineEdit>(window.get(), "txtTargetNum")->text(), QString("5"));
         QVERIFY(find<QRadioButton>(window.get(), "optD6mode_1")->isChecked());
@@ -131,8 +142,30 @@ class PoolsTest : public QObject, private MainWindowFixture {
         for (int i = 3; i <= 10; ++i) addPool({.name = "Pool " + std::to_string(i), .dice = 1});
         const QStringList items = poolItems();
         QCOMPARE(items.size(), 10);
-        QCOMPARE(items[8], QString("Pool 9\tCtrl+9"));
+        QCOMPARE(items[8], QString("Pool 9 [Ctrl+9]"));
         QCOMPARE(items[9], QString("Pool 10"));
+    }
+
+    // A pool's item carries its key as the other items do, and the key
+    // rolls it once, whether the menu was ever opened or not.
+    void aPoolsItemCarriesItsKey() {
+        addPool({.name = "Firearms", .dice = 1, .target = 4});
+        addPool({.name = "Dodge & Weave", .dice = 2, .target = 6});
+        const QList<QAction*> items = poolActions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[1]->text(), QString("Dodge && Weave"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_2));
+        QCOMPARE(items[1]->toolTip(), QString("Dodge & Weave (2 D6 vs 6)"));
+        fakes->dice.push({5, 1});
+        press(Qt::Key_2);
+        QCOMPARE(fakes->beeper.beeps, 1);
+        QCOMPARE(fakes->rollLog.latest(1).at(0).label, std::string("Dodge & Weave"));
+        // Saved from elsewhere while the menu was shut: the key finds it.
+        addPool({.name = "Soak", .dice = 1, .target = 4});
+        fakes->dice.push({4});
+        press(Qt::Key_3);
+        QCOMPARE(fakes->beeper.beeps, 2);
+        QCOMPARE(fakes->rollLog.latest(1).at(0).label, std::string("Soak"));
     }
 
     void aNameTakenAlreadyIsRefusedAndNothingSaved() {
@@ -203,7 +236,7 @@ class PoolsTest : public QObject, private MainWindowFixture {
             QCOMPARE(listed(dialog), (QStringList{"Firearms (7 D6 vs 4)", "Soak (9 D6 vs 5)"}));
         });
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(poolItems(), (QStringList{"Firearms\tCtrl+1", "Soak\tCtrl+2"}));
+        QCOMPARE(poolItems(), (QStringList{"Firearms [Ctrl+1]", "Soak [Ctrl+2]"}));
     }
 
     // The rule of the pools file and korvessan-roll: a name is one line of
@@ -282,20 +315,30 @@ class PoolsTest : public QObject, private MainWindowFixture {
         QCOMPARE(window->resultText(), QString("04 \r\n#D:1 TN:4 H#:4 S:1"));
     }
 
-    void everyControlOfTheDialogsHasAnAccessibleName() {
-        inManagePools([](pools_dialog::PoolsDialog* dialog) {
-            for (QWidget* w : dialog->findChildren<QWidget*>()) {
-                if (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty()) continue;
-                if (w->objectName().startsWith("qt_")) continue;
-                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-            }
+    void everyControlIsNamedAfterItsCaption() {
+        addPool({.name = "Firearms", .dice = 7, .target = 4});
+        QStringList dialogFaults;
+        QStringList editorFaults;
+        inManagePools([&](pools_dialog::PoolsDialog* dialog) {
+            dialogFaults = accessibilityFaults(dialog);
+            // Found first, then closed: a failing check must not leave it open.
+            onNextModal([&](QWidget* editor) {
+                editorFaults = accessibilityFaults(editor);
+                QTest::keyClick(editor, Qt::Key_Escape);
+            });
+            click(dialog, "cmdEditPool");
         });
-        pools_dialog::PoolEditor editor("Edit", history::Pool{}, nullptr);
-        for (QWidget* w : editor.findChildren<QWidget*>()) {
-            if (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty()) continue;
-            if (w->objectName().startsWith("qt_")) continue;
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-        }
+        QVERIFY2(dialogFaults.isEmpty(), qPrintable(dialogFaults.join("\n")));
+        QVERIFY2(editorFaults.isEmpty(), qPrintable(editorFaults.join("\n")));
+    }
+
+    // Manage Pools opens beside the main window, not over it.
+    void manageOpensBesideTheMainWindow() {
+        moveMainWindowTo(Qt::LeftEdge);
+        bool beside = false;
+        inManagePools(
+            [this, &beside](pools_dialog::PoolsDialog* dialog) { beside = standsBeside(dialog); });
+        QVERIFY(beside);
     }
 };
 

@@ -2,6 +2,7 @@
 // from the main window: openWindow() in init, closeWindow() in cleanup.
 #pragma once
 
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -33,6 +34,23 @@ class MainWindowFixture {
         auto* opened = window->findChild<Window*>(name);
         if (opened && !QTest::qWaitForWindowExposed(opened)) return nullptr;
         return opened;
+    }
+
+    // Moves the main window to the left or right edge of its screen's free
+    // area, leaving the room on its other side.
+    void moveMainWindowTo(Qt::Edge edge) {
+        const QRect area = window->screen()->availableGeometry();
+        QRect frame = window->frameGeometry();
+        if (edge == Qt::LeftEdge) frame.moveLeft(area.left());
+        if (edge == Qt::RightEdge) frame.moveRight(area.right());
+        window->move(frame.topLeft());
+    }
+    // Whether `other` stands on the main window's screen without covering
+    // the main window.
+    bool standsBeside(const QWidget* other) const {
+        const QRect area = window->screen()->availableGeometry();
+        return area.contains(other->frameGeometry()) &&
+               !other->frameGeometry().intersects(window->frameGeometry());
     }
 
     std::unique_ptr<FakeWindowServices> fakes;

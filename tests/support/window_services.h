@@ -91,14 +91,20 @@ class RecordingStarter final : public launcher::ProgramStarter {
     std::string fallbackTool() override { return {}; }
 };
 
-// Answers the file dialogs with `answer` (empty: the user cancels).
+// Answers the file dialogs with `answer` (empty: the user cancels), and
+// keeps the captions they were asked with.
 class ScriptedFileChooser final : public ui_common::FileChooser {
   public:
     QString answer;
-    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+    QStringList captions;
+    QString chooseSaveFile(QWidget*, const QString& caption, const QString&,
+                           const QString&) override {
+        captions << caption;
         return answer;
     }
-    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override {
+    QString chooseOpenFile(QWidget*, const QString& caption, const QString&,
+                           const QString&) override {
+        captions << caption;
         return answer;
     }
 };
