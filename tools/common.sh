@@ -13,6 +13,7 @@ KORVESSAN_PACKAGES=(
 KORVESSAN_TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-tidy
   g++-mingw-w64-x86-64-posix googletest wine64 openbox nsis tcl
+  dbus at-spi2-core
 )
 
 # Building and checking the Debian packages.
