@@ -177,6 +177,13 @@ std::optional<DieMode> dieModeNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string poolText(const RollRequest& request, bool openTest) {
+    std::string text = numberText(request.diceCount) + " " + dieModeName(request.mode) + " vs " +
+                       numberText(request.targetNumber);
+    if (openTest) text += " open";
+    return text;
+}
+
 RollRequest requestFromEntries(std::string_view diceText, std::string_view targetText, DieMode mode,
                                bool allowSuccess, std::int16_t overNum) {
     return RollRequest{.diceCount = entryValue(diceText),

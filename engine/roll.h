@@ -62,6 +62,10 @@ struct RollOutcome {
     bool ok() const { return error == RollError::None; }
 };
 
+// The pool in a few words, as every window, the log and the terminal name
+// it: "7 D6 vs 5", "7 D8 vs 5 open".
+std::string poolText(const RollRequest& request, bool openTest);
+
 // The request the two entry texts make, read as the Roll command reads
 // them: the dice count is the leading number of `diceText` rounded to 16
 // bits (a value beyond them brought to the nearer bound), the target

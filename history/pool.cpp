@@ -55,8 +55,4 @@ engine::RollRequest poolRequest(const Pool& pool, bool allowSuccess, std::int16_
             .overNum = overNum};
 }
 
-std::string proposedPoolName(const Pool& pool) {
-    return poolText(poolRequest(pool, false, 6), pool.openTest);
-}
-
 }  // namespace history

@@ -34,9 +34,6 @@ std::string trimmedPoolName(const std::string& name);
 // and the pools file alike.
 std::string poolNameRefusal(const std::string& name);
 
-// The name a pool is proposed under: "7 D6 vs 5", "7 D8 vs 5 open".
-std::string proposedPoolName(const Pool& pool);
-
 // The roll a pool makes with the given settings.
 engine::RollRequest poolRequest(const Pool& pool, bool allowSuccess, std::int16_t overNum);
 

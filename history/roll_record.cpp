@@ -10,14 +10,6 @@ std::string luckDecimals(double luck) { return engine::fixedText(luck, 6); }
 
 const char* sourceName(Source source) { return source == Source::Terminal ? "terminal" : "window"; }
 
-std::string poolText(const engine::RollRequest& request, bool openTest) {
-    std::string text = engine::numberText(request.diceCount) + " " +
-                       engine::dieModeName(request.mode) + " vs " +
-                       engine::numberText(request.targetNumber);
-    if (openTest) text += " open";
-    return text;
-}
-
 std::string resultSummary(const RollRecord& record) {
     if (record.openTest) return "H " + engine::numberText(record.result.highest);
     return engine::numberText(record.result.successes);

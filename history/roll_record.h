@@ -33,9 +33,6 @@ std::string luckDecimals(double luck);
 // "window" or "terminal", as the CSV and the JSON write it.
 const char* sourceName(Source source);
 
-// The pool in a few words: "7 D6 vs 5", "7 D8 vs 5 open".
-std::string poolText(const engine::RollRequest& request, bool openTest);
-
 // What the roll counted: its successes, or "H 13" (the highest total)
 // with Open Test.
 std::string resultSummary(const RollRecord& record);

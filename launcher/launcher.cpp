@@ -2,19 +2,10 @@
 
 #include <array>
 
+#include "base/paths.h"
 #include "korvessan/build_info.h"
 
 namespace launcher {
-
-namespace {
-
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
-
-}  // namespace
 
 bool getKeyValue(Registry& registry, KeyHandle root, const std::string& keyName,
                  const std::string& subKeyRef, std::string& keyVal) {
@@ -69,7 +60,7 @@ void startSysInfo(Registry& registry, ProgramStarter& starter, MessageSink& mess
             if (starter.start(path)) return;
         } else {
             if (getKeyValue(registry, kHKeyLocalMachine, kEntry2Key, kEntry2Value, path)) {
-                std::string tool = path + kSeparator + kToolFileName;
+                std::string tool = path + base::kFolderSeparator + kToolFileName;
                 if (starter.fileExists(tool)) {
                     if (starter.start(tool)) return;
                     throw LauncherError("the tool could not be started");

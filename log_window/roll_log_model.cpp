@@ -80,7 +80,7 @@ QVariant RollLogModel::data(const QModelIndex& index, int role) const {
         case LabelColumn:
             return fromStd(r.label);
         case PoolColumn:
-            return fromStd(history::poolText(r.request, r.openTest));
+            return fromStd(engine::poolText(r.request, r.openTest));
         case ResultColumn:
             return fromStd(history::resultSummary(r));
         case LuckColumn:

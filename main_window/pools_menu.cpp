@@ -100,7 +100,8 @@ void PoolsMenu::chooseAt(int index) {
 void PoolsMenu::onSave() {
     // The pool as it would be rolled: the boxes' values, the mode, Open Test.
     const history::Pool current = m_currentPool();
-    QString proposal = fromStd(history::proposedPoolName(current));
+    QString proposal = fromStd(engine::poolText(
+        history::poolRequest(current, false, engine::kDefaultOverNum), current.openTest));
     for (;;) {
         const std::optional<QString> name = m_services.messages.askText(
             m_window, tr("Save Pool"), tr("Name of the pool:"), proposal);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/odds.h"
-#include "history/roll_record.h"
 #include "ui_common/percent_text.h"
 #include "ui_common/texts.h"
 
@@ -76,7 +75,7 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
     }
     const engine::Odds& odds = outcome.odds;
     const QString lowest = ui_common::lowestFacesWarning(inputs.mode);
-    view.pool = QString::fromStdString(history::poolText(request, inputs.openTest));
+    view.pool = QString::fromStdString(engine::poolText(request, inputs.openTest));
     if (inputs.openTest) {
         const auto highest = engine::computeHighestTotalOdds(request);
         view.measure = tr("Highest total");

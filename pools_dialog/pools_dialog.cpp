@@ -26,7 +26,8 @@ QString documentsFolder() { return ui_common::startFolder(QStandardPaths::Docume
 }  // namespace
 
 QString poolCaption(const history::Pool& pool) {
-    const std::string poolText = history::proposedPoolName(pool);
+    const std::string poolText =
+        engine::poolText(history::poolRequest(pool, false, engine::kDefaultOverNum), pool.openTest);
     // A pool saved under the name proposed says what it is already.
     if (pool.name == poolText) return fromStd(pool.name);
     return QStringLiteral("%1 (%2)").arg(fromStd(pool.name), fromStd(poolText));

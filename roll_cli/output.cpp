@@ -153,7 +153,7 @@ std::string historyText(const std::vector<history::RollRecord>& rolls, const std
     std::string out;
     for (const history::RollRecord& r : rolls) {
         out += history::localTimeText(r.time) + "\t" + escapedControls(r.label) + "\t" +
-               history::poolText(r.request, r.openTest) + "\t" + history::resultSummary(r) + "\t" +
+               engine::poolText(r.request, r.openTest) + "\t" + history::resultSummary(r) + "\t" +
                history::luckDecimals(r.luck) + lineEnd;
     }
     return out;

@@ -2,33 +2,49 @@
 
 namespace startup {
 
+namespace {
+
+// The program's own folder in the per-user folders: the XDG name on Linux,
+// the program's title on Windows.
+constexpr const char* kXdgFolderName = "korvessan-dice";
+constexpr const char* kWindowsFolderName = "Korvessan Dice Roller";
+
+// `folder` and `name` joined by `separator`, unless `folder` ends in a
+// separator of either kind already.
+std::string within(const std::string& folder, const std::string& name, char separator) {
+    const char last = folder.back();
+    return folder + (last == '\\' || last == '/' ? "" : std::string(1, separator)) + name;
+}
+
+}  // namespace
+
 std::string chooseSettingsFolder(const std::string& programFolder, bool programFolderWritable,
                                  const std::string& xdgConfigHome, const std::string& home) {
     if (programFolderWritable) return programFolder;
     if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') {
-        return xdgConfigHome + "/korvessan-dice";
+        return within(xdgConfigHome, kXdgFolderName, '/');
     }
-    if (!home.empty()) return home + "/.config/korvessan-dice";
+    if (!home.empty()) return within(home + "/.config", kXdgFolderName, '/');
     return programFolder;
 }
 
 std::string chooseWindowsSettingsFolder(const std::string& programFolder,
                                         bool programFolderWritable, const std::string& appData) {
     if (programFolderWritable || appData.empty()) return programFolder;
-    const char last = appData.back();
-    return appData + (last == '\\' || last == '/' ? "" : "\\") + "Korvessan Dice Roller";
+    return within(appData, kWindowsFolderName, '\\');
 }
 
 std::string chooseDataFolder(const std::string& xdgDataHome, const std::string& home) {
-    if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return xdgDataHome + "/korvessan-dice";
-    if (!home.empty()) return home + "/.local/share/korvessan-dice";
+    if (!xdgDataHome.empty() && xdgDataHome.front() == '/') {
+        return within(xdgDataHome, kXdgFolderName, '/');
+    }
+    if (!home.empty()) return within(home + "/.local/share", kXdgFolderName, '/');
     return {};
 }
 
 std::string chooseWindowsDataFolder(const std::string& localAppData) {
     if (localAppData.empty()) return {};
-    const char last = localAppData.back();
-    return localAppData + (last == '\\' || last == '/' ? "" : "\\") + "Korvessan Dice Roller";
+    return within(localAppData, kWindowsFolderName, '\\');
 }
 
 StartupContext makeStartupContext(int argc, const char* const* argv) {

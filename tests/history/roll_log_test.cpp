@@ -98,8 +98,8 @@ TEST_F(RollLogTest, WhatIsAppendedComesBackWithItsResultText) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->result.totals, (std::vector<std::int16_t>{14, 5, 1}));
     EXPECT_EQ(history::resultText(*found), "14 05 01 \r\n#D:3 TN:4 H#:14 S:2");
-    EXPECT_EQ(history::poolText(found->request, found->openTest), "3 D6 vs 4");
-    EXPECT_EQ(history::poolText(page[0].request, page[0].openTest), "2 D8 vs 5 open");
+    EXPECT_EQ(engine::poolText(found->request, found->openTest), "3 D6 vs 4");
+    EXPECT_EQ(engine::poolText(page[0].request, page[0].openTest), "2 D8 vs 5 open");
     EXPECT_EQ(found->time, first.time);
     EXPECT_DOUBLE_EQ(found->luck, 0.25);
 
