@@ -4,8 +4,12 @@
 
 namespace log_window {
 
-std::int64_t RollSession::startsAfter() {
+void RollSession::fixStart() {
     if (!m_startsAfter) m_startsAfter = m_log.newestId();
+}
+
+std::int64_t RollSession::startsAfter() {
+    fixStart();
     return *m_startsAfter;
 }
 

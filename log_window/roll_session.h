@@ -17,7 +17,10 @@ class RollSession {
   public:
     explicit RollSession(history::RollLog& log) : m_log(log) {}
 
-    // The rolls after this id are the session's.
+    // Fixes where the session starts, if it is not fixed yet: before its
+    // first roll goes in.
+    void fixStart();
+    // The rolls after this id are the session's (fixed now if need be).
     std::int64_t startsAfter();
     // New Session: the rolls from now on.
     void restart();

@@ -14,8 +14,7 @@ RollRecorder::RollRecorder(history::RollLog& log, log_window::RollSession& sessi
 
 bool RollRecorder::record(history::RollRecord roll) {
     if (!m_log.keepLog()) return false;
-    // The session is fixed before its first roll goes in.
-    m_session.startsAfter();
+    m_session.fixStart();
     if (!m_last || !(m_last->request == roll.request) || m_last->openTest != roll.openTest) {
         m_last = LastPool{roll.request, roll.openTest, m_poolLuckOf(roll.request, roll.openTest)};
     }

@@ -120,7 +120,7 @@ void PoolsDialog::showSelection() {
     m_cmdDown->setEnabled(any && row + 1 < m_list->count());
 }
 
-bool PoolsDialog::accepted(const std::string& refusal) {
+bool PoolsDialog::noRefusal(const std::string& refusal) {
     if (refusal.empty()) return true;
     m_services.messages.warn(this, ui_common::appTitle(), fromStd(refusal));
     return false;
@@ -131,7 +131,7 @@ void PoolsDialog::editUntilKept(const QString& caption, history::Pool pool,
     PoolEditor editor(caption, pool, this);
     while (editor.exec() == QDialog::Accepted) {
         history::Pool edited = editor.pool();
-        if (accepted(keep(edited))) {
+        if (noRefusal(keep(edited))) {
             reload(edited.id);
             return;
         }
@@ -158,7 +158,7 @@ void PoolsDialog::onDelete() {
                                  tr("Delete the pool \"%1\"?").arg(fromStd(pool.name)))) {
         return;
     }
-    accepted(m_store.remove(pool.id));
+    noRefusal(m_store.remove(pool.id));
     reload();
     m_list->setCurrentRow(std::min(row, m_list->count() - 1));
 }
@@ -166,7 +166,7 @@ void PoolsDialog::onDelete() {
 void PoolsDialog::onMove(int by) {
     const std::int64_t id = selectedId();
     if (id == 0) return;
-    accepted(m_store.move(id, by));
+    noRefusal(m_store.move(id, by));
     reload(id);
 }
 
@@ -176,17 +176,17 @@ void PoolsDialog::onImport() {
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        accepted(tr("%1 cannot be read: %2.").arg(path, file.errorString()).toStdString());
+        noRefusal(tr("%1 cannot be read: %2.").arg(path, file.errorString()).toStdString());
         return;
     }
     // One byte past the largest pools file is enough to refuse a larger one.
     const QByteArray bytes = file.read(static_cast<qint64>(history::kMaxPoolsFileBytes) + 1);
     history::PoolsFileReading reading = history::readPoolsFile(bytes.toStdString());
-    if (!accepted(reading.refusal.empty() ? std::string()
-                                          : path.toStdString() + ": " + reading.refusal)) {
+    if (!noRefusal(reading.refusal.empty() ? std::string()
+                                           : path.toStdString() + ": " + reading.refusal)) {
         return;
     }
-    accepted(m_store.importPools(std::move(reading.pools)));
+    noRefusal(m_store.importPools(std::move(reading.pools)));
     reload();
 }
 
@@ -197,10 +197,10 @@ void PoolsDialog::onExport() {
     if (path.isEmpty()) return;
     const std::string text = history::writePoolsFile(m_store.list());
     if (const QString error = ui_common::writeWholeFile(path, text); !error.isEmpty()) {
-        accepted(tr("The pools could not be written to %1: %2. Choose another folder or name "
-                    "and export again.")
-                     .arg(path, error)
-                     .toStdString());
+        noRefusal(tr("The pools could not be written to %1: %2. Choose another folder or name "
+                     "and export again.")
+                      .arg(path, error)
+                      .toStdString());
     }
 }
 

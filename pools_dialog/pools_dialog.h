@@ -41,8 +41,8 @@ class PoolsDialog final : public QDialog {
     void onImport();
     void onExport();
     void showSelection();
-    // Says `refusal` when there is one; true when there is none.
-    bool accepted(const std::string& refusal);
+    // True when there is no refusal; says the refusal when there is one.
+    bool noRefusal(const std::string& refusal);
     // Asks for a pool in the editor until the store takes it or the player
     // cancels; `keep` stores it and says why not.
     void editUntilKept(const QString& caption, history::Pool pool,
