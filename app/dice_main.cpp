@@ -10,6 +10,7 @@
 #include "startup/file_layer.h"
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
+#include "translations/translator.h"
 #include "ui_common/system_services.h"
 
 int main(int argc, char** argv) {
@@ -30,8 +31,12 @@ int main(int argc, char** argv) {
     ui_common::SystemBeeper beeper;
     ui_common::SystemMessageBoxes messages;
     ui_common::SystemFileChooser fileChooser;
-    // Opened at the first roll (or when the log window opens), not now.
+    // Opened at the first roll (or when the log window opens), or now where
+    // it already holds the player's choice of language.
     history::RollLog rollLog(history::logFilePath(startup::perUserDataFolder()));
+    // The windows speak the language chosen last time, else the system's.
+    translations::Translator translator;
+    translator.choose(QString::fromStdString(rollLog.language()));
 
     main_window::MainWindow window({.settings = settings,
                                     .dice = dice,
@@ -41,7 +46,8 @@ int main(int argc, char** argv) {
                                     .beeper = beeper,
                                     .messages = messages,
                                     .fileChooser = fileChooser,
-                                    .rollLog = rollLog});
+                                    .rollLog = rollLog,
+                                    .translator = translator});
     window.centreOnScreen();
     window.show();
     return QApplication::exec();

@@ -467,4 +467,26 @@ bool RollLog::setKeepLog(bool keep) {
     });
 }
 
+std::string RollLog::language() {
+    // Asked at every start-up: a program that has never logged a roll is
+    // not made to create the log for it.
+    std::error_code ignored;
+    if (!m_connection && (m_path.empty() || !std::filesystem::exists(m_path, ignored))) return {};
+    std::string language;
+    attempt([&](Connection& c) {
+        Statement query(c, "SELECT value FROM settings WHERE key = 'language'");
+        if (query.step()) language = query.text(0);
+    });
+    return language;
+}
+
+bool RollLog::setLanguage(const std::string& language) {
+    return attempt([&language](Connection& c) {
+        Statement update(c,
+                         "INSERT INTO settings (key, value) VALUES ('language', ?) "
+                         "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        update.bind(1, std::string_view(language)).run();
+    });
+}
+
 }  // namespace history

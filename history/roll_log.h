@@ -100,6 +100,11 @@ class RollLog {
     // off), remembered in the file.
     bool keepLog();
     bool setKeepLog(bool keep);
+    // The language the window program was told to speak ("de", "pt_BR"),
+    // remembered in the file; empty for the system's. Reading it makes no
+    // file where none is yet.
+    std::string language();
+    bool setLanguage(const std::string& language);
 
     // For the pools (pools.h), which live in the same file.
     Connection* connection() { return m_connection.get(); }

@@ -44,8 +44,11 @@ class LogWindow final : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Sets the window's texts in the language spoken now.
+    void retranslate();
     void refresh();
     void showSession();
     void showStatus();
@@ -67,6 +70,10 @@ class LogWindow final : public QDialog {
     QPlainTextEdit* m_txtRollResult = nullptr;
     QPushButton* m_cmdRepeat = nullptr;
     QPushButton* m_cmdCopy = nullptr;
+    QPushButton* m_cmdExport = nullptr;
+    QPushButton* m_cmdClear = nullptr;
+    QPushButton* m_cmdNewSession = nullptr;
+    QPushButton* m_cmdClose = nullptr;
     QCheckBox* m_chkKeepLog = nullptr;
 };
 

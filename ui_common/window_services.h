@@ -2,10 +2,9 @@
 //
 // A window never finds a service on its own: the program's entry builds the
 // real ones (settings store, dice, registry, program starter, clipboard,
-// beep, message boxes, file chooser, roll log; system_services.h) and
-// passes them in
-// as WindowServices; tests pass fakes that count beeps and record messages
-// instead of blocking.
+// beep, message boxes, file chooser, roll log; system_services.h; the
+// translator of translations/) and passes them in as WindowServices; tests
+// pass fakes that count beeps and record messages instead of blocking.
 #pragma once
 
 #include <QString>
@@ -25,6 +24,9 @@ class ProgramStarter;
 }  // namespace launcher
 namespace startup {
 class SettingsStore;
+}
+namespace translations {
+class Translator;
 }
 
 namespace ui_common {
@@ -80,6 +82,9 @@ struct WindowServices {
     MessageBoxes& messages;
     FileChooser& fileChooser;
     history::RollLog& rollLog;
+    // The language the windows speak, which the main window's Language menu
+    // chooses.
+    translations::Translator& translator;
 };
 
 }  // namespace ui_common

@@ -203,6 +203,23 @@ TEST_F(RollLogTest, ClearEmptiesTheLogAndKeepLogIsRemembered) {
     EXPECT_EQ(again.newestId(), 0);
 }
 
+// The window program asks for its language at every start: a player who
+// never rolled must not find a log made for that, and a choice outlives the
+// program.
+TEST_F(RollLogTest, TheLanguageIsRememberedAndAskingForItMakesNoFile) {
+    {
+        RollLog log(path());
+        EXPECT_EQ(log.language(), "");
+        EXPECT_FALSE(std::filesystem::exists(path()));
+        EXPECT_TRUE(log.pausedReason().empty());
+        ASSERT_TRUE(log.setLanguage("pt_BR")) << log.pausedReason();
+    }
+    RollLog again(path());
+    EXPECT_EQ(again.language(), "pt_BR");
+    ASSERT_TRUE(again.setLanguage(""));
+    EXPECT_EQ(RollLog(path()).language(), "");
+}
+
 TEST_F(RollLogTest, LucksAfterASessionStart) {
     RollLog log(path());
     RollRecord before = roll(1, 4, {3}, 0);

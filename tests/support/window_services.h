@@ -17,6 +17,7 @@
 #include "startup/settings_store.h"
 #include "support/scripted_source.h"
 #include "support/temp_folder.h"
+#include "translations/translator.h"
 #include "ui_common/system_services.h"
 
 namespace testing_support {
@@ -123,7 +124,8 @@ struct FakeWindowServices {
                 .beeper = beeper,
                 .messages = messages,
                 .fileChooser = fileChooser,
-                .rollLog = rollLog};
+                .rollLog = rollLog,
+                .translator = translator};
     }
 
     TempFolder folder;
@@ -138,6 +140,9 @@ struct FakeWindowServices {
     ScriptedFileChooser fileChooser;
     // A log of the test's own, opened when first used.
     history::RollLog rollLog{folder.file("data/history.sqlite3")};
+    // English until a test chooses another language (a system that asks
+    // for none of ours).
+    translations::Translator translator{QStringList{}};
 };
 
 }  // namespace testing_support
