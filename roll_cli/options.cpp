@@ -1,6 +1,5 @@
 #include "roll_cli/options.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,6 +8,7 @@
 #include "engine/conversions.h"
 #include "history/pool.h"
 #include "history/roll_record.h"
+#include "roll_cli/cli11.h"
 #include "roll_cli/output.h"
 
 namespace roll_cli {
