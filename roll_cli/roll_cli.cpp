@@ -5,6 +5,7 @@
 #include "roll_cli/history_command.h"
 #include "roll_cli/odds_command.h"
 #include "roll_cli/options.h"
+#include "roll_cli/output.h"
 #include "roll_cli/plan_command.h"
 #include "roll_cli/pools_command.h"
 #include "roll_cli/roll_command.h"
@@ -12,18 +13,6 @@
 namespace roll_cli {
 
 namespace {
-
-std::string withLineEnds(const std::string& text, const std::string& lineEnd) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') {
-            out += lineEnd;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 // The request the options make, with the settings of the file the window
 // program would read (or --settings FILE) where no option overrides them.
