@@ -66,7 +66,7 @@ engine::DieMode modeOf(bool d8) { return d8 ? engine::DieMode::D8 : engine::DieM
 MainWindow::MainWindow(ui_common::WindowServices services)
     : m_services(services),
       m_session(std::make_unique<log_window::RollSession>(services.rollLog)),
-      m_pools(std::make_unique<history::PoolStore>(services.rollLog)) {
+      m_pools(std::make_unique<history::PoolStore>(services.rollLog.database())) {
     setObjectName("velk");
     ui_common::loadBundledFonts();
     // Resizable, with minimize and close but no maximize.

@@ -1,7 +1,6 @@
 #include "roll_cli/roll_cli.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/conversions.h"
 #include "engine/luck.h"
@@ -14,6 +13,7 @@
 #include "korvessan/build_info.h"
 #include "roll_cli/options.h"
 #include "roll_cli/output.h"
+#include "storage/database.h"
 
 namespace roll_cli {
 
@@ -70,9 +70,9 @@ Output printOdds(const Options& o, const engine::RollRequest& request, const std
                           : oddsText(outcome.odds, shown, eol));
 }
 
-history::RollLogLimits terminalLimits() {
+storage::DatabaseLimits terminalLimits() {
     // A terminal run starts quickly: SQLite notices damage as it reads.
-    history::RollLogLimits limits;
+    storage::DatabaseLimits limits;
     limits.checkOnOpen = false;
     return limits;
 }
@@ -140,20 +140,10 @@ Output noPoolNamed(const std::string& name, history::PoolStore& store, const std
     return refused(2, "no saved pool is named " + shownQuoted(name) + "; " + choices, eol);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // One byte past the largest pools file is enough to refuse a larger one.
-    std::string text(history::kMaxPoolsFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
-}
-
 // The commands that keep the saved pools.
 Output keepPools(const Options& o, const Environment& env, history::RollLog& log) {
     const std::string& eol = env.lineEnd;
-    history::PoolStore store(log);
+    history::PoolStore store(log.database());
     if (o.pools) {
         const std::vector<history::Pool> pools = store.list();
         if (!log.available()) return refused(1, log.pausedReason(), eol);
@@ -180,9 +170,9 @@ Output keepPools(const Options& o, const Environment& env, history::RollLog& log
     }
     if (o.importPools) {
         const std::string path = absolutePath(*o.importPools, env.workingFolder);
-        const std::optional<std::string> text = readWholeFile(path);
-        if (!text) return refused(2, "cannot read " + path, eol);
-        history::PoolsFileReading reading = history::readPoolsFile(*text);
+        history::PoolsFileLoad load = history::loadPoolsFile(path);
+        if (!load.readError.empty()) return refused(2, "cannot read " + path, eol);
+        history::PoolsFileReading& reading = load.reading;
         if (!reading.refusal.empty()) return refused(2, path + ": " + reading.refusal, eol);
         if (std::string refusal = store.importPools(std::move(reading.pools)); !refusal.empty()) {
             return refused(1, refusal, eol);
@@ -218,8 +208,7 @@ Output printPlan(const Options& o, const engine::RollRequest& request, const std
 Output printHistory(const Options& o, const Environment& env, history::RollLog& log) {
     const std::string& eol = env.lineEnd;
     if (o.csv) {
-        std::string out = history::csvHeader();
-        log.forEach([&out](const history::RollRecord& r) { out += history::csvRow(r); });
+        std::string out = history::logCsv(log);
         if (!log.available()) return refused(1, log.pausedReason(), eol);
         return printed(std::move(out));
     }
@@ -237,7 +226,7 @@ Output command(Options& o, const Environment& env, history::RollLog& log) {
     if (o.pool) {
         // The saved pool takes the place of DICE and TARGET, and names the
         // rolls it logs unless --label does.
-        history::PoolStore store(log);
+        history::PoolStore store(log.database());
         const std::optional<history::Pool> pool = store.find(*o.pool);
         if (!log.available()) return refused(1, log.pausedReason(), env.lineEnd);
         if (!pool) return noPoolNamed(*o.pool, store, env.lineEnd);
@@ -264,7 +253,8 @@ Output run(const std::vector<std::string>& args, const Environment& env) {
     // One log for the run, opened only when a command uses it. A damaged
     // file it set aside is said once, before anything else on standard
     // error, as the window says it.
-    history::RollLog log(env.logPath, terminalLimits());
+    storage::Database database(env.logPath, history::logFormat(), terminalLimits());
+    history::RollLog log(database);
     Output output = command(o, env, log);
     if (const std::string notice = log.takeNotice(); !notice.empty()) {
         output.err = "korvessan-roll: " + notice + env.lineEnd + output.err;
