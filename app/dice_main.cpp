@@ -10,6 +10,7 @@
 #include "startup/file_layer.h"
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
+#include "storage/database.h"
 #include "ui_common/system_services.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +32,9 @@ int main(int argc, char** argv) {
     ui_common::SystemMessageBoxes messages;
     ui_common::SystemFileChooser fileChooser;
     // Opened at the first roll (or when the log window opens), not now.
-    history::RollLog rollLog(history::logFilePath(startup::perUserDataFolder()));
+    storage::Database logDatabase(history::logFilePath(startup::perUserDataFolder()),
+                                  history::logFormat());
+    history::RollLog rollLog(logDatabase);
 
     main_window::MainWindow window({.settings = settings,
                                     .dice = dice,
@@ -41,7 +44,8 @@ int main(int argc, char** argv) {
                                     .beeper = beeper,
                                     .messages = messages,
                                     .fileChooser = fileChooser,
-                                    .rollLog = rollLog});
+                                    .rollLog = rollLog,
+                                    .files = *files});
     window.centreOnScreen();
     window.show();
     return QApplication::exec();

@@ -10,8 +10,7 @@ namespace roll_cli {
 
 Output runHistory(const Options& options, history::RollLog& log, const std::string& lineEnd) {
     if (options.csv) {
-        std::string out = history::csvHeader();
-        log.forEach([&out](const history::RollRecord& r) { out += history::csvRow(r); });
+        std::string out = history::logCsv(log);
         if (!log.available()) return refused(1, log.pausedReason(), lineEnd);
         return printed(std::move(out));
     }

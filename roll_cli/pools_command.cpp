@@ -1,6 +1,5 @@
 #include "roll_cli/pools_command.h"
 
-#include <fstream>
 #include <vector>
 
 #include "history/pool_store.h"
@@ -10,23 +9,9 @@
 
 namespace roll_cli {
 
-namespace {
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // One byte past the largest pools file is enough to refuse a larger one.
-    std::string text(history::kMaxPoolsFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
-}
-
-}  // namespace
-
 std::optional<history::Pool> findPool(const std::string& name, history::RollLog& log,
                                       const std::string& lineEnd, Output& refusal) {
-    history::PoolStore store(log);
+    history::PoolStore store(log.database());
     std::optional<history::Pool> pool = store.find(name);
     if (!log.available()) {
         refusal = refused(1, log.pausedReason(), lineEnd);
@@ -43,7 +28,7 @@ std::optional<history::Pool> findPool(const std::string& name, history::RollLog&
 }
 
 Output listPools(const Options& options, history::RollLog& log, const std::string& lineEnd) {
-    const std::vector<history::Pool> pools = history::PoolStore(log).list();
+    const std::vector<history::Pool> pools = history::PoolStore(log.database()).list();
     if (!log.available()) return refused(1, log.pausedReason(), lineEnd);
     if (options.json) return printed(history::writePoolsFile(pools));
     return printed(poolsText(pools, lineEnd));
@@ -55,7 +40,7 @@ Output savePool(const Options& options, history::RollLog& log, const std::string
                        .target = static_cast<std::int16_t>(options.target),
                        .mode = options.d8 ? engine::DieMode::D8 : engine::DieMode::D6,
                        .openTest = options.openTest};
-    if (std::string refusal = history::PoolStore(log).save(pool); !refusal.empty()) {
+    if (std::string refusal = history::PoolStore(log.database()).save(pool); !refusal.empty()) {
         return refused(1, refusal, lineEnd);
     }
     return printed({});
@@ -65,7 +50,7 @@ Output deletePool(const Options& options, history::RollLog& log, const std::stri
     Output refusal;
     const std::optional<history::Pool> pool = findPool(options.poolName, log, lineEnd, refusal);
     if (!pool) return refusal;
-    if (std::string error = history::PoolStore(log).remove(pool->id); !error.empty()) {
+    if (std::string error = history::PoolStore(log.database()).remove(pool->id); !error.empty()) {
         return refused(1, error, lineEnd);
     }
     return printed({});
@@ -74,11 +59,11 @@ Output deletePool(const Options& options, history::RollLog& log, const std::stri
 Output importPools(const Options& options, history::RollLog& log, const Environment& environment) {
     const std::string& lineEnd = environment.lineEnd;
     const std::string path = absolutePath(options.poolsFile, environment.workingFolder);
-    const std::optional<std::string> text = readWholeFile(path);
-    if (!text) return refused(2, "cannot read " + path, lineEnd);
-    history::PoolsFileReading reading = history::readPoolsFile(*text);
+    history::PoolsFileLoad load = history::loadPoolsFile(path);
+    if (!load.readError.empty()) return refused(2, "cannot read " + path, lineEnd);
+    history::PoolsFileReading& reading = load.reading;
     if (!reading.refusal.empty()) return refused(2, path + ": " + reading.refusal, lineEnd);
-    if (std::string refusal = history::PoolStore(log).importPools(std::move(reading.pools));
+    if (std::string refusal = history::PoolStore(log.database()).importPools(std::move(reading.pools));
         !refusal.empty()) {
         return refused(1, refusal, lineEnd);
     }
@@ -87,7 +72,7 @@ Output importPools(const Options& options, history::RollLog& log, const Environm
 
 Output exportPools(const Options& options, history::RollLog& log, const Environment& environment) {
     const std::string& lineEnd = environment.lineEnd;
-    const std::vector<history::Pool> pools = history::PoolStore(log).list();
+    const std::vector<history::Pool> pools = history::PoolStore(log.database()).list();
     if (!log.available()) return refused(1, log.pausedReason(), lineEnd);
     const std::string path = absolutePath(options.poolsFile, environment.workingFolder);
     if (std::string error =

@@ -1,5 +1,6 @@
 #include "roll_cli/roll_cli.h"
 
+#include "history/log_database.h"
 #include "history/roll_log.h"
 #include "korvessan/build_info.h"
 #include "roll_cli/history_command.h"
@@ -9,6 +10,7 @@
 #include "roll_cli/plan_command.h"
 #include "roll_cli/pools_command.h"
 #include "roll_cli/roll_command.h"
+#include "storage/database.h"
 
 namespace roll_cli {
 
@@ -80,7 +82,8 @@ Output run(const std::vector<std::string>& args, const Environment& env) {
     // pools: its file is opened when a command first uses it, so a plain
     // roll never touches it. A damaged file it set aside is said once,
     // before anything else on standard error, as the window says it.
-    history::RollLog log(env.logPath, terminalLimits());
+    storage::Database database(env.logPath, history::logFormat(), terminalLimits());
+    history::RollLog log(database);
     Output output = runCommand(o, env, log);
     if (const std::string notice = log.takeNotice(); !notice.empty()) {
         output.err = "korvessan-roll: " + notice + eol + output.err;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "history/roll_log.h"
+#include "storage/database.h"
 
 namespace roll_cli {
 
@@ -18,8 +18,8 @@ std::string absolutePath(const std::string& file, const std::string& workingFold
     return (std::filesystem::path(workingFolder) / path).string();
 }
 
-history::RollLogLimits terminalLimits() {
-    history::RollLogLimits limits;
+storage::DatabaseLimits terminalLimits() {
+    storage::DatabaseLimits limits;
     limits.checkOnOpen = false;
     return limits;
 }

@@ -10,8 +10,8 @@
 #include "startup/file_layer.h"
 #include "startup/settings_store.h"
 
-namespace history {
-struct RollLogLimits;
+namespace storage {
+struct DatabaseLimits;
 }
 
 namespace roll_cli {
@@ -50,6 +50,6 @@ std::string absolutePath(const std::string& file, const std::string& workingFold
 
 // The roll log as a terminal opens it: a run starts quickly, so the whole
 // file is not checked first (SQLite notices damage as it reads).
-history::RollLogLimits terminalLimits();
+storage::DatabaseLimits terminalLimits();
 
 }  // namespace roll_cli

@@ -3,7 +3,7 @@
 
 KORVESSAN_PACKAGES=(
   build-essential cmake ccache xz-utils qt6-base-dev
-  libsqlite3-dev libcli11-dev libgtest-dev libbenchmark-dev
+  libsqlite3-dev libcli11-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
 )
 

@@ -2,8 +2,8 @@
 //
 // A window never finds a service on its own: the program's entry builds the
 // real ones (settings store, dice, registry, program starter, clipboard,
-// beep, message boxes, file chooser, roll log; system_services.h) and
-// passes them in
+// beep, message boxes, file chooser, roll log, file layer;
+// system_services.h) and passes them in
 // as WindowServices; tests pass fakes that count beeps and record messages
 // instead of blocking.
 #pragma once
@@ -24,8 +24,9 @@ class Registry;
 class ProgramStarter;
 }  // namespace launcher
 namespace startup {
+class FileLayer;
 class SettingsStore;
-}
+}  // namespace startup
 
 namespace ui_common {
 
@@ -80,6 +81,9 @@ struct WindowServices {
     MessageBoxes& messages;
     FileChooser& fileChooser;
     history::RollLog& rollLog;
+    // The files the windows write for the player (an export), written whole
+    // or not at all (startup::replaceFileContents).
+    startup::FileLayer& files;
 };
 
 }  // namespace ui_common

@@ -8,11 +8,12 @@
 #include <iterator>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/engine.h"
 #include "roll_cli/options.h"
 #include "startup/file_layer.h"
 #include "startup/settings_store.h"
-#include "support/mini_json.h"
 #include "support/row_name.h"
 #include "support/scripted_source.h"
 #include "support/temp_folder.h"
@@ -94,18 +95,18 @@ TEST_F(RollCliTest, JsonParsesBack) {
     ASSERT_EQ(output.status, 0) << output.err;
     auto newline = output.out.find('\n');
     ASSERT_NE(newline, std::string::npos);
-    auto first = testing_support::Json::parse(output.out.substr(0, newline));
-    EXPECT_EQ(first["dice"].number, 2);
-    EXPECT_EQ(first["target"].number, 4);
-    EXPECT_EQ(first["mode"].text, "D8");
-    ASSERT_EQ(first["totals"].items.size(), 2u);
-    EXPECT_EQ(first["totals"].items[0].number, 9);
-    EXPECT_EQ(first["totals"].items[1].number, 0);
-    EXPECT_EQ(first["successes"].number, 1);
-    EXPECT_EQ(first["highest"].number, 9);
-    EXPECT_FALSE(first["all_lowest"].boolean);
-    auto second = testing_support::Json::parse(output.out.substr(newline + 1));
-    EXPECT_EQ(second["highest"].number, 2);
+    auto first = nlohmann::json::parse(output.out.substr(0, newline));
+    EXPECT_EQ(first.at("dice").get<double>(), 2);
+    EXPECT_EQ(first.at("target").get<double>(), 4);
+    EXPECT_EQ(first.at("mode").get<std::string>(), "D8");
+    ASSERT_EQ(first.at("totals").size(), 2u);
+    EXPECT_EQ(first.at("totals").at(0).get<double>(), 9);
+    EXPECT_EQ(first.at("totals").at(1).get<double>(), 0);
+    EXPECT_EQ(first.at("successes").get<double>(), 1);
+    EXPECT_EQ(first.at("highest").get<double>(), 9);
+    EXPECT_FALSE(first.at("all_lowest").get<bool>());
+    auto second = nlohmann::json::parse(output.out.substr(newline + 1));
+    EXPECT_EQ(second.at("highest").get<double>(), 2);
     EXPECT_EQ(output.out.back(), '\n');
 }
 
@@ -287,7 +288,7 @@ TEST_F(RollCliTest, SettingsComeFromTheFileAndCanBeOverridden) {
         args.insert(args.end(), {"--json", "1", "4"});
         auto output = run(args);
         EXPECT_EQ(output.status, 0) << output.err;
-        return testing_support::Json::parse(output.out)["successes"].number;
+        return nlohmann::json::parse(output.out).at("successes").get<double>();
     };
     EXPECT_EQ(rollTen({}), 4);  // 1 + floor(6 / 2), from velk.ini beside the program
     EXPECT_EQ(rollTen({"--over", "3"}), 3);
@@ -314,21 +315,20 @@ TEST_F(RollCliTest, OddsTextAndJson) {
 
     auto json = run({"--odds", "--json", "--d8", "1", "7"});
     ASSERT_EQ(json.status, 0) << json.err;
-    auto odds = testing_support::Json::parse(json.out);
-    EXPECT_EQ(odds["mode"].text, "D8");
-    ASSERT_EQ(odds["exactly"].items.size(), 2u);
-    EXPECT_NEAR(odds["exactly"].items[1].number, 0.125, 1e-15);
-    EXPECT_NEAR(odds["at_least"].items[0].number, 1.0, 1e-15);
-    EXPECT_EQ(odds["fail"].number, 0);
-    EXPECT_NEAR(odds["mean"].number, 0.125, 1e-15);
+    auto odds = nlohmann::json::parse(json.out);
+    EXPECT_EQ(odds.at("mode").get<std::string>(), "D8");
+    ASSERT_EQ(odds.at("exactly").size(), 2u);
+    EXPECT_NEAR(odds.at("exactly").at(1).get<double>(), 0.125, 1e-15);
+    EXPECT_NEAR(odds.at("at_least").at(0).get<double>(), 1.0, 1e-15);
+    EXPECT_EQ(odds.at("fail").get<double>(), 0);
+    EXPECT_NEAR(odds.at("mean").get<double>(), 0.125, 1e-15);
 
-    EXPECT_EQ(odds["of"].text, "successes");
-    EXPECT_NEAR(odds["all_lowest"].number, 0.125, 1e-15);
+    EXPECT_EQ(odds.at("of").get<std::string>(), "successes");
+    EXPECT_NEAR(odds.at("all_lowest").get<double>(), 0.125, 1e-15);
 
     auto allFail = run({"--odds", "--json", "--allow-success", "--over", "0", "2", "4"});
-    EXPECT_EQ(testing_support::Json::parse(allFail.out)["mean"].kind,
-              testing_support::Json::Kind::Null);
-    EXPECT_EQ(testing_support::Json::parse(allFail.out)["fail"].number, 1);
+    EXPECT_TRUE(nlohmann::json::parse(allFail.out).at("mean").is_null());
+    EXPECT_EQ(nlohmann::json::parse(allFail.out).at("fail").get<double>(), 1);
 }
 
 // Each number with the digits the computation knows: 15 significant digits
@@ -345,10 +345,10 @@ TEST_F(RollCliTest, OddsPrintOnlyTheDigitsTheyKnow) {
 
     auto highest = run({"--odds", "--open-test", "--json", "2", "4"});
     ASSERT_EQ(highest.status, 0) << highest.err;
-    auto odds = testing_support::Json::parse(highest.out);
-    EXPECT_EQ(odds["of"].text, "highest_total");
-    EXPECT_EQ(odds["exactly"].items[0].number, 0);
-    EXPECT_NEAR(odds["exactly"].items[1].number, 1.0 / 36, 1e-16);
+    auto odds = nlohmann::json::parse(highest.out);
+    EXPECT_EQ(odds.at("of").get<std::string>(), "highest_total");
+    EXPECT_EQ(odds.at("exactly").at(0).get<double>(), 0);
+    EXPECT_NEAR(odds.at("exactly").at(1).get<double>(), 1.0 / 36, 1e-16);
 }
 
 TEST_F(RollCliTest, LuckFollowsEachRoll) {
@@ -358,7 +358,7 @@ TEST_F(RollCliTest, LuckFollowsEachRoll) {
     EXPECT_EQ(text.out, "07 05 04 03 02 \n#D:5 TN:4 H#:7 S:3\nluck 0.656250\n");
     source.push({6, 1, 5, 4, 3, 2});
     auto json = run({"--luck", "--json", "5", "4"});
-    EXPECT_NEAR(testing_support::Json::parse(json.out)["luck"].number, 0.65625, 1e-12);
+    EXPECT_NEAR(nlohmann::json::parse(json.out).at("luck").get<double>(), 0.65625, 1e-12);
 }
 
 TEST_F(RollCliTest, LoggedRollsComeBackFromTheHistory) {
@@ -383,11 +383,11 @@ TEST_F(RollCliTest, LoggedRollsComeBackFromTheHistory) {
     EXPECT_EQ(run({"--history", "1"}).out,
               text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1));
 
-    auto json = testing_support::Json::parse(run({"--history", "--json"}).out);
-    ASSERT_EQ(json.items.size(), 3u);
-    EXPECT_EQ(json.items[0]["label"].text, "Dodge");
-    EXPECT_EQ(json.items[0]["source"].text, "terminal");
-    EXPECT_EQ(json.items[2]["highest"].number, 10);
+    auto json = nlohmann::json::parse(run({"--history", "--json"}).out);
+    ASSERT_EQ(json.size(), 3u);
+    EXPECT_EQ(json.at(0).at("label").get<std::string>(), "Dodge");
+    EXPECT_EQ(json.at(0).at("source").get<std::string>(), "terminal");
+    EXPECT_EQ(json.at(2).at("highest").get<double>(), 10);
 
     auto csv = run({"--history", "--csv"}).out;
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
@@ -402,9 +402,9 @@ TEST_F(RollCliTest, AnEmptyLabelIsALabel) {
     auto output = run({"--log", "--label=", "2", "4"});
     ASSERT_EQ(output.status, 0) << output.err;
     EXPECT_EQ(output.out, "05 02 \n#D:2 TN:4 H#:5 S:1\n");
-    const auto logged = testing_support::Json::parse(run({"--history", "--json"}).out);
-    ASSERT_EQ(logged.items.size(), 1u);
-    EXPECT_EQ(logged.items[0]["label"].text, "");
+    const auto logged = nlohmann::json::parse(run({"--history", "--json"}).out);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged.at(0).at("label").get<std::string>(), "");
     EXPECT_EQ(run({"--over=", "2", "4"}).status, 2) << "an empty value is still checked";
 }
 
@@ -525,10 +525,9 @@ TEST_F(RollCliTest, NeedPrintsTheFewestDice) {
     auto text = run({"--need", "2", "--chance", "0.9", "4"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out, "dice 7\nchance 0.937500000000000\n");
-    auto json =
-        testing_support::Json::parse(run({"--need", "2", "--chance", "0.9", "--json", "4"}).out);
-    EXPECT_EQ(json["dice"].number, 7);
-    EXPECT_EQ(json["chance"].number, 0.9375);
+    auto json = nlohmann::json::parse(run({"--need", "2", "--chance", "0.9", "--json", "4"}).out);
+    EXPECT_EQ(json.at("dice").get<double>(), 7);
+    EXPECT_EQ(json.at("chance").get<double>(), 0.9375);
 
     // With bonus successes the chance comes from a convolution: 12 decimals.
     // Six dice reach 3 successes with 0.58070416095107453..., worked out

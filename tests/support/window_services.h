@@ -15,6 +15,7 @@
 #include "launcher/launcher.h"
 #include "startup/file_layer.h"
 #include "startup/settings_store.h"
+#include "storage/database.h"
 #include "support/scripted_source.h"
 #include "support/temp_folder.h"
 #include "ui_common/system_services.h"
@@ -123,7 +124,8 @@ struct FakeWindowServices {
                 .beeper = beeper,
                 .messages = messages,
                 .fileChooser = fileChooser,
-                .rollLog = rollLog};
+                .rollLog = rollLog,
+                .files = *files};
     }
 
     TempFolder folder;
@@ -137,7 +139,8 @@ struct FakeWindowServices {
     RecordingMessageBoxes messages;
     ScriptedFileChooser fileChooser;
     // A log of the test's own, opened when first used.
-    history::RollLog rollLog{folder.file("data/history.sqlite3")};
+    storage::Database logDatabase{folder.file("data/history.sqlite3"), history::logFormat()};
+    history::RollLog rollLog{logDatabase};
 };
 
 }  // namespace testing_support

@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <system_error>
 
-#include "history/lock_file.h"
+#include "storage/lock_file.h"
 
-namespace history {
+namespace storage {
 
 LockFile::LockFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -41,4 +41,4 @@ bool LockFile::tryLock(Kind kind) {
     }
 }
 
-}  // namespace history
+}  // namespace storage

@@ -1,9 +1,9 @@
 // MoveFileExA() without MOVEFILE_REPLACE_EXISTING refuses a taken name.
 #include <windows.h>
 
-#include "history/rename_file.h"
+#include "storage/rename_file.h"
 
-namespace history {
+namespace storage {
 
 std::error_code renameWithoutReplacing(const std::string& from, const std::string& to) {
     if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
@@ -14,4 +14,4 @@ std::error_code renameWithoutReplacing(const std::string& from, const std::strin
     return {static_cast<int>(error), std::system_category()};
 }
 
-}  // namespace history
+}  // namespace storage

@@ -4,9 +4,9 @@
 
 #include <system_error>
 
-#include "history/lock_file.h"
+#include "storage/lock_file.h"
 
-namespace history {
+namespace storage {
 
 namespace {
 
@@ -55,4 +55,4 @@ bool LockFile::tryLock(Kind kind) {
     throw std::system_error(static_cast<int>(error), std::system_category());
 }
 
-}  // namespace history
+}  // namespace storage

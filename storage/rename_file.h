@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-namespace history {
+namespace storage {
 
 std::error_code renameWithoutReplacing(const std::string& from, const std::string& to);
 
-}  // namespace history
+}  // namespace storage

@@ -1,15 +1,16 @@
-// Setting a damaged log aside: the file, and the journals SQLite keeps beside
-// it, renamed "<file>.damaged-YYYYMMDD-HHMMSS" (local time), or where that
-// name is taken (a damage within the same second) "<file>.damaged-...-2",
-// "-3" and so on. No file is ever replaced: every damaged byte is kept.
-// The caller holds the log's exclusive lock (lock_file.h).
+// Setting a damaged database aside: the file, and the journals SQLite keeps
+// beside it, renamed "<file>.damaged-YYYYMMDD-HHMMSS" (local time), or where
+// that name is taken (a damage within the same second)
+// "<file>.damaged-...-2", "-3" and so on. No file is ever replaced: every
+// damaged byte is kept. The caller holds the database's exclusive lock
+// (lock_file.h).
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-namespace history {
+namespace storage {
 
 // Why a damaged file could not be set aside; nothing was moved then.
 class SetAsideError : public std::runtime_error {
@@ -21,4 +22,4 @@ class SetAsideError : public std::runtime_error {
 // the name it now has. Throws SetAsideError.
 std::string setAsideDamaged(const std::string& path, std::int64_t seconds);
 
-}  // namespace history
+}  // namespace storage

@@ -1,34 +1,44 @@
-#include "history/set_aside.h"
+#include "storage/set_aside.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-#include "history/rename_file.h"
-#include "history/time_text.h"
+#include "base/local_time.h"
+#include "storage/rename_file.h"
 
-namespace history {
+namespace storage {
 
 namespace {
 
 // The journals are moved with the file: one left behind would be played
-// into the new log made in its place.
+// into the new database made in its place.
 constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
 
 // Names tried before giving up: far more than damages in one second.
 constexpr int kMostNames = 1000;
 
-// "YYYYMMDD-HHMMSS" in local time.
+// "YYYYMMDD-HHMMSS" in local time (in UTC where the system cannot say).
 std::string stamp(std::int64_t seconds) {
-    std::string text;
-    for (char c : localTimeText(seconds)) {
-        if (c == ' ') {
-            text += '-';
-        } else if (c != '-' && c != ':') {
-            text += c;
-        }
+    char text[40];
+    if (const std::optional<std::tm> local = base::localTime(seconds)) {
+        return std::string(text, std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &*local));
     }
+    using namespace std::chrono;
+    const sys_seconds time{std::chrono::seconds{seconds}};
+    const auto day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{time - day};
+    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
     return text;
 }
 
@@ -80,4 +90,4 @@ std::string setAsideDamaged(const std::string& path, std::int64_t seconds) {
     throw SetAsideError("every name to set it aside under is taken");
 }
 
-}  // namespace history
+}  // namespace storage

@@ -15,7 +15,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace history {
+namespace storage {
 
 class SqliteError : public std::runtime_error {
   public:
@@ -114,4 +114,4 @@ class Transaction {
     bool m_done = false;
 };
 
-}  // namespace history
+}  // namespace storage

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "history/rename_file.h"
+#include "storage/rename_file.h"
 
-namespace history {
+namespace storage {
 
 namespace {
 
@@ -35,4 +35,4 @@ std::error_code renameWithoutReplacing(const std::string& from, const std::strin
     return {};
 }
 
-}  // namespace history
+}  // namespace storage

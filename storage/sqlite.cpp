@@ -1,4 +1,4 @@
-#include "history/sqlite.h"
+#include "storage/sqlite.h"
 
 #include <sqlite3.h>
 
@@ -7,7 +7,7 @@
 
 #include "base/paths.h"
 
-namespace history {
+namespace storage {
 
 namespace {
 
@@ -186,4 +186,4 @@ void Transaction::commit() {
     m_done = true;
 }
 
-}  // namespace history
+}  // namespace storage

@@ -1,7 +1,7 @@
-// A lock on a small file beside the roll log ("history.sqlite3.lock") that
-// every program takes: shared while it opens the log, exclusive while it
-// sets a damaged log aside, so that no program makes a new log, or opens the
-// old one, while another is moving it away. flock() on POSIX systems,
+// A lock on a small file beside a database ("history.sqlite3.lock") that
+// every program takes: shared while it opens the database, exclusive while it
+// sets a damaged one aside, so that no program makes a new database, or
+// opens the old one, while another is moving it away. flock() on POSIX systems,
 // LockFileEx() on Windows (lock_file_posix.cpp, lock_file_windows.cpp); the
 // lock goes with the object, and with the process should it end.
 #pragma once
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace history {
+namespace storage {
 
 class LockFile {
   public:
@@ -37,4 +37,4 @@ class LockFile {
     std::string m_error;
 };
 
-}  // namespace history
+}  // namespace storage
