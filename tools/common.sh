@@ -3,7 +3,8 @@
 
 KORVESSAN_PACKAGES=(
   build-essential cmake ccache xz-utils qt6-base-dev
-  libsqlite3-dev libcli11-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
+  libsqlite3-dev libcli11-dev libgtest-dev libbenchmark-dev
+  pkg-config nlohmann-json3-dev libsodium-dev libicu-dev
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
 )
 
