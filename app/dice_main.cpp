@@ -10,6 +10,7 @@
 #include "startup/file_layer.h"
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
+#include "storage/database.h"
 #include "translations/translator.h"
 #include "ui_common/system_services.h"
 
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
     ui_common::SystemFileChooser fileChooser;
     // Opened at the first roll (or when the log window opens), or now where
     // it already holds the player's choice of language.
-    history::RollLog rollLog(history::logFilePath(startup::perUserDataFolder()));
+    storage::Database logDatabase(history::logFilePath(startup::perUserDataFolder()),
+                                  history::logFormat());
+    history::RollLog rollLog(logDatabase);
     // The windows speak the language chosen last time, else the system's.
     translations::Translator translator;
     translator.choose(QString::fromStdString(rollLog.language()));
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
                                     .messages = messages,
                                     .fileChooser = fileChooser,
                                     .rollLog = rollLog,
+                                    .files = *files,
                                     .translator = translator});
     window.centreOnScreen();
     window.show();

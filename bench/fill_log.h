@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "history/roll_log.h"
-#include "history/sqlite.h"
+#include "storage/database.h"
+#include "storage/sqlite.h"
 
 namespace bench_support {
 
@@ -17,9 +18,9 @@ inline bool fillLog(history::RollLog& log, int count) {
     first.request = {.diceCount = 10, .targetNumber = 4};
     first.result.totals = std::vector<std::int16_t>(10, 4);
     if (!log.append(first)) return false;
-    return log.attempt([count](history::Connection& c) {
-        history::Transaction transaction(c);
-        history::Statement copy(
+    return log.database().use([count](storage::Connection& c) {
+        storage::Transaction transaction(c);
+        storage::Statement copy(
             c,
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
             "INSERT INTO rolls (time, source, label, dice, target, mode, open_test, synopsis, "

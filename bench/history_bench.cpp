@@ -15,6 +15,7 @@
 #include "roll_cli/roll_cli.h"
 #include "startup/file_layer.h"
 #include "startup/settings_store.h"
+#include "storage/database.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ struct Folder {
 // one transaction, and the caps kept.
 void BM_AppendOneRoll(benchmark::State& state) {
     Folder folder;
-    history::RollLog log(folder.file("history.sqlite3"));
+    storage::Database database(folder.file("history.sqlite3"), history::logFormat());
+    history::RollLog log(database);
     if (!bench_support::fillLog(log, 10'000)) state.SkipWithError("the log could not be filled");
     history::RollRecord roll;
     roll.request = {.diceCount = 10, .targetNumber = 4};
@@ -52,7 +54,8 @@ void BM_HistoryCsvOfAFullLog(benchmark::State& state) {
     Folder folder;
     const std::string logPath = folder.file("history.sqlite3");
     {
-        history::RollLog log(logPath);
+        storage::Database database(logPath, history::logFormat());
+        history::RollLog log(database);
         if (!bench_support::fillLog(log, 100'000)) {
             state.SkipWithError("the log could not be filled");
             return;
@@ -116,8 +119,8 @@ void BM_ImportWorstPoolsFile(benchmark::State& state) {
         state.PauseTiming();
         {
             Folder folder;
-            history::RollLog log(folder.file("history.sqlite3"));
-            history::PoolStore store(log);
+            storage::Database database(folder.file("history.sqlite3"), history::logFormat());
+            history::PoolStore store(database);
             store.list();  // the database made before the clock runs
             state.ResumeTiming();
             history::PoolsFileReading reading = history::readPoolsFile(text);

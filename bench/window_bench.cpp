@@ -23,6 +23,7 @@
 #include "startup/file_layer.h"
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
+#include "storage/database.h"
 #include "translations/translator.h"
 #include "ui_common/system_services.h"
 
@@ -38,7 +39,9 @@ class SilentBeeper final : public ui_common::Beeper {
 // successes on (1 point each) in a file there for the benchmarks that ask.
 struct RealServices {
     QTemporaryDir data;
-    history::RollLog rollLog{data.filePath("history.sqlite3").toStdString()};
+    storage::Database logDatabase{data.filePath("history.sqlite3").toStdString(),
+                                  history::logFormat()};
+    history::RollLog rollLog{logDatabase};
     std::unique_ptr<startup::FileLayer> files = startup::makePlatformFileLayer();
     startup::SettingsStore settings{startup::makeStartupContext(0, nullptr), *files};
     engine::ClockSeededSource dice{1};
@@ -53,12 +56,14 @@ struct RealServices {
                                          *files};
     ui_common::WindowServices services(ui_common::Beeper& beep) {
         return {settings, dice,     *registry,   *starter, clipboard,
-                beep,     messages, fileChooser, rollLog,  translator};
+                beep,     messages, fileChooser, rollLog,  *files,
+                translator};
     }
     ui_common::WindowServices servicesWithBonus(ui_common::Beeper& beep) {
         if (bonusSettings.save(true, "1")) qFatal("the benchmark's settings could not be saved");
         return {bonusSettings, dice,     *registry,   *starter, clipboard,
-                beep,          messages, fileChooser, rollLog,  translator};
+                beep,          messages, fileChooser, rollLog,  *files,
+                translator};
     }
 };
 

@@ -35,15 +35,15 @@ struct RollRequest {
 
 struct RollResult {
     std::vector<std::int16_t> totals;  // non-increasing
+    std::int16_t successes = 0;
+    std::int16_t highest = 0;
+    bool allLowest = true;
     // Every face shown, one byte each as the die showed it (D8's 8 as 8), die
     // by die in the order of `totals` (dice of equal totals in the order
     // rolled), each die's faces in the order rolled: a die ends at its first
     // face that does not explode (faces.h reads them). Empty unless the roll
     // was asked to keep them.
-    std::vector<std::uint8_t> faces;
-    std::int16_t successes = 0;
-    std::int16_t highest = 0;
-    bool allLowest = true;
+    std::vector<std::uint8_t> faces = {};
 };
 
 enum class RollError {

@@ -1,5 +1,6 @@
-// Any bytes as a pools file: read all or nothing, and whatever is read
-// writes back to a UTF-8 file that reads as the same pools.
+// Any bytes as a pools file: read all or nothing, refused in UTF-8 words,
+// and whatever is read writes back to a UTF-8 file that reads as the same
+// pools.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const history::PoolsFileReading reading = history::readPoolsFile(input);
     if (!reading.refusal.empty()) {
         if (!reading.pools.empty()) fuzz::fail("a refused file gave pools", input);
+        if (!base::isUtf8(reading.refusal)) fuzz::fail("a refusal is not UTF-8", input);
         return 0;
     }
     if (reading.pools.size() > history::kMaxPoolsInFile) fuzz::fail("too many pools taken", input);

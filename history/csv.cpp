@@ -1,6 +1,9 @@
 #include "history/csv.h"
 
+#include <algorithm>
+
 #include "engine/conversions.h"
+#include "history/roll_log.h"
 #include "history/time_text.h"
 
 namespace history {
@@ -56,6 +59,22 @@ std::string csvRow(const RollRecord& r) {
     row += flag(r.result.allLowest);
     row += ',' + luckDecimals(r.luck) + "\r\n";
     return row;
+}
+
+std::string logCsv(RollLog& log) {
+    std::string csv = csvHeader();
+    log.forEach([&csv](const RollRecord& r) { csv += csvRow(r); });
+    return csv;
+}
+
+std::string rollsCsv(RollLog& log, const std::vector<std::int64_t>& ids) {
+    std::vector<RollRecord> chosen = log.withIds(ids);
+    // Oldest first, as the whole log is written.
+    std::sort(chosen.begin(), chosen.end(),
+              [](const RollRecord& a, const RollRecord& b) { return a.id < b.id; });
+    std::string csv = csvHeader();
+    for (const RollRecord& r : chosen) csv += csvRow(r);
+    return csv;
 }
 
 }  // namespace history

@@ -5,10 +5,15 @@
 
 #include "base/case_fold.h"
 #include "base/utf8.h"
-#include "history/roll_log.h"
-#include "history/sqlite.h"
+#include "history/log_database.h"
+#include "storage/database.h"
+#include "storage/sqlite.h"
 
 namespace history {
+
+using storage::Connection;
+using storage::Statement;
+using storage::Transaction;
 
 namespace {
 
@@ -126,11 +131,11 @@ void refoldNameKeys(Connection& c) {
 
 }  // namespace
 
-std::string PoolStore::pausedReason() const { return m_log.pausedReason(); }
+std::string PoolStore::pausedReason() const { return logPausedReason(m_database); }
 
 std::vector<Pool> PoolStore::list() {
     std::vector<Pool> pools;
-    m_log.attempt([&](Connection& c) {
+    m_database.use([&](Connection& c) {
         pools.clear();
         Statement query(c, std::string("SELECT ") + kPoolColumns + " FROM pools ORDER BY position");
         while (query.step()) pools.push_back(readPool(query));
@@ -140,7 +145,7 @@ std::vector<Pool> PoolStore::list() {
 
 std::optional<Pool> PoolStore::find(const std::string& name) {
     std::optional<Pool> found;
-    m_log.attempt([&](Connection& c) {
+    m_database.use([&](Connection& c) {
         refoldNameKeys(c);
         Statement query(c,
                         std::string("SELECT ") + kPoolColumns + " FROM pools WHERE name_key = ?");
@@ -154,7 +159,7 @@ std::string PoolStore::add(Pool& pool) {
     pool.name = trimmedPoolName(pool.name);
     if (std::string refusal = poolNameRefusal(pool.name); !refusal.empty()) return refusal;
     std::string refusal;
-    const bool done = m_log.attempt([&](Connection& c) {
+    const bool done = m_database.use([&](Connection& c) {
         refoldNameKeys(c);
         Transaction transaction(c);
         if (idOfKey(c, base::foldCase(pool.name)) != 0) {
@@ -164,7 +169,7 @@ std::string PoolStore::add(Pool& pool) {
         insert(c, pool);
         transaction.commit();
     });
-    return done ? refusal : m_log.pausedReason();
+    return done ? refusal : logPausedReason(m_database);
 }
 
 std::string PoolStore::update(const Pool& pool) {
@@ -172,7 +177,7 @@ std::string PoolStore::update(const Pool& pool) {
     changed.name = trimmedPoolName(changed.name);
     if (std::string refusal = poolNameRefusal(changed.name); !refusal.empty()) return refusal;
     std::string refusal;
-    const bool done = m_log.attempt([&](Connection& c) {
+    const bool done = m_database.use([&](Connection& c) {
         refoldNameKeys(c);
         Transaction transaction(c);
         const std::int64_t holder = idOfKey(c, base::foldCase(changed.name));
@@ -187,13 +192,13 @@ std::string PoolStore::update(const Pool& pool) {
         }
         transaction.commit();
     });
-    return done ? refusal : m_log.pausedReason();
+    return done ? refusal : logPausedReason(m_database);
 }
 
 std::string PoolStore::save(Pool& pool) {
     pool.name = trimmedPoolName(pool.name);
     if (std::string refusal = poolNameRefusal(pool.name); !refusal.empty()) return refusal;
-    const bool done = m_log.attempt([&](Connection& c) {
+    const bool done = m_database.use([&](Connection& c) {
         refoldNameKeys(c);
         Transaction transaction(c);
         pool.id = idOfKey(c, base::foldCase(pool.name));
@@ -204,11 +209,11 @@ std::string PoolStore::save(Pool& pool) {
         }
         transaction.commit();
     });
-    return done ? std::string() : m_log.pausedReason();
+    return done ? std::string() : logPausedReason(m_database);
 }
 
 std::string PoolStore::remove(std::int64_t id) {
-    const bool done = m_log.attempt([&](Connection& c) {
+    const bool done = m_database.use([&](Connection& c) {
         Transaction transaction(c);
         Statement position(c, "SELECT position FROM pools WHERE id = ?");
         position.bind(1, id);
@@ -221,11 +226,11 @@ std::string PoolStore::remove(std::int64_t id) {
         closeUp.bind(1, at).run();
         transaction.commit();
     });
-    return done ? std::string() : m_log.pausedReason();
+    return done ? std::string() : logPausedReason(m_database);
 }
 
 std::string PoolStore::move(std::int64_t id, int by) {
-    const bool done = m_log.attempt([&](Connection& c) {
+    const bool done = m_database.use([&](Connection& c) {
         Transaction transaction(c);
         Statement position(c, "SELECT position FROM pools WHERE id = ?");
         position.bind(1, id);
@@ -242,7 +247,7 @@ std::string PoolStore::move(std::int64_t id, int by) {
         place.bind(1, from).bind(2, otherId).run();
         transaction.commit();
     });
-    return done ? std::string() : m_log.pausedReason();
+    return done ? std::string() : logPausedReason(m_database);
 }
 
 std::string PoolStore::importPools(std::vector<Pool> pools, std::size_t* added) {
@@ -252,7 +257,7 @@ std::string PoolStore::importPools(std::vector<Pool> pools, std::size_t* added) 
             return "Pool " + std::to_string(i + 1) + ": \"name\": " + refusal;
         }
     }
-    const bool done = m_log.attempt([&](Connection& c) {
+    const bool done = m_database.use([&](Connection& c) {
         refoldNameKeys(c);
         Transaction transaction(c);
         std::set<std::string> keys;
@@ -276,7 +281,7 @@ std::string PoolStore::importPools(std::vector<Pool> pools, std::size_t* added) 
         transaction.commit();
     });
     if (added) *added = done ? pools.size() : 0;
-    return done ? std::string() : m_log.pausedReason();
+    return done ? std::string() : logPausedReason(m_database);
 }
 
 }  // namespace history

@@ -1,13 +1,14 @@
-// The saved pools, in the roll log's database (their own table, under the
-// same schema version), in the order the player keeps them.
+// The saved pools, in the roll log's database file (log_database.h: their
+// own table, under the same schema version), in the order the player keeps
+// them.
 //
 // Every change is one transaction: adding, editing, deleting, moving and
 // importing either happen whole or not at all. A name is taken only once,
 // whatever its case (by base::foldCase, kept as each pool's name_key; a
 // file whose keys were folded otherwise has them made again on first use,
-// numbering a name that now folds as an earlier one's). A change that is refused says why in a
-// sentence; a database that cannot be used leaves the list as it could be read (or empty), with the
-// log's reason.
+// numbering a name that now folds as an earlier one's). A change that is
+// refused says why in a sentence; a database that cannot be used leaves the
+// list as it could be read (or empty), with the log's reason.
 #pragma once
 
 #include <optional>
@@ -16,13 +17,16 @@
 
 #include "history/pool.h"
 
-namespace history {
+namespace storage {
+class Database;
+}
 
-class RollLog;
+namespace history {
 
 class PoolStore {
   public:
-    explicit PoolStore(RollLog& log) : m_log(log) {}
+    // The pools in `database` (of logFormat()), which must outlive the store.
+    explicit PoolStore(storage::Database& database) : m_database(database) {}
 
     // Every pool in order; empty when the database cannot be read.
     std::vector<Pool> list();
@@ -44,7 +48,7 @@ class PoolStore {
     std::string pausedReason() const;
 
   private:
-    RollLog& m_log;
+    storage::Database& m_database;
 };
 
 }  // namespace history

@@ -2,6 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <optional>
+
+#include "base/local_time.h"
 
 namespace history {
 
@@ -18,6 +22,13 @@ std::string utcTimeText(std::int64_t seconds) {
                   static_cast<int>(clock.minutes().count()),
                   static_cast<int>(clock.seconds().count()));
     return text;
+}
+
+std::string localTimeText(std::int64_t seconds) {
+    const std::optional<std::tm> local = base::localTime(seconds);
+    if (!local) return utcTimeText(seconds);
+    char text[40];
+    return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &*local));
 }
 
 }  // namespace history

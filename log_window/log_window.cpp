@@ -1,6 +1,7 @@
 #include "log_window/log_window.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "log_window/roll_log_model.h"
 #include "log_window/roll_session.h"
 #include "log_window/roll_table.h"
+#include "startup/file_layer.h"
 #include "ui_common/controls.h"
 #include "ui_common/percent_text.h"
 #include "ui_common/resources.h"
@@ -267,25 +269,22 @@ void LogWindow::onExport() {
         tr("CSV files (*.csv)"));
     if (path.isEmpty()) return;
 
-    std::string csv = history::csvHeader();
+    std::string csv;
     if (selection) {
         std::vector<std::int64_t> ids;
         for (int row : rows) ids.push_back(m_model->roll(row).id);
-        std::vector<history::RollRecord> chosen = m_services.rollLog.withIds(ids);
-        // Oldest first, as the whole log is written.
-        std::sort(chosen.begin(), chosen.end(),
-                  [](const auto& a, const auto& b) { return a.id < b.id; });
-        for (const history::RollRecord& r : chosen) csv += history::csvRow(r);
+        csv = history::rollsCsv(m_services.rollLog, ids);
     } else {
-        m_services.rollLog.forEach(
-            [&csv](const history::RollRecord& r) { csv += history::csvRow(r); });
+        csv = history::logCsv(m_services.rollLog);
     }
-    if (const QString error = ui_common::writeWholeFile(path, csv); !error.isEmpty()) {
+    if (const std::string error = startup::replaceFileContents(
+            m_services.files, QFile::encodeName(path).toStdString(), csv);
+        !error.empty()) {
         m_services.messages.warn(
             this, ui_common::appTitle(),
             tr("The rolls could not be exported to %1: %2. Choose another folder or name and "
                "export again.")
-                .arg(path, error));
+                .arg(path, ui_common::fromStd(error)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "history/pool_store.h"
+#include "history/roll_log.h"
 #include "pools_dialog/pools_dialog.h"
 #include "ui_common/texts.h"
 #include "ui_common/window_place.h"
@@ -27,7 +28,7 @@ PoolsMenu::PoolsMenu(QMainWindow* window, ui_common::WindowServices services,
       m_window(window),
       m_services(services),
       m_currentPool(std::move(currentPool)),
-      m_store(std::make_unique<history::PoolStore>(services.rollLog)) {
+      m_store(std::make_unique<history::PoolStore>(services.rollLog.database())) {
     m_menu = window->menuBar()->addMenu(QString());
     m_menu->setObjectName("Pools");
     m_save = m_menu->addAction(QString());

@@ -7,11 +7,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "history/pool_store.h"
 #include "history/pools_file.h"
 #include "pools_dialog/pool_editor.h"
 #include "ui_common/accessible_names.h"
+#include "startup/file_layer.h"
 #include "ui_common/controls.h"
 #include "ui_common/texts.h"
 #include "ui_common/user_files.h"
@@ -191,16 +193,15 @@ void PoolsDialog::onImport() {
     const QString path = m_services.fileChooser.chooseOpenFile(
         this, tr("Import Pools"), documentsFolder(), tr("Pools files (*.json)"));
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        noRefusal(tr("%1 cannot be read: %2.").arg(path, file.errorString()).toStdString());
+    history::PoolsFileLoad load =
+        history::loadPoolsFile(std::filesystem::path(path.toStdU16String()));
+    if (!load.readError.empty()) {
+        noRefusal(tr("%1 cannot be read: %2.").arg(path, fromStd(load.readError)).toStdString());
         return;
     }
-    // One byte past the largest pools file is enough to refuse a larger one.
-    const QByteArray bytes = file.read(static_cast<qint64>(history::kMaxPoolsFileBytes) + 1);
-    history::PoolsFileReading reading = history::readPoolsFile(bytes.toStdString());
+    history::PoolsFileReading& reading = load.reading;
     if (!noRefusal(reading.refusal.empty() ? std::string()
-                                           : path.toStdString() + ": " + reading.refusal)) {
+                                          : path.toStdString() + ": " + reading.refusal)) {
         return;
     }
     noRefusal(m_store.importPools(std::move(reading.pools)));
@@ -213,11 +214,13 @@ void PoolsDialog::onExport() {
         tr("Pools files (*.json)"));
     if (path.isEmpty()) return;
     const std::string text = history::writePoolsFile(m_store.list());
-    if (const QString error = ui_common::writeWholeFile(path, text); !error.isEmpty()) {
+    if (const std::string error = startup::replaceFileContents(
+            m_services.files, QFile::encodeName(path).toStdString(), text);
+        !error.empty()) {
         noRefusal(tr("The pools could not be written to %1: %2. Choose another folder or name "
-                     "and export again.")
-                      .arg(path, error)
-                      .toStdString());
+                    "and export again.")
+                     .arg(path, fromStd(error))
+                     .toStdString());
     }
 }
 

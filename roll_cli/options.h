@@ -2,8 +2,10 @@
 // which gives the parsing, --help and the bash completion file alike.
 //
 // Parsing is strict: an unknown option, a flag given a value, a missing or
-// malformed value and a wrong number of operands are each refused with one
-// sentence. Values are checked as they are read; what they mean is run()'s.
+// malformed value, a wrong number of operands, two commands at once and an
+// option that does nothing with the command given are each refused with one
+// sentence. Values are checked as they are read; what they mean is the
+// commands'.
 #pragma once
 
 #include <cstdint>
@@ -13,40 +15,60 @@
 
 namespace roll_cli {
 
+// What korvessan-roll does, one at a time: a roll when no option names
+// another command. When two are given, the refusal names them in this
+// order.
+enum class Command : std::uint8_t {
+    Roll,
+    History,      // --history [N]
+    ListPools,    // --pools
+    SavePool,     // --save-pool NAME
+    DeletePool,   // --delete-pool NAME
+    ImportPools,  // --import-pools FILE
+    ExportPools,  // --export-pools FILE
+    Odds,         // --odds
+    Plan,         // --need K --chance P
+};
+
 struct Options {
-    bool d8 = false;
-    bool openTest = false;
-    bool synopsis = true;
-    bool json = false;
-    bool odds = false;
+    Command command = Command::Roll;
     bool help = false;
     bool version = false;
+
+    // The pool: DICE and TARGET (TARGET alone for a plan), or the saved
+    // pool --pool rolls in their place.
+    std::int16_t dice = 0;
+    double target = 0;
+    bool d8 = false;
+    bool openTest = false;
+    std::optional<std::string> savedPoolToRoll;
+
+    // The success rule where it is not the settings file's.
     std::optional<std::string> settingsFile;
     std::optional<bool> allowSuccess;
     std::optional<std::int16_t> overNum;
+
+    // What a roll prints and keeps.
+    bool synopsis = true;
+    bool json = false;
     long repeat = 1;
-    bool repeatGiven = false;
-    // The roll log: --log (with --label), --luck, --history [N] (--csv).
     bool log = false;
     std::optional<std::string> label;
     bool luck = false;
-    std::optional<int> history;
+
+    // --history: how many of the newest rolls, or every roll as CSV.
+    int historyCount = 20;
     bool csv = false;
-    // Saved pools: --pool NAME rolls one; --pools lists them; the others
-    // change them.
-    std::optional<std::string> pool;
-    bool pools = false;
-    std::optional<std::string> savePool;
-    std::optional<std::string> deletePool;
-    std::optional<std::string> importPools;
-    std::optional<std::string> exportPools;
-    // Planning: the fewest dice for at least --need K successes (or highest
-    // total, with --open-test) with a chance of at least --chance P.
+
+    // The saved pool --save-pool or --delete-pool names, and the pools
+    // file --import-pools reads or --export-pools writes.
+    std::string poolName;
+    std::string poolsFile;
+
+    // The plan: the fewest dice for at least `need` successes (or highest
+    // total, with --open-test) with a chance of at least `chance`.
     std::optional<int> need;
     std::optional<double> chance;
-    // The operands, DICE and TARGET, once checked.
-    std::int16_t dice = 0;
-    double target = 0;
 };
 
 // Reads `args` (without the program's name) into `options`. Returns the
@@ -59,6 +81,9 @@ std::string helpText();
 // A bash completion script for every option, with file names completed
 // after the options that take a FILE.
 std::string bashCompletion();
+
+// Every name of every option ("-h", "--help", ...), as declared.
+std::vector<std::string> optionNames();
 
 // An argument as a refusal shows it: quoted, control characters escaped (a
 // line break or a terminal escape must not reach the terminal), and cut

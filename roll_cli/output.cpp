@@ -29,20 +29,6 @@ std::string jsonList(const std::vector<Item>& items, Format format) {
     return out + "]";
 }
 
-std::string replaceLineBreaks(const std::string& text, const std::string& lineEnd) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            out += lineEnd;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // What an odds listing shows and with how many digits: the highest total's
 // odds are closed forms; the successes' are too unless convolved.
 struct Shown {
@@ -113,11 +99,25 @@ std::string poolsText(const std::vector<history::Pool>& pools, const std::string
     return out;
 }
 
+std::string withLineEnds(const std::string& text, const std::string& lineEnd) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            out += lineEnd;
+            if (text[i] == '\r') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string rollText(const engine::RollResult& result, const std::string& diceText,
                      const std::string& targetText, bool synopsis, bool openTest,
                      const std::string& lineEnd) {
-    return replaceLineBreaks(
-        engine::buildResultText(result, diceText, targetText, synopsis, openTest), lineEnd);
+    return withLineEnds(engine::buildResultText(result, diceText, targetText, synopsis, openTest),
+                        lineEnd);
 }
 
 std::string oddsText(const engine::Odds& odds, const engine::HighestTotalOdds* highest,

@@ -16,6 +16,10 @@
 
 namespace roll_cli {
 
+// `text` with each of its line breaks (CR LF, as the result text has them,
+// or LF, as the help has them) written as `lineEnd`.
+std::string withLineEnds(const std::string& text, const std::string& lineEnd);
+
 // One roll as JSON: dice, target, mode, totals, successes, highest and
 // all_lowest (and luck, when given), on one line.
 std::string rollJson(const engine::RollRequest& request, const engine::RollResult& result,

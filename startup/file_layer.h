@@ -1,4 +1,5 @@
-// The file operations that saving the settings needs, behind a seam so that
+// The file operations that writing a whole file needs (the settings, and
+// every file the windows and korvessan-roll export), behind a seam so that
 // tests can make any step fail (CI runs as root, which ignores permission
 // bits). Every operation returns an empty text on success, else the reason
 // in plain words ("No space left on device").

@@ -26,7 +26,12 @@ PercentAffixes percentAffixes() {
 
 QString percentText(double chance, PercentStyle style) {
     const int decimals = std::max(0, style.decimals);
-    const double step = std::pow(10.0, -decimals);  // the smallest percentage shown
+    // Powers of ten by multiplication: exact, where some C libraries' pow()
+    // (mingw-w64's among them) is off in the last bit and turns 6562.5 steps
+    // of 0.01 into 6562.4999.
+    double scale = 1.0;
+    for (int i = 0; i < decimals; ++i) scale *= 10.0;
+    const double step = 1.0 / scale;  // the smallest percentage shown
     const QLocale locale = numberLocale();
     auto written = [&](double percent) {
         QString text = locale.toString(percent, 'f', decimals);
@@ -42,9 +47,9 @@ QString percentText(double chance, PercentStyle style) {
     if (percent > 100.0 - step) {
         return style.certain ? written(100.0) : QLatin1Char('>') + written(100.0 - step);
     }
-    const double steps = std::floor(percent / step + 0.5);
+    const double steps = std::floor(percent * scale + 0.5);
     if (steps == 0.0) return QLatin1Char('<') + written(step);
-    return written(steps * step);
+    return written(steps / scale);
 }
 
 }  // namespace ui_common

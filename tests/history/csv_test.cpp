@@ -1,11 +1,15 @@
 // The log's CSV read back by an RFC 4180 reader: every field where it
-// belongs, labels with commas, quotes and formulas included.
+// belongs, labels with commas, quotes and formulas included; and the export
+// of a log, whole or a choice of its rolls.
 #include "history/csv.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "support/opened_log.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -87,6 +91,32 @@ TEST(Csv, LabelsASpreadsheetWouldRunAreDefused) {
         EXPECT_EQ(rows[0][2], "'" + label);
     }
     EXPECT_EQ(readCsv(history::csvRow(record("Soak =1")))[0][2], "Soak =1");
+}
+
+// The export the log window and korvessan-roll write: the header, then the
+// rolls oldest first, whatever order they were chosen in.
+TEST(Csv, ExportsTheLogOrTheChosenRollsOldestFirst) {
+    testing_support::TempFolder folder;
+    testing_support::OpenedLog log(folder.file("history.sqlite3"));
+    std::vector<std::int64_t> ids;
+    for (const char* label : {"first", "second", "third"}) {
+        history::RollRecord r = record(label);
+        ASSERT_TRUE(log.append(r)) << log.pausedReason();
+        ids.push_back(r.id);
+    }
+    auto labels = [](const std::string& csv) {
+        std::vector<std::string> column;
+        for (const auto& row : readCsv(csv)) column.push_back(row.at(2));
+        return column;
+    };
+    EXPECT_EQ(labels(history::logCsv(log)),
+              (std::vector<std::string>{"label", "first", "second", "third"}));
+    EXPECT_EQ(labels(history::rollsCsv(log, {ids[2], ids[0], ids[2] + 100})),
+              (std::vector<std::string>{"label", "first", "third"}));
+
+    folder.write("blocked", "a file where the log's folder should be");
+    testing_support::OpenedLog paused(folder.file("blocked/history.sqlite3"));
+    EXPECT_EQ(history::logCsv(paused), history::csvHeader());
 }
 
 }  // namespace

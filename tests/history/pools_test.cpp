@@ -2,12 +2,14 @@
 // read against a table of good and bad files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/utf8.h"
-#include "history/json.h"
 #include "history/pool_store.h"
 #include "history/pools_file.h"
 #include "history/roll_log.h"
-#include "history/sqlite.h"
+#include "storage/sqlite.h"
+#include "support/opened_log.h"
 #include "support/row_name.h"
 #include "support/temp_folder.h"
 
@@ -34,8 +36,8 @@ std::vector<std::string> names(const std::vector<Pool>& pools) {
 class PoolStoreTest : public testing::Test {
   protected:
     testing_support::TempFolder folder;
-    history::RollLog log{folder.file("history.sqlite3")};
-    PoolStore store{log};
+    testing_support::OpenedLog log{folder.file("history.sqlite3")};
+    PoolStore store{log.database()};
 };
 
 TEST_F(PoolStoreTest, KeepsPoolsInTheirOrder) {
@@ -104,12 +106,12 @@ TEST_F(PoolStoreTest, NamesAreOneWhateverTheirCaseInEveryScript) {
 TEST_F(PoolStoreTest, KeysFoldedBeforeAreMadeAgain) {
     const std::string path = folder.file("older.sqlite3");
     {
-        history::RollLog older(path);
-        PoolStore olderStore(older);
+        testing_support::OpenedLog older(path);
+        PoolStore olderStore(older.database());
         olderStore.list();  // the file, at the version of today
     }
     {
-        history::Connection c(path, false);
+        storage::Connection c(path, false);
         c.execute(
             "DELETE FROM settings WHERE key = 'pool_name_folding';"
             "INSERT INTO pools (name, name_key, dice, target, mode, open_test, position) VALUES "
@@ -121,8 +123,8 @@ TEST_F(PoolStoreTest, KeysFoldedBeforeAreMadeAgain) {
             "e', 'stra\xc3\x9f"
             "e', 7, 4, 'D6', 0, 3);");
     }
-    history::RollLog reopened(path);
-    PoolStore keys(reopened);
+    testing_support::OpenedLog reopened(path);
+    PoolStore keys(reopened.database());
     ASSERT_TRUE(keys.find("STRASSE"));
     EXPECT_EQ(keys.find("strasse")->dice, 7);
     EXPECT_EQ(names(keys.list()),
@@ -191,8 +193,8 @@ TEST_F(PoolStoreTest, AFailingImportAddsNothing) {
 
     // A disk that fills up half-way through the import: nothing of it stays.
     testing_support::TempFolder small;
-    history::RollLog full(small.file("history.sqlite3"), {.maxPageCount = 12});
-    PoolStore fullStore(full);
+    testing_support::OpenedLog full(small.file("history.sqlite3"), {}, {.maxPageCount = 12});
+    PoolStore fullStore(full.database());
     Pool first = pool("First", 1, 1);
     ASSERT_EQ(fullStore.add(first), "");
     std::vector<Pool> many;
@@ -203,8 +205,8 @@ TEST_F(PoolStoreTest, AFailingImportAddsNothing) {
 
 TEST_F(PoolStoreTest, AnUnusableDatabaseGivesNoPoolsAndSaysWhy) {
     folder.write("blocked", "a file where the folder should be");
-    history::RollLog blocked(folder.file("blocked/history.sqlite3"));
-    PoolStore blockedStore(blocked);
+    testing_support::OpenedLog blocked(folder.file("blocked/history.sqlite3"));
+    PoolStore blockedStore(blocked.database());
     EXPECT_TRUE(blockedStore.list().empty());
     Pool p = pool("Any", 1, 1);
     EXPECT_NE(blockedStore.add(p), "");
@@ -247,18 +249,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "A pool's name cannot hold a line break."}),
     testing_support::RowName());
 
-TEST(Json, AMemberGivenTwiceKeepsTheLastInItsPlace) {
-    std::string error;
-    const auto value = history::parseJson(R"({"a": 1, "b": 2, "a": 3, "c": 4, "b": 5})", error);
-    ASSERT_TRUE(value) << error;
-    ASSERT_EQ(value->members.size(), 3u);
-    EXPECT_EQ(value->members[0].name, "a");
-    EXPECT_EQ(value->members[0].value.number, 3);
-    EXPECT_EQ(value->members[1].name, "c");
-    EXPECT_EQ(value->members[2].name, "b");
-    EXPECT_EQ(value->member("b")->number, 5);
-}
-
 struct FileCase {
     const char* name;
     std::string text;
@@ -269,6 +259,8 @@ class PoolsFileTest : public testing::TestWithParam<FileCase> {};
 
 TEST_P(PoolsFileTest, IsReadWholeOrRefusedAtItsFirstFault) {
     const auto reading = history::readPoolsFile(GetParam().text);
+    // Said in a message box or on standard error: never the file's own bytes.
+    EXPECT_TRUE(base::isUtf8(reading.refusal)) << reading.refusal;
     if (std::string(GetParam().refusal).empty()) {
         EXPECT_EQ(reading.refusal, "");
         EXPECT_FALSE(reading.pools.empty());
@@ -283,6 +275,13 @@ std::string file(const std::string& pools) {
 }
 const std::string kGood =
     R"({"name": "Firearms", "dice": 7, "target": 4, "mode": "D6", "openTest": false})";
+
+// kGood with a member "x" holding `arrays` arrays, each inside the one
+// before: the innermost sits inside 3 + `arrays` - 1 arrays and objects.
+std::string nested(int arrays) {
+    return file(R"({"x": )" + std::string(arrays, '[') + std::string(arrays, ']') + ", " +
+                kGood.substr(1));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PoolsFileTest,
@@ -303,8 +302,23 @@ INSTANTIATE_TEST_SUITE_P(
                  }(),
                  ""},
         FileCase{"NotJson", "{\"format\": ", "not JSON (line 1, column 12"},
+        FileCase{"NotJsonOnTheSecondLine", "{\n  \"format\": ,\n}", "(line 2, column 13: "},
+        FileCase{"NotJsonAfterAByteOrderMark",
+                 "\xef\xbb\xbf{\"format\": ", "not JSON (line 1, column 12"},
         FileCase{"ByteOrderMarkTwice", "\xef\xbb\xbf\xef\xbb\xbf" + file(kGood), "not JSON"},
         FileCase{"TrailingComma", file(kGood + ","), "not JSON"},
+        FileCase{"ASecondValue", file(kGood) + " {}", "not JSON"},
+        // The parser's words quote the bytes it read last: never shown.
+        FileCase{"BytesReadThatLookLikeWords", "{\"x\": \"'; expected \\u00e\xc7\x91\"}",
+                 "not JSON (line 1, column 25: syntax error while parsing value - invalid string"},
+        FileCase{"NestedToTheLimit", nested(30), ""},
+        FileCase{"NestedPastTheLimit", nested(31), "not JSON (line 1, column 91: the values nest"},
+        FileCase{"VersionWrittenWithAFraction",
+                 R"({"format": "korvessan-pools", "version": 1.0, "pools": [)" + kGood + "]}", ""},
+        FileCase{"NotUtf8InAnUnknownMember", file("{\"colour\": \"r\xff\xfe\", " + kGood.substr(1)),
+                 ""},
+        FileCase{"NotUtf8InAnUnknownName", file("{\"c\xff\": 1, " + kGood.substr(1)), ""},
+        FileCase{"NotUtf8OutsideAString", "{\"format\"\xff: 1}", "not JSON (line 1, column 10"},
         FileCase{"AnotherFormat", R"({"format": "other", "version": 1, "pools": []})",
                  "not a pools file"},
         FileCase{"AnotherVersion", R"({"format": "korvessan-pools", "version": 2, "pools": []})",
@@ -342,10 +356,37 @@ INSTANTIATE_TEST_SUITE_P(
             file(
                 R"({"name": "a\u2028b", "dice": 7, "target": 4, "mode": "D6", "openTest": false})"),
             "line break"},
+        FileCase{"NameNotUtf8AndBlank",
+                 file("{\"name\": \" \xc3\", \"dice\": 7, \"target\": 4, \"mode\": \"D6\", "
+                      "\"openTest\": false}"),
+                 "Pool 1: \"name\": A pool's name must be UTF-8 text"},
+        FileCase{"ModeNotUtf8",
+                 file("{\"name\": \"A\", \"dice\": 7, \"target\": 4, \"mode\": \"D6\xff\", "
+                      "\"openTest\": false}"),
+                 "Pool 1: \"mode\" must be \"D6\" or \"D8\""},
+        FileCase{"FormatNotUtf8",
+                 "{\"format\": \"korvessan-pools\xff\", \"version\": 1, \"pools\": []}",
+                 "not a pools file"},
         FileCase{
             "DiceFraction",
             file(R"({"name": "A", "dice": 7.5, "target": 4, "mode": "D6", "openTest": false})"),
             "Pool 1: \"dice\" must be a whole number"},
+        FileCase{
+            "DiceWithAnExponent",
+            file(R"({"name": "A", "dice": 7e0, "target": 4, "mode": "D6", "openTest": false})"),
+            "Pool 1: \"dice\" must be a whole number from -32768 to 32767"},
+        FileCase{
+            "DiceBelowTheRange",
+            file(R"({"name": "A", "dice": -32769, "target": 4, "mode": "D6", "openTest": false})"),
+            "Pool 1: \"dice\" must be a whole number from -32768 to 32767"},
+        FileCase{"TargetPastSixtyFourBits",
+                 file(R"({"name": "A", "dice": 7, "target": 18446744073709551616, "mode": "D6", )"
+                      R"("openTest": false})"),
+                 "Pool 1: \"target\" must be a whole number from -32768 to 32767"},
+        FileCase{"NumberBeyondADouble",
+                 file(R"({"name": "A", "dice": 7, "target": 4, "mode": "D6", "openTest": false, )"
+                      R"("weight": 1e400})"),
+                 "not JSON (line 1, column 141: number overflow"},
         FileCase{
             "DiceTooMany",
             file(R"({"name": "A", "dice": 32768, "target": 4, "mode": "D6", "openTest": false})"),
@@ -372,6 +413,43 @@ INSTANTIATE_TEST_SUITE_P(
                  "1001 pools"},
         FileCase{"LargerThanOneMegabyte", file(kGood) + std::string(1024 * 1024, ' '), "1 MB"}),
     testing_support::RowName());
+
+// A member given twice counts as the last, wherever it stands: in a pool,
+// and the list of pools itself.
+TEST(PoolsFile, AMemberGivenTwiceCountsAsTheLast) {
+    const auto reading = history::readPoolsFile(
+        R"({"format": "korvessan-pools", "pools": [7], "version": 1, "pools": [)"
+        R"({"name": "A", "dice": 3, "target": 4, "mode": "D6", "openTest": false, "dice": 7,)"
+        R"( "name": "B", "mode": "D8", "mode": "D6"}]})");
+    EXPECT_EQ(reading.refusal, "");
+    EXPECT_EQ(reading.pools, std::vector<Pool>{pool("B", 7, 4)});
+}
+
+// Read from disk as Import and --import-pools read it: what cannot be read
+// says why, and no more than one byte past the largest file is read.
+TEST(PoolsFile, IsLoadedFromDiskOrSaysWhyNot) {
+    testing_support::TempFolder folder;
+    folder.write("good.json", file(kGood));
+    const auto good = history::loadPoolsFile(folder.file("good.json"));
+    EXPECT_EQ(good.readError, "");
+    EXPECT_EQ(good.reading.refusal, "");
+    EXPECT_EQ(good.reading.pools, std::vector<Pool>{pool("Firearms", 7, 4)});
+
+    folder.write("large.json", file(kGood) + std::string(2 * history::kMaxPoolsFileBytes, ' '));
+    const auto large = history::loadPoolsFile(folder.file("large.json"));
+    EXPECT_EQ(large.readError, "");
+    EXPECT_NE(large.reading.refusal.find("1 MB"), std::string::npos) << large.reading.refusal;
+
+    const auto missing = history::loadPoolsFile(folder.file("missing.json"));
+    EXPECT_EQ(missing.readError,
+              std::make_error_code(std::errc::no_such_file_or_directory).message());
+    EXPECT_TRUE(missing.reading.pools.empty());
+
+    std::filesystem::create_directories(folder.file("folder.json"));
+    const auto folderRead = history::loadPoolsFile(folder.file("folder.json"));
+    EXPECT_NE(folderRead.readError, "");
+    EXPECT_TRUE(folderRead.reading.pools.empty());
+}
 
 TEST(PoolsFile, WritesWhatItReadsBack) {
     const std::vector<Pool> pools = {pool("Firearms \"rifle\"", 7, 4),

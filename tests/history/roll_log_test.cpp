@@ -14,18 +14,21 @@
 #include <set>
 #include <thread>
 
+#include "history/log_database.h"
 #include "history/pool_store.h"
-#include "history/schema.h"
-#include "history/sqlite.h"
+#include "storage/schema.h"
+#include "storage/sqlite.h"
+#include "support/opened_log.h"
 #include "support/row_name.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-using history::RollLog;
 using history::RollLogLimits;
 using history::RollRecord;
 using testing_support::PrintTo;
+// The log over a database file of its own.
+using RollLog = testing_support::OpenedLog;
 
 RollRecord roll(int dice, double target, std::vector<std::int16_t> totals, int successes,
                 const std::string& label = "") {
@@ -107,6 +110,67 @@ TEST_F(RollLogTest, WhatIsAppendedComesBackWithItsResultText) {
     ASSERT_EQ(latest.size(), 2u);
     EXPECT_EQ(latest.back().id, second.id);  // newest last
     EXPECT_EQ(log.newestId(), second.id);
+}
+
+// Every field of a record goes into its own column and comes back from it,
+// each value unlike the defaults and the others.
+TEST_F(RollLogTest, EveryFieldComesBackAsItWasAppended) {
+    RollLog log(path());
+    RollRecord r;
+    r.time = 1'797'541'445;
+    r.source = history::Source::Terminal;
+    r.label = "Soak";
+    r.request = {.diceCount = 1234,
+                 .targetNumber = 7.5,
+                 .mode = engine::DieMode::D8,
+                 .allowSuccess = true,
+                 .overNum = -12};
+    r.openTest = true;
+    r.synopsis = false;
+    r.result = {.totals = {32767, 9, -32768}, .successes = 321, .highest = 4321, .allLowest = true};
+    r.luck = 0.875;
+    r.luckVariance = 0.0625;
+    ASSERT_TRUE(log.append(r)) << log.pausedReason();
+    const std::optional<RollRecord> found = log.find(r.id);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->id, r.id);
+    EXPECT_EQ(found->time, r.time);
+    EXPECT_EQ(found->source, r.source);
+    EXPECT_EQ(found->label, r.label);
+    EXPECT_EQ(found->request, r.request);
+    EXPECT_EQ(found->openTest, r.openTest);
+    EXPECT_EQ(found->synopsis, r.synopsis);
+    EXPECT_EQ(found->result.totals, r.result.totals);
+    EXPECT_EQ(found->result.successes, r.result.successes);
+    EXPECT_EQ(found->result.highest, r.result.highest);
+    EXPECT_EQ(found->result.allLowest, r.result.allLowest);
+    EXPECT_EQ(found->luck, r.luck);
+    EXPECT_EQ(found->luckVariance, r.luckVariance);
+    // A page reads the same columns, the totals left out.
+    const RollRecord paged = log.page(0, 1).at(0);
+    EXPECT_EQ(paged.request, r.request);
+    EXPECT_EQ(paged.luckVariance, r.luckVariance);
+    EXPECT_TRUE(paged.result.totals.empty());
+}
+
+// The rolls table a new file is made with is, to the letter, the one every
+// version has made: the columns are declared once, the file's schema never
+// changes with them.
+TEST_F(RollLogTest, ANewFileHasTheRollsTableEveryVersionMade) {
+    RollLog log(path());
+    ASSERT_TRUE(log.available()) << log.pausedReason();
+    storage::Connection c(path(), false);
+    storage::Statement table(c, "SELECT sql FROM sqlite_master WHERE name = 'rolls'");
+    ASSERT_TRUE(table.step());
+    EXPECT_EQ(table.text(0),
+              "CREATE TABLE rolls (  id INTEGER PRIMARY KEY AUTOINCREMENT,  time INTEGER NOT NULL,"
+              "  source TEXT NOT NULL CHECK (source IN ('window', 'terminal')),"
+              "  label TEXT NOT NULL DEFAULT '',  dice INTEGER NOT NULL,  target REAL NOT NULL,"
+              "  mode TEXT NOT NULL CHECK (mode IN ('D6', 'D8')),  open_test INTEGER NOT NULL,"
+              "  synopsis INTEGER NOT NULL,  allow_success INTEGER NOT NULL,"
+              "  over_num INTEGER NOT NULL,  totals BLOB NOT NULL,  successes INTEGER NOT NULL,"
+              "  highest INTEGER NOT NULL,  all_lowest INTEGER NOT NULL,  luck REAL NOT NULL,"
+              "  luck_variance REAL NOT NULL)");
 }
 
 TEST_F(RollLogTest, LabelsAreKeptAsTheyAreAndLineBreaksRefused) {
@@ -265,7 +329,7 @@ constexpr const char* kSecondVersionTables =
 TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
     std::filesystem::create_directories(folder.file("data"));
     {
-        history::Connection old(path(), true);
+        storage::Connection old(path(), true);
         old.execute(
             std::string(kFirstVersionTables) +
             "INSERT INTO rolls VALUES (7, 1797000000, 'terminal', 'Soak', 2, 5, 'D6', 0, 1, 0, 6, "
@@ -281,10 +345,10 @@ TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
     RollRecord next = roll(1, 4, {2}, 0);
     EXPECT_TRUE(log.append(next));
     EXPECT_EQ(next.id, 8);
-    history::Connection check(path(), false);
-    EXPECT_EQ(history::schemaVersion(check), history::kSchemaVersion);
+    storage::Connection check(path(), false);
+    EXPECT_EQ(storage::schemaVersion(check), history::kSchemaVersion);
     // The upgraded file keeps pools too.
-    history::PoolStore pools(log);
+    history::PoolStore pools(log.database());
     history::Pool soak{.name = "Soak", .dice = 9, .target = 5};
     EXPECT_EQ(pools.add(soak), "");
     EXPECT_EQ(pools.list().size(), 1u);
@@ -303,7 +367,7 @@ class OlderFileTest : public RollLogTest, public testing::WithParamInterface<Old
 TEST_P(OlderFileTest, IsConvertedOnceAndThenGivesSpaceBack) {
     std::filesystem::create_directories(folder.file("data"));
     {
-        history::Connection old(path(), true);
+        storage::Connection old(path(), true);
         old.execute("PRAGMA journal_mode=WAL; PRAGMA auto_vacuum = INCREMENTAL;");
         old.execute(kFirstVersionTables);
         if (GetParam().version >= 2) old.execute(kSecondVersionTables);
@@ -315,7 +379,7 @@ TEST_P(OlderFileTest, IsConvertedOnceAndThenGivesSpaceBack) {
             "luck_variance) SELECT 1797000000 + i, 'window', 'old', 20000, 4, 'D6', 0, 1, 0, 6, "
             "zeroblob(40000), 0, 3, 0, 0.5, 0.01 FROM n");
         old.execute("PRAGMA user_version = " + std::to_string(GetParam().version));
-        history::Statement autoVacuum(old, "PRAGMA auto_vacuum");
+        storage::Statement autoVacuum(old, "PRAGMA auto_vacuum");
         ASSERT_TRUE(autoVacuum.step());
         ASSERT_EQ(autoVacuum.integer(0), 0) << "such a file does not give space back";
     }
@@ -328,9 +392,9 @@ TEST_P(OlderFileTest, IsConvertedOnceAndThenGivesSpaceBack) {
         EXPECT_EQ(log.find(rolls.back().id)->result.totals.size(), 20000u);
     }
     {
-        history::Connection check(path(), false);
-        EXPECT_EQ(history::schemaVersion(check), history::kSchemaVersion);
-        history::Statement autoVacuum(check, "PRAGMA auto_vacuum");
+        storage::Connection check(path(), false);
+        EXPECT_EQ(storage::schemaVersion(check), history::kSchemaVersion);
+        storage::Statement autoVacuum(check, "PRAGMA auto_vacuum");
         ASSERT_TRUE(autoVacuum.step());
         EXPECT_EQ(autoVacuum.integer(0), 2) << "incremental";
     }
@@ -350,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OlderFileTest,
 TEST_F(RollLogTest, AFileOfANewerVersionIsLeftAlone) {
     std::filesystem::create_directories(folder.file("data"));
     {
-        history::Connection newer(path(), true);
+        storage::Connection newer(path(), true);
         newer.execute("CREATE TABLE future (x); PRAGMA user_version = 99;");
     }
     RollLog log(path());
@@ -358,8 +422,8 @@ TEST_F(RollLogTest, AFileOfANewerVersionIsLeftAlone) {
     EXPECT_NE(log.pausedReason().find("newer version"), std::string::npos) << log.pausedReason();
     RollRecord r = roll(1, 4, {3}, 0);
     EXPECT_FALSE(log.append(r));
-    history::Connection check(path(), false);
-    EXPECT_EQ(history::schemaVersion(check), 99);
+    storage::Connection check(path(), false);
+    EXPECT_EQ(storage::schemaVersion(check), 99);
 }
 
 struct DamageCase {
@@ -489,11 +553,11 @@ TEST_F(RollLogTest, AFolderThatCannotBeMadePausesTheLog) {
 }
 
 TEST_F(RollLogTest, ALockHeldPastTheTimeoutPausesTheLogUntilItIsReleased) {
-    RollLog log(path(), RollLogLimits{.busyTimeoutMilliseconds = 50});
+    RollLog log(path(), {}, {.busyTimeoutMilliseconds = 50});
     RollRecord first = roll(1, 4, {3}, 0);
     ASSERT_TRUE(log.append(first));
     {
-        history::Connection other(path(), false);
+        storage::Connection other(path(), false);
         other.execute("BEGIN EXCLUSIVE");
         RollRecord blocked = roll(2, 4, {3, 1}, 0);
         EXPECT_FALSE(log.append(blocked));
@@ -507,7 +571,7 @@ TEST_F(RollLogTest, ALockHeldPastTheTimeoutPausesTheLogUntilItIsReleased) {
 }
 
 TEST_F(RollLogTest, AFullDiskPausesTheLogAndKeepsWhatWasWritten) {
-    RollLog log(path(), RollLogLimits{.maxPageCount = 12});
+    RollLog log(path(), {}, {.maxPageCount = 12});
     RollRecord small = roll(1, 4, {3}, 0);
     ASSERT_TRUE(log.append(small));
     RollRecord large = roll(30000, 4, std::vector<std::int16_t>(30000, 3), 0);

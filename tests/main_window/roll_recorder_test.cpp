@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/dice.h"
+#include "history/log_database.h"
 #include "history/roll_log.h"
 #include "history/roll_record.h"
 #include "log_window/roll_session.h"
+#include "storage/database.h"
 #include "support/temp_folder.h"
 
 using namespace testing_support;
@@ -77,7 +79,8 @@ class RollRecorderTest : public QObject {
     // A recorder whose distributions are the engine's, counted.
     struct Recording {
         TempFolder folder;
-        history::RollLog log{folder.file("history.sqlite3")};
+        storage::Database database{folder.file("history.sqlite3"), history::logFormat()};
+        history::RollLog log{database};
         log_window::RollSession session{log};
         int workedOut = 0;
         main_window::RollRecorder recorder{

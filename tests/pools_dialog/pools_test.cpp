@@ -20,6 +20,7 @@
 #include "pools_dialog/pool_editor.h"
 #include "pools_dialog/pools_dialog.h"
 #include "support/accessibility_check.h"
+#include "support/faulty_files.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
@@ -52,7 +53,7 @@ class PoolsTest : public QObject, private MainWindowFixture {
                                             [](QAction* a) { return a->isSeparator(); });
         return actions.mid(separator - actions.begin() + 1);
     }
-    history::PoolStore store() { return history::PoolStore(fakes->rollLog); }
+    history::PoolStore store() { return history::PoolStore(fakes->logDatabase); }
     void addPool(history::Pool pool) { QCOMPARE(store().add(pool), std::string()); }
     void press(int key) {
         QTest::keyClick(window.get(), static_cast<Qt::Key>(key), Qt::ControlModifier);
@@ -300,6 +301,23 @@ class PoolsTest : public QObject, private MainWindowFixture {
         const auto exported = history::readPoolsFile(fakes->folder.read("out.json"));
         QCOMPARE(exported.refusal, std::string());
         QCOMPARE(exported.pools.size(), 3u);
+    }
+
+    // An export is written as every whole file is, through the window's
+    // file layer: one that stops half-way says why and leaves the old file.
+    void anExportThatCannotBeFinishedLeavesTheOldFile() {
+        closeWindow();
+        QVERIFY(openWindow(std::make_unique<FaultyFiles>(FaultyFiles::Step::Write)));
+        addPool({.name = "Firearms", .dice = 7, .target = 4});
+        fakes->folder.write("out.json", "the old file");
+        inManagePools([this](pools_dialog::PoolsDialog* dialog) {
+            fakes->fileChooser.answer = QString::fromStdString(fakes->folder.file("out.json"));
+            click(dialog, "cmdExportPools");
+            QCOMPARE(fakes->messages.warnings.size(), 1);
+            QVERIFY2(fakes->messages.warnings[0].contains("No space left on device"),
+                     qPrintable(fakes->messages.warnings[0]));
+        });
+        QCOMPARE(fakes->folder.read("out.json"), std::string("the old file"));
     }
 
     // A database that cannot be opened: the menu says why, rolls go on.

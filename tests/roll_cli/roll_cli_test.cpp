@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "roll_cli/options.h"
 #include "startup/file_layer.h"
 #include "startup/settings_store.h"
-#include "support/mini_json.h"
 #include "support/row_name.h"
 #include "support/scripted_source.h"
 #include "support/temp_folder.h"
@@ -47,42 +52,30 @@ class RollCliTest : public testing::Test {
 struct TextCase {
     const char* name;
     std::vector<std::string> args;
-    bool synopsis;
-    bool openTest;
-    engine::DieMode mode;
+    const char* expected;
 };
 
 class ResultTextCliTest : public RollCliTest, public testing::WithParamInterface<TextCase> {};
 
+// Faces 6 6 2 | 7 | 5 make the D6 totals 14 (two sixes rolled again), 1 (a
+// 7 is a D6's 1) and 5; as D8 faces, 6 | 6 | 2. Two reach 4.5 either way.
 TEST_P(ResultTextCliTest, PrintsTheWindowsResultText) {
-    const TextCase& c = GetParam();
     source.push({6, 6, 2, 7, 5, 8, 1});
-    auto output = run(c.args);
+    auto output = run(GetParam().args);
     ASSERT_EQ(output.status, 0) << output.err;
     EXPECT_EQ(output.err, "");
-
-    ScriptedSource same{6, 6, 2, 7, 5, 8, 1};
-    engine::RollRequest request{3, 4.5, c.mode, false, 6};
-    auto outcome = engine::evaluateRoll(request, same);
-    ASSERT_TRUE(outcome.ok());
-    std::string expected =
-        engine::buildResultText(outcome.result, "3", "4.5", c.synopsis, c.openTest);
-    if (auto crlf = expected.find("\r\n"); crlf != std::string::npos) expected.erase(crlf, 1);
-    EXPECT_EQ(output.out, expected + "\n");
+    EXPECT_EQ(output.out, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ResultTextCliTest,
-    testing::Values(
-        TextCase{"Default", {"3", "4.5"}, true, false, engine::DieMode::D6},
-        TextCase{"NoSynopsis", {"--no-synopsis", "3", "4.5"}, false, false, engine::DieMode::D6},
-        TextCase{"OpenTest", {"3", "4.5", "--open-test"}, true, true, engine::DieMode::D6},
-        TextCase{"OpenTestNoSynopsis",
-                 {"--open-test", "--no-synopsis", "3", "4.50"},
-                 false,
-                 true,
-                 engine::DieMode::D6},
-        TextCase{"D8", {"--d8", "+3", "4.5"}, true, false, engine::DieMode::D8}),
+    testing::Values(TextCase{"Default", {"3", "4.5"}, "14 05 01 \n#D:3 TN:4.5 H#:14 S:2\n"},
+                    TextCase{"NoSynopsis", {"--no-synopsis", "3", "4.5"}, "14 05 01 \n"},
+                    TextCase{"OpenTest", {"3", "4.5", "--open-test"}, " H#:14\n"},
+                    TextCase{"OpenTestNoSynopsis",
+                             {"--open-test", "--no-synopsis", "3", "4.50"},
+                             "14 05 01 \n"},
+                    TextCase{"D8", {"--d8", "+3", "4.5"}, "06 06 02 \n#D:3 TN:4.5 H#:6 S:2\n"}),
     testing_support::RowName());
 
 TEST_F(RollCliTest, ExampleTextIsExact) {
@@ -102,18 +95,18 @@ TEST_F(RollCliTest, JsonParsesBack) {
     ASSERT_EQ(output.status, 0) << output.err;
     auto newline = output.out.find('\n');
     ASSERT_NE(newline, std::string::npos);
-    auto first = testing_support::Json::parse(output.out.substr(0, newline));
-    EXPECT_EQ(first["dice"].number, 2);
-    EXPECT_EQ(first["target"].number, 4);
-    EXPECT_EQ(first["mode"].text, "D8");
-    ASSERT_EQ(first["totals"].items.size(), 2u);
-    EXPECT_EQ(first["totals"].items[0].number, 9);
-    EXPECT_EQ(first["totals"].items[1].number, 0);
-    EXPECT_EQ(first["successes"].number, 1);
-    EXPECT_EQ(first["highest"].number, 9);
-    EXPECT_FALSE(first["all_lowest"].boolean);
-    auto second = testing_support::Json::parse(output.out.substr(newline + 1));
-    EXPECT_EQ(second["highest"].number, 2);
+    auto first = nlohmann::json::parse(output.out.substr(0, newline));
+    EXPECT_EQ(first.at("dice").get<double>(), 2);
+    EXPECT_EQ(first.at("target").get<double>(), 4);
+    EXPECT_EQ(first.at("mode").get<std::string>(), "D8");
+    ASSERT_EQ(first.at("totals").size(), 2u);
+    EXPECT_EQ(first.at("totals").at(0).get<double>(), 9);
+    EXPECT_EQ(first.at("totals").at(1).get<double>(), 0);
+    EXPECT_EQ(first.at("successes").get<double>(), 1);
+    EXPECT_EQ(first.at("highest").get<double>(), 9);
+    EXPECT_FALSE(first.at("all_lowest").get<bool>());
+    auto second = nlohmann::json::parse(output.out.substr(newline + 1));
+    EXPECT_EQ(second.at("highest").get<double>(), 2);
     EXPECT_EQ(output.out.back(), '\n');
 }
 
@@ -193,7 +186,81 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgsCase{"NeedWithoutChance", {"--need", "2", "4"}, "--chance"},
         BadArgsCase{"ChanceOfOne", {"--need", "2", "--chance", "1", "4"}, "--chance"},
         BadArgsCase{"NeedZero", {"--need", "0", "--chance", "0.5", "4"}, "--need"},
-        BadArgsCase{"NeedWithDice", {"--need", "2", "--chance", "0.5", "3", "4"}, "TARGET alone"}),
+        BadArgsCase{"NeedWithDice", {"--need", "2", "--chance", "0.5", "3", "4"}, "TARGET alone"},
+        // The name in a refusal is the option's own, not one it begins with.
+        BadArgsCase{"FlagWithValueNamedLikeAnOption",
+                    {"--pool", "Soak", "--pools=x"},
+                    "option '--pools' takes no value"},
+        // An option that would do nothing with the command given.
+        BadArgsCase{"D8WithHistory", {"--history", "--d8"}, "--d8 cannot be used with --history"},
+        BadArgsCase{"OpenTestWithPools",
+                    {"--pools", "--open-test"},
+                    "--open-test cannot be used with --pools"},
+        BadArgsCase{"NoSynopsisWithOdds",
+                    {"--odds", "--no-synopsis", "3", "4"},
+                    "--no-synopsis cannot be used with --odds"},
+        BadArgsCase{"NoSynopsisWithNeed",
+                    {"--need", "2", "--chance", "0.9", "--no-synopsis", "4"},
+                    "--no-synopsis cannot be used with --need"},
+        BadArgsCase{"SettingsWithPools",
+                    {"--pools", "--settings", "velk.ini"},
+                    "--settings cannot be used with --pools"},
+        BadArgsCase{"OverWithSavePool",
+                    {"--save-pool", "Soak", "--over", "3", "3", "4"},
+                    "--over cannot be used with --save-pool"},
+        BadArgsCase{"AllowSuccessWithImportPools",
+                    {"--import-pools", "pools.json", "--allow-success"},
+                    "--allow-success cannot be used with --import-pools"},
+        BadArgsCase{"JsonWithDeletePool",
+                    {"--delete-pool", "Soak", "--json"},
+                    "--json cannot be used with --delete-pool"},
+        BadArgsCase{"JsonWithExportPools",
+                    {"--export-pools", "pools.json", "--json"},
+                    "--json cannot be used with --export-pools"},
+        BadArgsCase{
+            "JsonWithCsv", {"--history", "--csv", "--json"}, "--json cannot be used with --csv"}),
+    testing_support::RowName());
+
+// Each command takes every option that shapes it: none is refused as one
+// that would do nothing.
+struct TakenCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class TakenOptionsTest : public RollCliTest, public testing::WithParamInterface<TakenCase> {};
+
+TEST_P(TakenOptionsTest, AreNotRefused) {
+    folder.write("velk.ini", "[Settings]\r\nAllowSuccess=1\r\nOverNum=3\r\n");
+    folder.write("pools.json", R"({"format": "korvessan-pools", "version": 1, "pools": []})");
+    ASSERT_EQ(run({"--save-pool", "Soak", "3", "4"}).status, 0);
+    source.pushRepeated(1, 20);
+    const auto output = run(GetParam().args);
+    EXPECT_EQ(output.status, 0) << output.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TakenOptionsTest,
+    testing::Values(
+        TakenCase{"Roll",
+                  {"--d8", "--open-test", "--no-synopsis", "--settings", "velk.ini",
+                   "--allow-success", "--over", "2", "--repeat", "2", "--json", "--log", "--label",
+                   "Dodge", "--luck", "3", "4"}},
+        TakenCase{"RollOfASavedPool", {"--pool", "Soak", "--log", "--luck", "--no-allow-success"}},
+        TakenCase{"Odds",
+                  {"--odds", "--d8", "--open-test", "--settings", "velk.ini", "--allow-success",
+                   "--over", "2", "--json", "3", "4"}},
+        TakenCase{"OddsOfASavedPool", {"--odds", "--pool", "Soak", "--json", "--over", "2"}},
+        TakenCase{"Plan",
+                  {"--need", "2", "--chance", "0.5", "--d8", "--open-test", "--settings",
+                   "velk.ini", "--no-allow-success", "--over", "2", "--json", "4"}},
+        TakenCase{"History", {"--history", "5", "--json"}},
+        TakenCase{"HistoryAsCsv", {"--history", "--csv"}},
+        TakenCase{"ListPools", {"--pools", "--json"}},
+        TakenCase{"SavePool", {"--save-pool", "Sneak", "--d8", "--open-test", "7", "5"}},
+        TakenCase{"DeletePool", {"--delete-pool", "soak"}},
+        TakenCase{"ImportPools", {"--import-pools", "pools.json"}},
+        TakenCase{"ExportPools", {"--export-pools", "out.json"}}),
     testing_support::RowName());
 
 TEST_F(RollCliTest, FailedRollPrintsTheWindowsReasonAndNothingElse) {
@@ -221,7 +288,7 @@ TEST_F(RollCliTest, SettingsComeFromTheFileAndCanBeOverridden) {
         args.insert(args.end(), {"--json", "1", "4"});
         auto output = run(args);
         EXPECT_EQ(output.status, 0) << output.err;
-        return testing_support::Json::parse(output.out)["successes"].number;
+        return nlohmann::json::parse(output.out).at("successes").get<double>();
     };
     EXPECT_EQ(rollTen({}), 4);  // 1 + floor(6 / 2), from velk.ini beside the program
     EXPECT_EQ(rollTen({"--over", "3"}), 3);
@@ -248,21 +315,20 @@ TEST_F(RollCliTest, OddsTextAndJson) {
 
     auto json = run({"--odds", "--json", "--d8", "1", "7"});
     ASSERT_EQ(json.status, 0) << json.err;
-    auto odds = testing_support::Json::parse(json.out);
-    EXPECT_EQ(odds["mode"].text, "D8");
-    ASSERT_EQ(odds["exactly"].items.size(), 2u);
-    EXPECT_NEAR(odds["exactly"].items[1].number, 0.125, 1e-15);
-    EXPECT_NEAR(odds["at_least"].items[0].number, 1.0, 1e-15);
-    EXPECT_EQ(odds["fail"].number, 0);
-    EXPECT_NEAR(odds["mean"].number, 0.125, 1e-15);
+    auto odds = nlohmann::json::parse(json.out);
+    EXPECT_EQ(odds.at("mode").get<std::string>(), "D8");
+    ASSERT_EQ(odds.at("exactly").size(), 2u);
+    EXPECT_NEAR(odds.at("exactly").at(1).get<double>(), 0.125, 1e-15);
+    EXPECT_NEAR(odds.at("at_least").at(0).get<double>(), 1.0, 1e-15);
+    EXPECT_EQ(odds.at("fail").get<double>(), 0);
+    EXPECT_NEAR(odds.at("mean").get<double>(), 0.125, 1e-15);
 
-    EXPECT_EQ(odds["of"].text, "successes");
-    EXPECT_NEAR(odds["all_lowest"].number, 0.125, 1e-15);
+    EXPECT_EQ(odds.at("of").get<std::string>(), "successes");
+    EXPECT_NEAR(odds.at("all_lowest").get<double>(), 0.125, 1e-15);
 
     auto allFail = run({"--odds", "--json", "--allow-success", "--over", "0", "2", "4"});
-    EXPECT_EQ(testing_support::Json::parse(allFail.out)["mean"].kind,
-              testing_support::Json::Kind::Null);
-    EXPECT_EQ(testing_support::Json::parse(allFail.out)["fail"].number, 1);
+    EXPECT_TRUE(nlohmann::json::parse(allFail.out).at("mean").is_null());
+    EXPECT_EQ(nlohmann::json::parse(allFail.out).at("fail").get<double>(), 1);
 }
 
 // Each number with the digits the computation knows: 15 significant digits
@@ -279,10 +345,10 @@ TEST_F(RollCliTest, OddsPrintOnlyTheDigitsTheyKnow) {
 
     auto highest = run({"--odds", "--open-test", "--json", "2", "4"});
     ASSERT_EQ(highest.status, 0) << highest.err;
-    auto odds = testing_support::Json::parse(highest.out);
-    EXPECT_EQ(odds["of"].text, "highest_total");
-    EXPECT_EQ(odds["exactly"].items[0].number, 0);
-    EXPECT_NEAR(odds["exactly"].items[1].number, 1.0 / 36, 1e-16);
+    auto odds = nlohmann::json::parse(highest.out);
+    EXPECT_EQ(odds.at("of").get<std::string>(), "highest_total");
+    EXPECT_EQ(odds.at("exactly").at(0).get<double>(), 0);
+    EXPECT_NEAR(odds.at("exactly").at(1).get<double>(), 1.0 / 36, 1e-16);
 }
 
 TEST_F(RollCliTest, LuckFollowsEachRoll) {
@@ -292,7 +358,7 @@ TEST_F(RollCliTest, LuckFollowsEachRoll) {
     EXPECT_EQ(text.out, "07 05 04 03 02 \n#D:5 TN:4 H#:7 S:3\nluck 0.656250\n");
     source.push({6, 1, 5, 4, 3, 2});
     auto json = run({"--luck", "--json", "5", "4"});
-    EXPECT_NEAR(testing_support::Json::parse(json.out)["luck"].number, 0.65625, 1e-12);
+    EXPECT_NEAR(nlohmann::json::parse(json.out).at("luck").get<double>(), 0.65625, 1e-12);
 }
 
 TEST_F(RollCliTest, LoggedRollsComeBackFromTheHistory) {
@@ -317,11 +383,11 @@ TEST_F(RollCliTest, LoggedRollsComeBackFromTheHistory) {
     EXPECT_EQ(run({"--history", "1"}).out,
               text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1));
 
-    auto json = testing_support::Json::parse(run({"--history", "--json"}).out);
-    ASSERT_EQ(json.items.size(), 3u);
-    EXPECT_EQ(json.items[0]["label"].text, "Dodge");
-    EXPECT_EQ(json.items[0]["source"].text, "terminal");
-    EXPECT_EQ(json.items[2]["highest"].number, 10);
+    auto json = nlohmann::json::parse(run({"--history", "--json"}).out);
+    ASSERT_EQ(json.size(), 3u);
+    EXPECT_EQ(json.at(0).at("label").get<std::string>(), "Dodge");
+    EXPECT_EQ(json.at(0).at("source").get<std::string>(), "terminal");
+    EXPECT_EQ(json.at(2).at("highest").get<double>(), 10);
 
     auto csv = run({"--history", "--csv"}).out;
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
@@ -336,9 +402,9 @@ TEST_F(RollCliTest, AnEmptyLabelIsALabel) {
     auto output = run({"--log", "--label=", "2", "4"});
     ASSERT_EQ(output.status, 0) << output.err;
     EXPECT_EQ(output.out, "05 02 \n#D:2 TN:4 H#:5 S:1\n");
-    const auto logged = testing_support::Json::parse(run({"--history", "--json"}).out);
-    ASSERT_EQ(logged.items.size(), 1u);
-    EXPECT_EQ(logged.items[0]["label"].text, "");
+    const auto logged = nlohmann::json::parse(run({"--history", "--json"}).out);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged.at(0).at("label").get<std::string>(), "");
     EXPECT_EQ(run({"--over=", "2", "4"}).status, 2) << "an empty value is still checked";
 }
 
@@ -459,16 +525,16 @@ TEST_F(RollCliTest, NeedPrintsTheFewestDice) {
     auto text = run({"--need", "2", "--chance", "0.9", "4"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out, "dice 7\nchance 0.937500000000000\n");
-    auto json =
-        testing_support::Json::parse(run({"--need", "2", "--chance", "0.9", "--json", "4"}).out);
-    EXPECT_EQ(json["dice"].number, 7);
-    EXPECT_EQ(json["chance"].number, 0.9375);
+    auto json = nlohmann::json::parse(run({"--need", "2", "--chance", "0.9", "--json", "4"}).out);
+    EXPECT_EQ(json.at("dice").get<double>(), 7);
+    EXPECT_EQ(json.at("chance").get<double>(), 0.9375);
 
     // With bonus successes the chance comes from a convolution: 12 decimals.
+    // Six dice reach 3 successes with 0.58070416095107453..., worked out
+    // exactly over the totals of a die; five with 0.4819..., too few.
     auto bonus = run({"--need", "3", "--chance", "0.5", "--allow-success", "--over", "3", "5"});
     ASSERT_EQ(bonus.status, 0) << bonus.err;
-    EXPECT_EQ(bonus.out.substr(0, 7), "dice 6\n");
-    EXPECT_EQ(bonus.out.size(), std::string("dice 6\nchance 0.580704160951\n").size());
+    EXPECT_EQ(bonus.out, "dice 6\nchance 0.580704160951\n");
 
     auto none = run({"--need", "500", "--chance", "0.9999", "30"});
     EXPECT_EQ(none.status, 1);
@@ -480,6 +546,49 @@ TEST_F(RollCliTest, NeedPrintsTheFewestDice) {
         {"--need", "2", "--chance", "0.5", "--open-test", "--allow-success", "--over", "0", "4"});
     EXPECT_EQ(failing.status, 1);
     EXPECT_EQ(failing.out, "dice none\n");
+}
+
+// The man page and the README's section on korvessan-roll name exactly the
+// long options the table declares: none left out, none it lacks.
+std::set<std::string> longOptionsIn(const std::string& text) {
+    std::set<std::string> names;
+    const auto isNameCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    };
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at)) {
+        std::size_t end = at + 2;
+        while (end < text.size() && isNameCharacter(text[end])) ++end;
+        if (end > at + 2) names.insert(text.substr(at, end - at));
+        at = end;
+    }
+    return names;
+}
+
+std::string sourceFile(const std::string& path) {
+    std::ifstream in(std::string(KORVESSAN_SOURCE_DIR) + "/" + path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(RollCliDocumentation, NamesEveryOptionOfTheTableAndNoOther) {
+    std::set<std::string> declared;
+    for (const std::string& name : roll_cli::optionNames()) {
+        if (name.starts_with("--")) declared.insert(name);
+    }
+    ASSERT_TRUE(declared.contains("--d8"));
+
+    // roff writes each minus of a name as "\-".
+    std::string manPage = sourceFile("app/korvessan-roll.6");
+    for (std::size_t at = 0; (at = manPage.find("\\-", at)) != std::string::npos;) {
+        manPage.erase(at, 1);
+    }
+    EXPECT_EQ(longOptionsIn(manPage), declared) << "app/korvessan-roll.6";
+
+    const std::string readme = sourceFile("README.md");
+    const std::size_t start = readme.find("\n## Rolling from a terminal: korvessan-roll\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::string section = readme.substr(start, readme.find("\n## ", start + 1) - start);
+    EXPECT_EQ(longOptionsIn(section), declared) << "README.md";
 }
 
 TEST_F(RollCliTest, VersionAndHelp) {

@@ -8,8 +8,8 @@
 #include <random>
 #include <set>
 
-#include "history/roll_log.h"
 #include "support/child_process.h"
+#include "support/opened_log.h"
 #include "support/row_name.h"
 #include "support/temp_folder.h"
 
@@ -99,7 +99,7 @@ TEST_P(DamagedLogRaceTest, ProgramsStartedAtOnceSetTheFileAsideOnceAndKeepItsByt
         const std::vector<std::string> kept = setAsideFiles(home.file(kLogFolder));
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_TRUE(kept[0] == damaged) << "the set-aside file holds other bytes";
-        history::RollLog log(home.file(std::string(kLogFolder) + "/history.sqlite3"));
+        testing_support::OpenedLog log(home.file(std::string(kLogFolder) + "/history.sqlite3"));
         EXPECT_EQ(log.latest(10).size(), static_cast<std::size_t>(programs));
     }
 }

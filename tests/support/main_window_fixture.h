@@ -13,9 +13,10 @@ namespace testing_support {
 
 class MainWindowFixture {
   protected:
-    // Shows the window; false when it never becomes active.
-    bool openWindow() {
-        fakes = std::make_unique<FakeWindowServices>();
+    // Shows the window, over the real files or `files`; false when it never
+    // becomes active.
+    bool openWindow(std::unique_ptr<startup::FileLayer> files = startup::makePlatformFileLayer()) {
+        fakes = std::make_unique<FakeWindowServices>(std::move(files));
         window = std::make_unique<main_window::MainWindow>(fakes->services());
         window->show();
         return QTest::qWaitForWindowActive(window.get());

@@ -15,6 +15,7 @@
 #include "launcher/launcher.h"
 #include "startup/file_layer.h"
 #include "startup/settings_store.h"
+#include "storage/database.h"
 #include "support/scripted_source.h"
 #include "support/temp_folder.h"
 #include "translations/translator.h"
@@ -125,6 +126,7 @@ struct FakeWindowServices {
                 .messages = messages,
                 .fileChooser = fileChooser,
                 .rollLog = rollLog,
+                .files = *files,
                 .translator = translator};
     }
 
@@ -139,7 +141,8 @@ struct FakeWindowServices {
     RecordingMessageBoxes messages;
     ScriptedFileChooser fileChooser;
     // A log of the test's own, opened when first used.
-    history::RollLog rollLog{folder.file("data/history.sqlite3")};
+    storage::Database logDatabase{folder.file("data/history.sqlite3"), history::logFormat()};
+    history::RollLog rollLog{logDatabase};
     // English until a test chooses another language (a system that asks
     // for none of ours).
     translations::Translator translator{QStringList{}};

@@ -182,7 +182,7 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
         look("about", &about);
         about.close();
 
-        history::PoolStore store(fakes->rollLog);
+        history::PoolStore store(fakes->logDatabase);
         history::Pool pool{.name = "Firearms", .dice = 7, .target = 5};
         if (store.list().empty()) QCOMPARE(store.add(pool), std::string());
         pools_dialog::PoolsDialog pools(fakes->services(), store, window.get());

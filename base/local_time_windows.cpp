@@ -1,0 +1,14 @@
+#include <ctime>
+
+#include "base/local_time.h"
+
+namespace base {
+
+std::optional<std::tm> localTime(std::int64_t seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (::localtime_s(&local, &time) != 0) return std::nullopt;
+    return local;
+}
+
+}  // namespace base

@@ -1,0 +1,44 @@
+// The roll log's database file, "history.sqlite3" in the per-user data
+// folder, which the window program and korvessan-roll share: its tables
+// version by version and how it is kept (storage::DatabaseFormat), and the
+// sentences that tell the player what became of it. The rolls and the log's
+// settings (roll_log.h) and the saved pools (pool_store.h) live in it.
+#pragma once
+
+#include <string>
+
+#include "storage/database_format.h"
+
+namespace storage {
+class Database;
+}
+
+namespace history {
+
+inline constexpr const char* kLogFileName = "history.sqlite3";
+
+// The log's file in the per-user data folder (startup::perUserDataFolder);
+// empty when there is no such folder.
+std::string logFilePath(const std::string& dataFolder);
+
+// The version this program writes. 1: the rolls and the log's settings;
+// 2: the saved pools as well; 3: the file gives the space of dropped rolls
+// back to the disk (auto_vacuum INCREMENTAL), which files of versions 1
+// and 2 never did.
+inline constexpr int kSchemaVersion = 3;
+
+// The log's file: those versions; WAL, so that two windows and a terminal
+// write at once; synchronous NORMAL, so that a committed roll survives the
+// program being killed right after; the space of dropped rolls given back
+// when asked; opened under "history.sqlite3.lock"; a damaged file set aside.
+storage::DatabaseFormat logFormat();
+
+// Why the log (and so the pools) is paused, in one sentence; empty while
+// it works.
+std::string logPausedReason(const storage::Database& database);
+
+// The sentence that says a damaged log was set aside and a new one started,
+// once; then empty.
+std::string takeLogNotice(storage::Database& database);
+
+}  // namespace history

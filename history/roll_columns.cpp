@@ -1,0 +1,192 @@
+#include "history/roll_columns.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "storage/sqlite.h"
+
+namespace history {
+
+namespace {
+
+using storage::Statement;
+
+// The totals as 16-bit little-endian numbers, highest first.
+std::vector<unsigned char> packTotals(const std::vector<std::int16_t>& totals) {
+    std::vector<unsigned char> bytes;
+    bytes.reserve(totals.size() * 2);
+    for (std::int16_t total : totals) {
+        const auto value = static_cast<std::uint16_t>(total);
+        bytes.push_back(static_cast<unsigned char>(value & 0xff));
+        bytes.push_back(static_cast<unsigned char>(value >> 8));
+    }
+    return bytes;
+}
+
+std::vector<std::int16_t> unpackTotals(const std::vector<unsigned char>& bytes) {
+    std::vector<std::int16_t> totals(bytes.size() / 2);
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        totals[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
+    return totals;
+}
+
+std::int16_t int16(const Statement& row, int column) {
+    return static_cast<std::int16_t>(row.integer(column));
+}
+
+// A column: its name and declaration as version 1 made it, how a record's
+// value is bound to an INSERT (none for the id, which the file gives), and
+// how it is read back from a row.
+struct Column {
+    const char* name;
+    const char* declaration;
+    void (*bind)(Statement& insert, int parameter, const RollRecord& record);
+    void (*read)(const Statement& row, int column, RollRecord& record);
+};
+
+constexpr const char* kTotals = "totals";
+
+// In the order of version 1's table.
+constexpr Column kColumns[] = {
+    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT", nullptr,
+     [](const Statement& row, int c, RollRecord& r) { r.id = row.integer(c); }},
+    {"time", "INTEGER NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) { insert.bind(p, r.time); },
+     [](const Statement& row, int c, RollRecord& r) { r.time = row.integer(c); }},
+    {"source", "TEXT NOT NULL CHECK (source IN ('window', 'terminal'))",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::string_view(sourceName(r.source)));
+     },
+     [](const Statement& row, int c, RollRecord& r) {
+         r.source = row.text(c) == "terminal" ? Source::Terminal : Source::Window;
+     }},
+    {"label", "TEXT NOT NULL DEFAULT ''",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::string_view(r.label));
+     },
+     [](const Statement& row, int c, RollRecord& r) { r.label = row.text(c); }},
+    {"dice", "INTEGER NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::int64_t{r.request.diceCount});
+     },
+     [](const Statement& row, int c, RollRecord& r) { r.request.diceCount = int16(row, c); }},
+    {"target", "REAL NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) { insert.bind(p, r.request.targetNumber); },
+     [](const Statement& row, int c, RollRecord& r) { r.request.targetNumber = row.real(c); }},
+    {"mode", "TEXT NOT NULL CHECK (mode IN ('D6', 'D8'))",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::string_view(engine::dieModeName(r.request.mode)));
+     },
+     [](const Statement& row, int c, RollRecord& r) {
+         r.request.mode = engine::dieModeNamed(row.text(c)).value_or(engine::DieMode::D6);
+     }},
+    {"open_test", "INTEGER NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::int64_t{r.openTest});
+     },
+     [](const Statement& row, int c, RollRecord& r) { r.openTest = row.integer(c) != 0; }},
+    {"synopsis", "INTEGER NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::int64_t{r.synopsis});
+     },
+     [](const Statement& row, int c, RollRecord& r) { r.synopsis = row.integer(c) != 0; }},
+    {"allow_success", "INTEGER NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::int64_t{r.request.allowSuccess});
+     },
+     [](const Statement& row, int c, RollRecord& r) {
+         r.request.allowSuccess = row.integer(c) != 0;
+     }},
+    {"over_num", "INTEGER NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::int64_t{r.request.overNum});
+     },
+     [](const Statement& row, int c, RollRecord& r) { r.request.overNum = int16(row, c); }},
+    {kTotals, "BLOB NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) {
+         const std::vector<unsigned char> totals = packTotals(r.result.totals);
+         insert.bindBlob(p, totals.data(), totals.size());
+     },
+     [](const Statement& row, int c, RollRecord& r) {
+         r.result.totals = unpackTotals(row.blob(c));
+     }},
+    {"successes", "INTEGER NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::int64_t{r.result.successes});
+     },
+     [](const Statement& row, int c, RollRecord& r) { r.result.successes = int16(row, c); }},
+    {"highest", "INTEGER NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::int64_t{r.result.highest});
+     },
+     [](const Statement& row, int c, RollRecord& r) { r.result.highest = int16(row, c); }},
+    {"all_lowest", "INTEGER NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) {
+         insert.bind(p, std::int64_t{r.result.allLowest});
+     },
+     [](const Statement& row, int c, RollRecord& r) { r.result.allLowest = row.integer(c) != 0; }},
+    {"luck", "REAL NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) { insert.bind(p, r.luck); },
+     [](const Statement& row, int c, RollRecord& r) { r.luck = row.real(c); }},
+    {"luck_variance", "REAL NOT NULL",
+     [](Statement& insert, int p, const RollRecord& r) { insert.bind(p, r.luckVariance); },
+     [](const Statement& row, int c, RollRecord& r) { r.luckVariance = row.real(c); }},
+};
+
+bool isTotals(const Column& column) { return std::string_view(column.name) == kTotals; }
+
+}  // namespace
+
+std::string createRollsTable() {
+    std::string sql = "CREATE TABLE rolls (";
+    const char* separator = "";
+    for (const Column& column : kColumns) {
+        sql += separator;
+        sql += "  ";
+        sql += column.name;
+        sql += ' ';
+        sql += column.declaration;
+        separator = ",";
+    }
+    return sql + ");";
+}
+
+std::string insertRollSql() {
+    std::string names;
+    std::string values;
+    for (const Column& column : kColumns) {
+        if (!column.bind) continue;
+        names += (names.empty() ? "" : ", ") + std::string(column.name);
+        values += values.empty() ? "?" : ", ?";
+    }
+    return "INSERT INTO rolls (" + names + ") VALUES (" + values + ")";
+}
+
+void bindRoll(Statement& insert, const RollRecord& record) {
+    int parameter = 0;
+    for (const Column& column : kColumns) {
+        if (column.bind) column.bind(insert, ++parameter, record);
+    }
+}
+
+std::string selectRollsSql(bool withTotals) {
+    std::string names;
+    for (const Column& column : kColumns) {
+        if (!withTotals && isTotals(column)) continue;
+        names += (names.empty() ? "" : ", ") + std::string(column.name);
+    }
+    return "SELECT " + names + " FROM rolls";
+}
+
+RollRecord readRoll(const Statement& row, bool withTotals) {
+    RollRecord record;
+    int index = 0;
+    for (const Column& column : kColumns) {
+        if (!withTotals && isTotals(column)) continue;
+        column.read(row, index++, record);
+    }
+    return record;
+}
+
+}  // namespace history

@@ -1,0 +1,25 @@
+// Setting a damaged database aside: the file, and the journals SQLite keeps
+// beside it, renamed "<file>.damaged-YYYYMMDD-HHMMSS" (local time), or where
+// that name is taken (a damage within the same second)
+// "<file>.damaged-...-2", "-3" and so on. No file is ever replaced: every
+// damaged byte is kept. The caller holds the database's exclusive lock
+// (lock_file.h).
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace storage {
+
+// Why a damaged file could not be set aside; nothing was moved then.
+class SetAsideError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Sets the file at `path` aside at `seconds` (since 1970, UTC) and returns
+// the name it now has. Throws SetAsideError.
+std::string setAsideDamaged(const std::string& path, std::int64_t seconds);
+
+}  // namespace storage
