@@ -19,6 +19,7 @@
 #include "log_window/roll_table.h"
 #include "startup/file_layer.h"
 #include "ui_common/controls.h"
+#include "ui_common/faces_text.h"
 #include "ui_common/percent_text.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
@@ -38,6 +39,24 @@ QString sessionText(const std::vector<engine::RollLuck>& lucks) {
             : LogWindow::tr("too few rolls to tell");
     return LogWindow::tr("This session: %1, luck %2 on average (%3)")
         .arg(rolls, luckText(session.meanLuck), chance);
+}
+
+QString facesDetail(const history::RollRecord& roll, int maxDice) {
+    if (!roll.facesKept) {
+        return LogWindow::tr("The faces of this roll were not kept: it was logged before the log "
+                             "kept them.");
+    }
+    if (roll.result.totals.empty()) return LogWindow::tr("No dice were rolled.");
+    const auto faces = ui_common::facesLines(roll.request.mode, roll.result.faces, maxDice);
+    // Only a file edited by hand holds faces that are not a roll's.
+    if (!faces) return LogWindow::tr("The faces kept for this roll cannot be read.");
+    QString text = faces->lines.join(QLatin1Char('\n'));
+    if (faces->more > 0) {
+        text += QLatin1Char('\n') +
+                LogWindow::tr("... and %n more dice: Copy Faces copies them all.", nullptr,
+                              static_cast<int>(faces->more));
+    }
+    return text;
 }
 
 LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, QWidget* parent)
@@ -96,10 +115,22 @@ LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, Q
     m_txtRollResult->setMaximumHeight(110);
     m_txtRollResult->setAccessibleName(tr("Result text of the selected roll"));
 
+    // Beside the result text, never in it: the text stays as the window
+    // showed it.
+    m_txtRollFaces = new QPlainTextEdit;
+    m_txtRollFaces->setObjectName("txtRollFaces");
+    m_txtRollFaces->setReadOnly(true);
+    m_txtRollFaces->setTabChangesFocus(true);
+    m_txtRollFaces->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_txtRollFaces->setMaximumHeight(110);
+    m_txtRollFaces->setAccessibleName(tr("Faces of the selected roll, a line for each die"));
+
     m_cmdRepeat =
         ui_common::makeButton(tr("&Repeat"), "cmdRepeat", tr("Roll the selected pool again"));
     m_cmdCopy = ui_common::makeButton(tr("&Copy"), "cmdCopyRolls",
                                       tr("Copy the selected rolls' result texts"));
+    m_cmdCopyFaces = ui_common::makeButton(tr("Copy &Faces"), "cmdCopyFaces",
+                                           tr("Copy every face of the selected roll"));
     auto* cmdExport =
         ui_common::makeButton(tr("&Export..."), "cmdExport", tr("Export the log as CSV"));
     auto* cmdClear =
@@ -113,7 +144,9 @@ LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, Q
     m_chkKeepLog->setAccessibleName(tr("Keep a log of rolls"));
 
     auto* commands = new QHBoxLayout;
-    for (QPushButton* b : {m_cmdRepeat, m_cmdCopy, cmdExport, cmdClear}) commands->addWidget(b);
+    for (QPushButton* b : {m_cmdRepeat, m_cmdCopy, m_cmdCopyFaces, cmdExport, cmdClear}) {
+        commands->addWidget(b);
+    }
     commands->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_chkKeepLog);
@@ -126,16 +159,19 @@ LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, Q
     layout->addWidget(m_lblStatus);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_txtRollResult);
+    layout->addWidget(m_txtRollFaces);
     layout->addLayout(commands);
     layout->addLayout(bottom);
 
     setTabOrder(m_table, m_txtRollResult);
+    setTabOrder(m_txtRollResult, m_txtRollFaces);
 
     connect(m_table, &RollTable::repeatRequested, this, &LogWindow::onRepeat);
     connect(m_cmdRepeat, &QPushButton::clicked, this, [this] {
         if (m_table->currentIndex().isValid()) onRepeat(m_table->currentIndex().row());
     });
     connect(m_cmdCopy, &QPushButton::clicked, this, &LogWindow::onCopy);
+    connect(m_cmdCopyFaces, &QPushButton::clicked, this, &LogWindow::onCopyFaces);
     connect(cmdExport, &QPushButton::clicked, this, &LogWindow::onExport);
     connect(cmdClear, &QPushButton::clicked, this, &LogWindow::onClearLog);
     connect(cmdNewSession, &QPushButton::clicked, this, &LogWindow::onNewSession);
@@ -201,12 +237,18 @@ void LogWindow::showSelectedRoll() {
     m_cmdRepeat->setEnabled(any);
     m_cmdCopy->setEnabled(any || !selectedRows().empty());
     QString text;
+    QString faces;
+    bool anyFaces = false;
     if (any) {
         if (auto roll = m_services.rollLog.find(m_model->roll(current.row()).id)) {
             text = ui_common::fromStd(history::resultText(*roll));
+            faces = facesDetail(*roll);
+            anyFaces = roll->facesKept && !roll->result.faces.empty();
         }
     }
     m_txtRollResult->setPlainText(text);
+    m_txtRollFaces->setPlainText(faces);
+    m_cmdCopyFaces->setEnabled(anyFaces);
 }
 
 void LogWindow::onRepeat(int row) { emit repeatRequested(m_model->roll(row)); }
@@ -224,6 +266,16 @@ void LogWindow::onCopy() {
     }
     m_services.clipboard.clear();
     m_services.clipboard.setText(texts.join(QStringLiteral("\r\n")));
+}
+
+void LogWindow::onCopyFaces() {
+    if (!m_table->currentIndex().isValid()) return;
+    const auto roll = m_services.rollLog.find(m_model->roll(m_table->currentIndex().row()).id);
+    if (!roll || !roll->facesKept) return;
+    const auto faces = ui_common::facesLines(roll->request.mode, roll->result.faces);
+    if (!faces) return;
+    m_services.clipboard.clear();
+    m_services.clipboard.setText(faces->lines.join(QStringLiteral("\r\n")));
 }
 
 void LogWindow::onExport() {
