@@ -82,13 +82,14 @@ void RollLog::dropPastCaps(Connection& c) {
     if (dropped) c.execute("PRAGMA incremental_vacuum");
 }
 
-std::vector<RollRecord> RollLog::page(std::int64_t beforeId, int count) {
+std::vector<RollRecord> RollLog::page(std::int64_t beforeId, int count, Detail detail) {
+    const bool withDetail = detail == Detail::Whole;
     std::vector<RollRecord> rows;
     m_database.use([&](Connection& c) {
         rows.clear();
-        Statement query(c, selectRollsSql(false) + " WHERE id < ? ORDER BY id DESC LIMIT ?");
+        Statement query(c, selectRollsSql(withDetail) + " WHERE id < ? ORDER BY id DESC LIMIT ?");
         query.bind(1, beforeId > 0 ? beforeId : INT64_MAX).bind(2, std::int64_t{count});
-        while (query.step()) rows.push_back(readRoll(query, false));
+        while (query.step()) rows.push_back(readRoll(query, withDetail));
     });
     return rows;
 }
@@ -103,8 +104,8 @@ std::optional<RollRecord> RollLog::find(std::int64_t id) {
     return found;
 }
 
-std::vector<RollRecord> RollLog::latest(int count) {
-    std::vector<RollRecord> rows = page(0, count);
+std::vector<RollRecord> RollLog::latest(int count, Detail detail) {
+    std::vector<RollRecord> rows = page(0, count, detail);
     std::reverse(rows.begin(), rows.end());
     return rows;
 }

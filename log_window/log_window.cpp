@@ -19,6 +19,7 @@
 #include "log_window/roll_table.h"
 #include "startup/file_layer.h"
 #include "ui_common/controls.h"
+#include "ui_common/faces_text.h"
 #include "ui_common/percent_text.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
@@ -39,6 +40,24 @@ QString sessionText(const std::vector<engine::RollLuck>& lucks) {
             : LogWindow::tr("too few rolls to tell");
     return LogWindow::tr("This session: %1, luck %2 on average (%3)")
         .arg(rolls, luckText(session.meanLuck), chance);
+}
+
+QString facesDetail(const history::RollRecord& roll, int maxDice) {
+    if (!roll.facesKept) {
+        return LogWindow::tr("The faces of this roll were not kept: it was logged before the log "
+                             "kept them.");
+    }
+    if (roll.result.totals.empty()) return LogWindow::tr("No dice were rolled.");
+    const auto faces = ui_common::facesLines(roll.request.mode, roll.result.faces, maxDice);
+    // Only a file edited by hand holds faces that are not a roll's.
+    if (!faces) return LogWindow::tr("The faces kept for this roll cannot be read.");
+    QString text = faces->lines.join(QLatin1Char('\n'));
+    if (faces->more > 0) {
+        text += QLatin1Char('\n') +
+                LogWindow::tr("... and %n more dice: Copy Faces copies them all.", nullptr,
+                              static_cast<int>(faces->more));
+    }
+    return text;
 }
 
 LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, QWidget* parent)
@@ -82,8 +101,18 @@ LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, Q
     m_txtRollResult->setTabChangesFocus(true);
     m_txtRollResult->setMaximumHeight(110);
 
+    // Beside the result text, never in it: the text stays as the window
+    // showed it.
+    m_txtRollFaces = new QPlainTextEdit;
+    m_txtRollFaces->setObjectName("txtRollFaces");
+    m_txtRollFaces->setReadOnly(true);
+    m_txtRollFaces->setTabChangesFocus(true);
+    m_txtRollFaces->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_txtRollFaces->setMaximumHeight(110);
+
     m_cmdRepeat = ui_common::makeButton("cmdRepeat");
     m_cmdCopy = ui_common::makeButton("cmdCopyRolls");
+    m_cmdCopyFaces = ui_common::makeButton("cmdCopyFaces");
     m_cmdExport = ui_common::makeButton("cmdExport");
     m_cmdClear = ui_common::makeButton("cmdClearLog");
     m_cmdNewSession = ui_common::makeButton("cmdNewSession");
@@ -93,7 +122,7 @@ LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, Q
     m_chkKeepLog->setObjectName("chkKeepLog");
 
     auto* commands = new QHBoxLayout;
-    for (QPushButton* b : {m_cmdRepeat, m_cmdCopy, m_cmdExport, m_cmdClear}) {
+    for (QPushButton* b : {m_cmdRepeat, m_cmdCopy, m_cmdCopyFaces, m_cmdExport, m_cmdClear}) {
         commands->addWidget(b);
     }
     commands->addStretch();
@@ -108,16 +137,19 @@ LogWindow::LogWindow(ui_common::WindowServices services, RollSession& session, Q
     layout->addWidget(m_lblStatus);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_txtRollResult);
+    layout->addWidget(m_txtRollFaces);
     layout->addLayout(commands);
     layout->addLayout(bottom);
 
     setTabOrder(m_table, m_txtRollResult);
+    setTabOrder(m_txtRollResult, m_txtRollFaces);
 
     connect(m_table, &RollTable::repeatRequested, this, &LogWindow::onRepeat);
     connect(m_cmdRepeat, &QPushButton::clicked, this, [this] {
         if (m_table->currentIndex().isValid()) onRepeat(m_table->currentIndex().row());
     });
     connect(m_cmdCopy, &QPushButton::clicked, this, &LogWindow::onCopy);
+    connect(m_cmdCopyFaces, &QPushButton::clicked, this, &LogWindow::onCopyFaces);
     connect(m_cmdExport, &QPushButton::clicked, this, &LogWindow::onExport);
     connect(m_cmdClear, &QPushButton::clicked, this, &LogWindow::onClearLog);
     connect(m_cmdNewSession, &QPushButton::clicked, this, &LogWindow::onNewSession);
@@ -143,8 +175,11 @@ void LogWindow::retranslate() {
     m_lblStatus->setAccessibleDescription(tr("Why the log is paused"));
     m_table->setAccessibleName(tr("Logged rolls, newest first"));
     m_txtRollResult->setAccessibleName(tr("Result text of the selected roll"));
+    m_txtRollFaces->setAccessibleName(tr("Faces of the selected roll, a line for each die"));
     ui_common::setCaption(m_cmdRepeat, tr("&Repeat"), tr("Roll the selected pool again"));
     ui_common::setCaption(m_cmdCopy, tr("&Copy"), tr("Copy the selected rolls' result texts"));
+    ui_common::setCaption(m_cmdCopyFaces, tr("Copy &Faces"),
+                          tr("Copy every face of the selected roll"));
     ui_common::setCaption(m_cmdExport, tr("&Export..."), tr("Export the log as CSV"));
     ui_common::setCaption(m_cmdClear, tr("C&lear Log..."), tr("Clear the whole log"));
     ui_common::setCaption(m_cmdNewSession, tr("&New Session"), tr("Start a new session"));
@@ -175,7 +210,10 @@ void LogWindow::retranslate() {
                            widthOf(header(RollLogModel::LuckColumn) + QStringLiteral("88")));
     m_model->retranslate();
     // What the window shows of the log is worked out when it is shown.
-    if (isVisible()) showSession();
+    if (isVisible()) {
+        showSession();
+        showSelectedRoll();
+    }
 }
 
 void LogWindow::changeEvent(QEvent* event) {
@@ -231,12 +269,18 @@ void LogWindow::showSelectedRoll() {
     m_cmdRepeat->setEnabled(any);
     m_cmdCopy->setEnabled(any || !selectedRows().empty());
     QString text;
+    QString faces;
+    bool anyFaces = false;
     if (any) {
         if (auto roll = m_services.rollLog.find(m_model->roll(current.row()).id)) {
             text = ui_common::fromStd(history::resultText(*roll));
+            faces = facesDetail(*roll);
+            anyFaces = roll->facesKept && !roll->result.faces.empty();
         }
     }
     m_txtRollResult->setPlainText(text);
+    m_txtRollFaces->setPlainText(faces);
+    m_cmdCopyFaces->setEnabled(anyFaces);
 }
 
 void LogWindow::onRepeat(int row) { emit repeatRequested(m_model->roll(row)); }
@@ -254,6 +298,19 @@ void LogWindow::onCopy() {
     }
     m_services.clipboard.clear();
     m_services.clipboard.setText(texts.join(QStringLiteral("\r\n")));
+}
+
+void LogWindow::onCopyFaces() {
+    if (!m_table->currentIndex().isValid()) return;
+    const auto roll = m_services.rollLog.find(m_model->roll(m_table->currentIndex().row()).id);
+    if (!roll || !roll->facesKept) return;
+    // For another program, as the result text is: the same in every
+    // language.
+    const auto faces = ui_common::facesLines(roll->request.mode, roll->result.faces, -1,
+                                             ui_common::FacesWords::English);
+    if (!faces) return;
+    m_services.clipboard.clear();
+    m_services.clipboard.setText(faces->lines.join(QStringLiteral("\r\n")));
 }
 
 void LogWindow::onExport() {

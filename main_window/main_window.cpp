@@ -29,6 +29,7 @@
 #include "translations/languages.h"
 #include "translations/translator.h"
 #include "ui_common/accessible_names.h"
+#include "ui_common/faces_text.h"
 #include "ui_common/resources.h"
 #include "ui_common/rewrite_on_change.h"
 #include "ui_common/texts.h"
@@ -70,6 +71,15 @@ QRect placeOf(std::string_view name) {
 engine::DieMode modeOf(bool d8) { return d8 ? engine::DieMode::D8 : engine::DieMode::D6; }
 
 }  // namespace
+
+QString highestFacesText(engine::DieMode mode, const engine::RollResult& result) {
+    const auto faces = ui_common::facesLines(mode, result.faces, kFacesInTooltip);
+    if (!faces || faces->lines.isEmpty()) return {};
+    const QString heading = faces->more > 0
+                                ? MainWindow::tr("Faces of the %1 highest totals:").arg(kFacesInTooltip)
+                                : MainWindow::tr("Faces of the totals:");
+    return heading + QLatin1Char('\n') + faces->lines.join(QLatin1Char('\n'));
+}
 
 MainWindow::MainWindow(ui_common::WindowServices services)
     : m_services(services),
@@ -378,7 +388,9 @@ void MainWindow::roll(const std::string& label) {
     const engine::RollRequest request = engine::requestFromEntries(
         dice, target, modeOf(m_d8Mode), settings.allowSuccess, settings.overNum);
 
-    engine::RollOutcome outcome = engine::evaluateRoll(request, m_services.dice);
+    // The faces go to the log and the result box's tooltip.
+    engine::RollOutcome outcome =
+        engine::evaluateRoll(request, m_services.dice, engine::KeepFaces::Yes);
     if (!outcome.ok()) {
         m_services.messages.warn(this, ui_common::appTitle(),
                                  ui_common::rollErrorText(outcome.error));
@@ -391,6 +403,7 @@ void MainWindow::roll(const std::string& label) {
 
     m_resultText = text;
     m_txtResult->setPlainText(text);
+    m_txtResult->setToolTip(highestFacesText(request.mode, result));
     writeText(m_txtSuccess,
               openTest ? QStringLiteral("0") : fromStd(engine::numberText(result.successes)));
     writeText(m_txtHighest, fromStd(engine::numberText(result.highest)));
@@ -407,7 +420,8 @@ void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollR
                              .request = request,
                              .openTest = openTest,
                              .synopsis = m_chkSynopsis->isChecked(),
-                             .result = result})) {
+                             .result = result,
+                             .facesKept = true})) {
         return;
     }
     // A damaged log set aside is said once; a paused one, in the log window.

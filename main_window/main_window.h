@@ -153,4 +153,9 @@ class MainWindow : public QMainWindow {
     PoolsMenu* m_poolsMenu = nullptr;  // a child: goes with the window
 };
 
+// The result box's tooltip: the faces of the last roll's highest totals,
+// at most kFacesInTooltip of them, so that the window itself stays as it is.
+inline constexpr int kFacesInTooltip = 20;
+QString highestFacesText(engine::DieMode mode, const engine::RollResult& result);
+
 }  // namespace main_window

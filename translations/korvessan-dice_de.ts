@@ -240,6 +240,37 @@
         <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
         <translation>Das Wurfprotokoll leeren? Alle protokollierten Würfe werden entfernt; das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Die Augen dieses Wurfs wurden nicht gespeichert: Er wurde protokolliert, bevor das Protokoll sie speicherte.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>Es wurden keine Würfel geworfen.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Die gespeicherten Augen dieses Wurfs können nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... und %n weiterer Würfel: „Augen kopieren“ kopiert alle.</numerusform>
+            <numerusform>... und %n weitere Würfel: „Augen kopieren“ kopiert alle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Augen des gewählten Wurfs, eine Zeile je Würfel</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>&amp;Augen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Alle Augen des gewählten Wurfs kopieren</translation>
+    </message>
 </context>
 <context>
     <name>log_window::RollLogModel</name>
@@ -370,6 +401,14 @@
     <message>
         <source>System language</source>
         <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Augen der %1 höchsten Summen:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Augen der Summen:</translation>
     </message>
 </context>
 <context>
@@ -907,6 +946,10 @@
     <message>
         <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
         <translation>Bonuserfolge sind erlaubt, aber die Punkte je Bonuserfolg sind 0. Bitte unter „Info und Optionen“ eine andere Zahl einstellen oder Bonuserfolge ausschalten.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(explodiert)</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,37 @@
         <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
         <translation>¿Vaciar el registro de tiradas? Se borrarán todas las tiradas registradas; no se puede deshacer.</translation>
     </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Las caras de esta tirada no se guardaron: se registró antes de que el registro las guardara.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>No se tiró ningún dado.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Las caras guardadas de esta tirada no se pueden leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... y %n dado más: «Copiar caras» los copia todos.</numerusform>
+            <numerusform>... y %n dados más: «Copiar caras» los copia todos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Caras de la tirada seleccionada, una línea por dado</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>Copiar c&amp;aras</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Copiar todas las caras de la tirada seleccionada</translation>
+    </message>
 </context>
 <context>
     <name>log_window::RollLogModel</name>
@@ -370,6 +401,14 @@
     <message>
         <source>System language</source>
         <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Caras de los %1 totales más altos:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Caras de los totales:</translation>
     </message>
 </context>
 <context>
@@ -907,6 +946,10 @@
     <message>
         <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
         <translation>Los éxitos adicionales están permitidos, pero los puntos por éxito adicional son 0. Pon otro número en «Acerca de y opciones» o desactiva los éxitos adicionales.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(explotado)</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,37 @@
         <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
         <translation>Vider le journal des jets&#xa0;? Tous les jets enregistrés seront supprimés&#xa0;; c’est irréversible.</translation>
     </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Les faces de ce jet n’ont pas été gardées&#xa0;: il a été journalisé avant que le journal ne les garde.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>Aucun dé n’a été lancé.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Les faces gardées pour ce jet ne peuvent pas être lues.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... et %n dé de plus&#xa0;: «&#xa0;Copier les faces&#xa0;» les copie tous.</numerusform>
+            <numerusform>... et %n dés de plus&#xa0;: «&#xa0;Copier les faces&#xa0;» les copie tous.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Faces du jet choisi, une ligne par dé</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>Copier les &amp;faces</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Copier toutes les faces du jet choisi</translation>
+    </message>
 </context>
 <context>
     <name>log_window::RollLogModel</name>
@@ -370,6 +401,14 @@
     <message>
         <source>System language</source>
         <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Faces des %1 totaux les plus hauts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Faces des totaux&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -907,6 +946,10 @@
     <message>
         <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
         <translation>Les réussites bonus sont autorisées, mais les points par réussite bonus valent 0. Choisissez un autre nombre dans «&#xa0;À propos et options&#xa0;» ou désactivez les réussites bonus.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(explosé)</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,37 @@
         <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
         <translation>Svuotare il registro dei tiri? Tutti i tiri registrati verranno rimossi; l’operazione non si può annullare.</translation>
     </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Le facce di questo tiro non sono state conservate: è stato registrato prima che il registro le conservasse.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>Nessun dado è stato tirato.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Le facce conservate per questo tiro non si possono leggere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... e %n altro dado: «Copia facce» li copia tutti.</numerusform>
+            <numerusform>... e altri %n dadi: «Copia facce» li copia tutti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Facce del tiro selezionato, una riga per dado</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>Copia &amp;facce</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Copia tutte le facce del tiro selezionato</translation>
+    </message>
 </context>
 <context>
     <name>log_window::RollLogModel</name>
@@ -370,6 +401,14 @@
     <message>
         <source>System language</source>
         <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Facce dei %1 totali più alti:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Facce dei totali:</translation>
     </message>
 </context>
 <context>
@@ -907,6 +946,10 @@
     <message>
         <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
         <translation>I successi bonus sono consentiti, ma i punti per successo bonus sono 0. Imposta un altro numero in «Informazioni e opzioni» o disattiva i successi bonus.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(esploso)</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,38 @@
         <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
         <translation>Wyczyścić dziennik rzutów? Wszystkie zapisane rzuty zostaną usunięte; tego nie da się cofnąć.</translation>
     </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Oczka tego rzutu nie zostały zapisane: trafił do dziennika, zanim dziennik zaczął je zapisywać.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>Nie rzucono żadną kością.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Zapisanych oczek tego rzutu nie da się odczytać.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... i jeszcze %n kość: „Kopiuj oczka” kopiuje wszystkie.</numerusform>
+            <numerusform>... i jeszcze %n kości: „Kopiuj oczka” kopiuje wszystkie.</numerusform>
+            <numerusform>... i jeszcze %n kości: „Kopiuj oczka” kopiuje wszystkie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Oczka wybranego rzutu, wiersz na każdą kość</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>Kopiuj &amp;oczka</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Kopiuj wszystkie oczka wybranego rzutu</translation>
+    </message>
 </context>
 <context>
     <name>log_window::RollLogModel</name>
@@ -372,6 +404,14 @@
     <message>
         <source>System language</source>
         <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Oczka %1 najwyższych sum:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Oczka sum:</translation>
     </message>
 </context>
 <context>
@@ -912,6 +952,10 @@
     <message>
         <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
         <translation>Dodatkowe sukcesy są dozwolone, ale punkty na dodatkowy sukces wynoszą 0. Ustaw inną liczbę w „O programie i opcje” albo wyłącz dodatkowe sukcesy.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(wybuchła)</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,37 @@
         <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
         <translation>Limpar o registro de rolagens? Todas as rolagens registradas serão removidas; isso não pode ser desfeito.</translation>
     </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>As faces desta rolagem não foram guardadas: ela foi registrada antes de o registro guardá-las.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>Nenhum dado foi rolado.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>As faces guardadas desta rolagem não podem ser lidas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... e mais %n dado: “Copiar faces” copia todos.</numerusform>
+            <numerusform>... e mais %n dados: “Copiar faces” copia todos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Faces da rolagem selecionada, uma linha por dado</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>Copiar &amp;faces</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Copiar todas as faces da rolagem selecionada</translation>
+    </message>
 </context>
 <context>
     <name>log_window::RollLogModel</name>
@@ -370,6 +401,14 @@
     <message>
         <source>System language</source>
         <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Faces dos %1 maiores totais:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Faces dos totais:</translation>
     </message>
 </context>
 <context>
@@ -907,6 +946,10 @@
     <message>
         <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
         <translation>Sucessos bônus estão permitidos, mas os pontos por sucesso bônus são 0. Defina outro número em “Sobre e opções” ou desative os sucessos bônus.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(explodiu)</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,38 @@
         <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
         <translation>Очистить журнал бросков? Все записанные броски будут удалены; это нельзя отменить.</translation>
     </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Грани этого броска не сохранены: он попал в журнал раньше, чем журнал начал их сохранять.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>Ни один кубик не брошен.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Сохранённые грани этого броска не удаётся прочитать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... и ещё %n кубик: «Копировать грани» копирует все.</numerusform>
+            <numerusform>... и ещё %n кубика: «Копировать грани» копирует все.</numerusform>
+            <numerusform>... и ещё %n кубиков: «Копировать грани» копирует все.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Грани выбранного броска, по строке на кубик</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>Копировать &amp;грани</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Копировать все грани выбранного броска</translation>
+    </message>
 </context>
 <context>
     <name>log_window::RollLogModel</name>
@@ -372,6 +404,14 @@
     <message>
         <source>System language</source>
         <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Грани %1 наибольших сумм:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Грани сумм:</translation>
     </message>
 </context>
 <context>
@@ -912,6 +952,10 @@
     <message>
         <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
         <translation>Дополнительные успехи разрешены, но очков на дополнительный успех — 0. Задайте другое число в «О программе и параметры» или отключите дополнительные успехи.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(взорвался)</translation>
     </message>
 </context>
 </TS>
