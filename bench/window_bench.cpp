@@ -55,15 +55,13 @@ struct RealServices {
     startup::SettingsStore bonusSettings{{"", data.path().toStdString(), data.path().toStdString()},
                                          *files};
     ui_common::WindowServices services(ui_common::Beeper& beep) {
-        return {settings, dice,     *registry,   *starter, clipboard,
-                beep,     messages, fileChooser, rollLog,  *files,
-                translator};
+        return {settings, dice,        *registry, *starter, clipboard, beep,
+                messages, fileChooser, rollLog,   *files,   translator};
     }
     ui_common::WindowServices servicesWithBonus(ui_common::Beeper& beep) {
         if (bonusSettings.save(true, "1")) qFatal("the benchmark's settings could not be saved");
-        return {bonusSettings, dice,     *registry,   *starter, clipboard,
-                beep,          messages, fileChooser, rollLog,  *files,
-                translator};
+        return {bonusSettings, dice,        *registry, *starter, clipboard, beep,
+                messages,      fileChooser, rollLog,   *files,   translator};
     }
 };
 

@@ -72,13 +72,13 @@ engine::DieMode modeOf(bool d8) { return d8 ? engine::DieMode::D8 : engine::DieM
 
 }  // namespace
 
-QString highestFacesText(engine::DieMode mode, const engine::RollResult& result) {
-    const auto faces = ui_common::facesLines(mode, result.faces, kFacesInTooltip);
-    if (!faces || faces->lines.isEmpty()) return {};
-    const QString heading = faces->more > 0
-                                ? MainWindow::tr("Faces of the %1 highest totals:").arg(kFacesInTooltip)
-                                : MainWindow::tr("Faces of the totals:");
-    return heading + QLatin1Char('\n') + faces->lines.join(QLatin1Char('\n'));
+QString highestFacesText(engine::DieMode mode, std::span<const std::uint8_t> faces) {
+    const auto lines = ui_common::facesLines(mode, faces, kFacesInTooltip);
+    if (!lines || lines->lines.isEmpty()) return {};
+    const QString heading =
+        lines->more > 0 ? MainWindow::tr("Faces of the %1 highest totals:").arg(kFacesInTooltip)
+                        : MainWindow::tr("Faces of the totals:");
+    return heading + QLatin1Char('\n') + lines->lines.join(QLatin1Char('\n'));
 }
 
 MainWindow::MainWindow(ui_common::WindowServices services)
@@ -335,6 +335,7 @@ void MainWindow::retranslate() {
     }
     m_chkOpenTest->setText(tr("Open Test"));
     m_txtResult->setAccessibleName(tr("Result"));
+    if (!m_faces.empty()) m_txtResult->setToolTip(highestFacesText(m_facesMode, m_faces));
     m_cmdRoll->setText(tr("&Roll"));
     ui_common::nameAfterCaption(m_cmdRoll, m_cmdRoll->text(), QString());
     m_label2->setText(tr("Highest Roll"));
@@ -403,7 +404,7 @@ void MainWindow::roll(const std::string& label) {
 
     m_resultText = text;
     m_txtResult->setPlainText(text);
-    m_txtResult->setToolTip(highestFacesText(request.mode, result));
+    m_txtResult->setToolTip(highestFacesText(request.mode, result.faces));
     writeText(m_txtSuccess,
               openTest ? QStringLiteral("0") : fromStd(engine::numberText(result.successes)));
     writeText(m_txtHighest, fromStd(engine::numberText(result.highest)));
@@ -411,6 +412,8 @@ void MainWindow::roll(const std::string& label) {
 
     m_services.beeper.beep();
     logRoll(request, result, openTest, label);
+    m_facesMode = request.mode;
+    m_faces = std::move(outcome.result.faces);
 }
 
 void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollResult& result,

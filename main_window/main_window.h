@@ -22,7 +22,9 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/roll.h"
 #include "ui_common/window_services.h"
@@ -145,6 +147,10 @@ class MainWindow : public QMainWindow {
     QAction* m_systemLanguage = nullptr;
     QActionGroup* m_languages = nullptr;
     QString m_resultText;
+    // The last roll's faces, for its tooltip, which a change of language
+    // writes again.
+    engine::DieMode m_facesMode = engine::DieMode::D6;
+    std::vector<std::uint8_t> m_faces;
     std::unique_ptr<about_dialog::AboutDialog> m_aboutDialog;
     odds_window::OddsWindow* m_odds = nullptr;   // a child: goes with the window
     log_window::LogWindow* m_rollLog = nullptr;  // likewise
@@ -156,6 +162,6 @@ class MainWindow : public QMainWindow {
 // The result box's tooltip: the faces of the last roll's highest totals,
 // at most kFacesInTooltip of them, so that the window itself stays as it is.
 inline constexpr int kFacesInTooltip = 20;
-QString highestFacesText(engine::DieMode mode, const engine::RollResult& result);
+QString highestFacesText(engine::DieMode mode, std::span<const std::uint8_t> faces);
 
 }  // namespace main_window

@@ -25,14 +25,13 @@ enum class FacesWords { Spoken, English };
 QString dieText(const engine::DieFaces& die, FacesWords words = FacesWords::Spoken);
 
 struct FacesLines {
-    QStringList lines;    // the first dice, in the order of the totals
-    qsizetype more = 0;   // how many dice were left out
+    QStringList lines;   // the first dice, in the order of the totals
+    qsizetype more = 0;  // how many dice were left out
 };
 
 // The lines of at most `limit` dice (every die when `limit` is negative);
 // empty when `faces` are not a roll's of `mode`.
 std::optional<FacesLines> facesLines(engine::DieMode mode, std::span<const std::uint8_t> faces,
-                                     qsizetype limit = -1,
-                                     FacesWords words = FacesWords::Spoken);
+                                     qsizetype limit = -1, FacesWords words = FacesWords::Spoken);
 
 }  // namespace ui_common

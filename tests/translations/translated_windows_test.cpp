@@ -1,8 +1,8 @@
 // The windows in every language: every caption fits its control and names
 // it for assistive tools, access keys stay unique, a change of language
 // retranslates the open windows at once, and what is written for other
-// programs (the result text, the clipboard, velk.ini, the CSV export) is
-// the same in every language.
+// programs (the result text, the clipboard, a roll's copied faces,
+// velk.ini, the CSV export) is the same in every language.
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <filesystem>
 #include <memory>
 
@@ -244,6 +246,15 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
         auto* odds = find<odds_window::OddsWindow>(window.get(), "frmOdds");
         auto* log = find<log_window::LogWindow>(window.get(), "frmRollLog");
         QVERIFY(QTest::qWaitForWindowExposed(odds) && QTest::qWaitForWindowExposed(log));
+        auto* rolls = find<QTableView>(log, "tblRolls");
+        rolls->setCurrentIndex(rolls->model()->index(0, 0));
+        // The roll's faces, in the result box's tooltip and the log's detail.
+        auto faces = [&] {
+            return QStringList{find<QPlainTextEdit>(window.get(), "txtResult")->toolTip(),
+                               find<QPlainTextEdit>(log, "txtRollFaces")->toPlainText()};
+        };
+        QCOMPARE(faces(), (QStringList{"Faces of the totals:\n14 = 6 + 6 + 2 (exploded)\n5\n1",
+                                       "14 = 6 + 6 + 2 (exploded)\n5\n1"}));
         auto words = [&] {
             return QStringList{text(window.get(), "Frame1"),
                                text(window.get(), "cmdRoll"),
@@ -272,6 +283,8 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
                               text(log, "lblSession"), "&Neue Sitzung"}));
         QVERIFY(text(log, "lblSession").startsWith("Diese Sitzung: 1 Wurf, Glück im Schnitt "));
         QVERIFY(find<QAction>(window.get(), "Language_de")->isChecked());
+        QCOMPARE(faces(), (QStringList{"Augen der Summen:\n14 = 6 + 6 + 2 (explodiert)\n5\n1",
+                                       "14 = 6 + 6 + 2 (explodiert)\n5\n1"}));
 
         speak(QStringLiteral("ru"));
         QCOMPARE(text(window.get(), "Frame1"), QString("&Число кубиков"));
@@ -280,6 +293,7 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
 
         speak(QString());
         QCOMPARE(words(), english);
+        QVERIFY(faces().at(1).contains("(exploded)"));
         QVERIFY(find<QAction>(window.get(), "Language_system")->isChecked());
     }
 
@@ -300,6 +314,12 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
         rollWith("3", {6, 6, 2, 5, 1});
         auto* log = openLog();
         QVERIFY(log);
+        // The first die exploded (6 + 6 + 2): its line carries a word.
+        auto* rolls = find<QTableView>(log, "tblRolls");
+        rolls->setCurrentIndex(rolls->model()->index(0, 0));
+        click(log, "cmdCopyFaces");
+        const QString faces = QApplication::clipboard()->text();
+        QCOMPARE(faces, QStringLiteral("14 = 6 + 6 + 2 (exploded)\r\n5\r\n1"));
         const std::string csvFile = fakes->folder.file("rolls.csv");
         fakes->fileChooser.answer = QString::fromStdString(csvFile);
         click(log, "cmdExport");
@@ -314,6 +334,11 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
         QCOMPARE(window->resultText(), resultText);
         click(window.get(), "cmdCopy");
         QCOMPARE(QApplication::clipboard()->text(), resultText);
+
+        // The newest roll, the same faces.
+        rolls->setCurrentIndex(rolls->model()->index(0, 0));
+        click(log, "cmdCopyFaces");
+        QCOMPARE(QApplication::clipboard()->text(), faces);
 
         click(log, "cmdExport");
         // Both rolls now: the first one's line as it was.
