@@ -43,8 +43,9 @@ QString sessionText(const std::vector<engine::RollLuck>& lucks) {
 
 QString facesDetail(const history::RollRecord& roll, int maxDice) {
     if (!roll.facesKept) {
-        return LogWindow::tr("The faces of this roll were not kept: it was logged before the log "
-                             "kept them.");
+        return LogWindow::tr(
+            "The faces of this roll were not kept: it was logged before the log "
+            "kept them.");
     }
     if (roll.result.totals.empty()) return LogWindow::tr("No dice were rolled.");
     const auto faces = ui_common::facesLines(roll.request.mode, roll.result.faces, maxDice);
@@ -52,9 +53,9 @@ QString facesDetail(const history::RollRecord& roll, int maxDice) {
     if (!faces) return LogWindow::tr("The faces kept for this roll cannot be read.");
     QString text = faces->lines.join(QLatin1Char('\n'));
     if (faces->more > 0) {
-        text += QLatin1Char('\n') +
-                LogWindow::tr("... and %n more dice: Copy Faces copies them all.", nullptr,
-                              static_cast<int>(faces->more));
+        text +=
+            QLatin1Char('\n') + LogWindow::tr("... and %n more dice: Copy Faces copies them all.",
+                                              nullptr, static_cast<int>(faces->more));
     }
     return text;
 }

@@ -71,9 +71,9 @@ engine::DieMode modeOf(bool d8) { return d8 ? engine::DieMode::D8 : engine::DieM
 QString highestFacesText(engine::DieMode mode, const engine::RollResult& result) {
     const auto faces = ui_common::facesLines(mode, result.faces, kFacesInTooltip);
     if (!faces || faces->lines.isEmpty()) return {};
-    const QString heading = faces->more > 0
-                                ? MainWindow::tr("Faces of the %1 highest totals:").arg(kFacesInTooltip)
-                                : MainWindow::tr("Faces of the totals:");
+    const QString heading =
+        faces->more > 0 ? MainWindow::tr("Faces of the %1 highest totals:").arg(kFacesInTooltip)
+                        : MainWindow::tr("Faces of the totals:");
     return heading + QLatin1Char('\n') + faces->lines.join(QLatin1Char('\n'));
 }
 

@@ -20,8 +20,8 @@ namespace ui_common {
 QString dieText(const engine::DieFaces& die);
 
 struct FacesLines {
-    QStringList lines;    // the first dice, in the order of the totals
-    qsizetype more = 0;   // how many dice were left out
+    QStringList lines;   // the first dice, in the order of the totals
+    qsizetype more = 0;  // how many dice were left out
 };
 
 // The lines of at most `limit` dice (every die when `limit` is negative);
