@@ -68,8 +68,7 @@ class RollLog {
     // Up to `count` rolls older than `beforeId` (0: from the newest), newest
     // first, without their totals and faces (empty) unless asked for; find()
     // gives one with them.
-    std::vector<RollRecord> page(std::int64_t beforeId, int count,
-                                 Detail detail = Detail::Summary);
+    std::vector<RollRecord> page(std::int64_t beforeId, int count, Detail detail = Detail::Summary);
     std::optional<RollRecord> find(std::int64_t id);
     // The newest `count` rolls, oldest first, as page() reads them.
     std::vector<RollRecord> latest(int count, Detail detail = Detail::Summary);

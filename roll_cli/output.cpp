@@ -50,9 +50,8 @@ Shown shownOdds(const engine::Odds& odds, const engine::HighestTotalOdds* highes
 std::string facesJson(engine::DieMode mode, const std::vector<std::uint8_t>& faces) {
     const auto dice = engine::diceOf(mode, faces);
     if (!dice) return "null";
-    return jsonList(*dice, [](const engine::DieFaces& die) {
-        return "[" + engine::facesText(die, ",") + "]";
-    });
+    return jsonList(
+        *dice, [](const engine::DieFaces& die) { return "[" + engine::facesText(die, ",") + "]"; });
 }
 
 }  // namespace

@@ -354,16 +354,19 @@ constexpr const char* kSecondVersionTables =
     "open_test INTEGER NOT NULL);";
 
 // A file of the first version of the log, as that version wrote it.
+// A log file as an older version left it: `tables` and one roll of two
+// dice against 5 (11 and 3) with id `id`, at `version`.
+void writeOlderLog(const std::string& path, const std::string& tables, int id, int version) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    storage::Connection old(path, true);
+    old.execute(tables + "INSERT INTO rolls VALUES (" + std::to_string(id) +
+                ", 1797000000, 'terminal', 'Soak', 2, 5, 'D6', 0, 1, 0, 6, x'0b000300', 1, 11, "
+                "0, 0.75, 0.04); PRAGMA user_version = " +
+                std::to_string(version) + ";");
+}
+
 TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
-    std::filesystem::create_directories(folder.file("data"));
-    {
-        storage::Connection old(path(), true);
-        old.execute(
-            std::string(kFirstVersionTables) +
-            "INSERT INTO rolls VALUES (7, 1797000000, 'terminal', 'Soak', 2, 5, 'D6', 0, 1, 0, 6, "
-            "x'0b000300', 1, 11, 0, 0.75, 0.04);"
-            "PRAGMA user_version = 1;");
-    }
+    writeOlderLog(path(), kFirstVersionTables, 7, 1);
     RollLog log(path());
     ASSERT_TRUE(log.available()) << log.pausedReason();
     const auto found = log.find(7);
@@ -443,15 +446,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, OlderFileTest,
 // The version before faces were kept: its rolls come back saying they kept
 // none, and the rolls logged after it keep theirs.
 TEST_F(RollLogTest, AFileOfTheThirdVersionGainsFaces) {
-    std::filesystem::create_directories(folder.file("data"));
-    {
-        storage::Connection old(path(), true);
-        old.execute("PRAGMA auto_vacuum = INCREMENTAL; PRAGMA journal_mode=WAL;");
-        old.execute(std::string(kFirstVersionTables) + kSecondVersionTables +
-                    "INSERT INTO rolls VALUES (3, 1797000000, 'window', '', 2, 5, 'D6', 0, 1, 0, "
-                    "6, x'0b000300', 1, 11, 0, 0.75, 0.04);"
-                    "PRAGMA user_version = 3;");
-    }
+    // The third version's files give space back (auto_vacuum before WAL).
+    writeOlderLog(path(),
+                  std::string("PRAGMA auto_vacuum = INCREMENTAL; PRAGMA journal_mode=WAL;") +
+                      kFirstVersionTables + kSecondVersionTables,
+                  3, 3);
     RollLog log(path());
     ASSERT_TRUE(log.available()) << log.pausedReason();
     const auto old = log.find(3);

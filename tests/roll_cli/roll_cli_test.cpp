@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/engine.h"
 #include "roll_cli/options.h"
@@ -220,9 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "--json cannot be used with --export-pools"},
         BadArgsCase{
             "JsonWithCsv", {"--history", "--csv", "--json"}, "--json cannot be used with --csv"},
-        BadArgsCase{"FacesWithCsv", {"--history", "--csv", "--faces"},
-                    "--faces cannot be used with --csv"},
-        BadArgsCase{"FacesWithOdds", {"--faces", "--odds", "3", "4"},
+        BadArgsCase{
+            "FacesWithCsv", {"--history", "--csv", "--faces"}, "--faces cannot be used with --csv"},
+        BadArgsCase{"FacesWithOdds",
+                    {"--faces", "--odds", "3", "4"},
                     "--faces cannot be used with --odds"}),
     testing_support::RowName());
 
