@@ -12,8 +12,8 @@
 #include "history/pool_store.h"
 #include "history/pools_file.h"
 #include "pools_dialog/pool_editor.h"
-#include "ui_common/accessible_names.h"
 #include "startup/file_layer.h"
+#include "ui_common/accessible_names.h"
 #include "ui_common/controls.h"
 #include "ui_common/texts.h"
 #include "ui_common/user_files.h"
@@ -201,7 +201,7 @@ void PoolsDialog::onImport() {
     }
     history::PoolsFileReading& reading = load.reading;
     if (!noRefusal(reading.refusal.empty() ? std::string()
-                                          : path.toStdString() + ": " + reading.refusal)) {
+                                           : path.toStdString() + ": " + reading.refusal)) {
         return;
     }
     noRefusal(m_store.importPools(std::move(reading.pools)));
@@ -218,9 +218,9 @@ void PoolsDialog::onExport() {
             m_services.files, QFile::encodeName(path).toStdString(), text);
         !error.empty()) {
         noRefusal(tr("The pools could not be written to %1: %2. Choose another folder or name "
-                    "and export again.")
-                     .arg(path, fromStd(error))
-                     .toStdString());
+                     "and export again.")
+                      .arg(path, fromStd(error))
+                      .toStdString());
     }
 }
 
