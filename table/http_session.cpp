@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kRoomsPath = "/api/rooms";
 constexpr std::string_view kRoomPrefix = "/api/rooms/";
-constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
+constexpr std::size_t kMaxHeaderBytes = std::size_t{8} * 1024;
 // The error code of a refused upgrade.
 constexpr std::string_view kErrorHeader = "X-Table-Error";
 
@@ -123,13 +123,13 @@ void HttpSession::onRead(beast::error_code error, std::size_t /*bytes*/) {
     if (error) return;
     Request request = m_parser->release();
     const std::string address = clientAddress(request);
-    if (beast::websocket::is_upgrade(request)) return upgrade(std::move(request), address);
+    if (beast::websocket::is_upgrade(request)) return upgrade(request, address);
     Response response = answer(request, address);
     response.keep_alive(request.keep_alive());
     respond(std::move(response));
 }
 
-void HttpSession::upgrade(Request request, const std::string& address) {
+void HttpSession::upgrade(const Request& request, const std::string& address) {
     const auto refuse = [&](http::status status, std::string_view code, std::string_view sentence) {
         m_context.log.event("refused an upgrade from " + address + ": " + std::string(sentence));
         // No body: a WebSocket client reads none with a refused upgrade (a
@@ -177,7 +177,7 @@ void HttpSession::upgrade(Request request, const std::string& address) {
     }
     std::make_shared<WsSession>(m_stream.release_socket(), m_context, std::move(room),
                                 std::move(ticket))
-        ->start(std::move(request));
+        ->start(request);
 }
 
 HttpSession::Response HttpSession::answer(const Request& request, const std::string& address) {

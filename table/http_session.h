@@ -26,7 +26,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 
     void read();
     void onRead(boost::beast::error_code error, std::size_t bytes);
-    void upgrade(Request request, const std::string& address);
+    void upgrade(const Request& request, const std::string& address);
     Response answer(const Request& request, const std::string& address);
     Response createRoom(const Request& request, const std::string& address);
     Response roomLog(const Request& request, const std::string& address, const std::string& code,

@@ -20,12 +20,12 @@ WsSession::WsSession(boost::asio::ip::tcp::socket&& socket, ServerContext& conte
       m_room(std::move(room)),
       m_ticket(std::move(ticket)) {}
 
-WsSession::~WsSession() {
-    if (m_player) m_room->leave(*m_player, this);
-    m_context.sockets.remove(this);
-}
+// Leaves no room: finish() has, and the last reference may be dropped
+// under the room's lock (its seats hold the session only weakly, and a
+// seat's expired connection counts as gone).
+WsSession::~WsSession() { m_context.sockets.remove(this); }
 
-void WsSession::start(beast::http::request<beast::http::string_body> request) {
+void WsSession::start(const beast::http::request<beast::http::string_body>& request) {
     beast::get_lowest_layer(m_ws).expires_never();
     websocket::stream_base::timeout timeouts{};
     timeouts.handshake_timeout = kHttpTimeout;

@@ -32,7 +32,7 @@ class WsSession final : public Peer, public std::enable_shared_from_this<WsSessi
     WsSession& operator=(const WsSession&) = delete;
 
     // Answers the upgrade request and starts reading.
-    void start(boost::beast::http::request<boost::beast::http::string_body> request);
+    void start(const boost::beast::http::request<boost::beast::http::string_body>& request);
 
     void send(std::shared_ptr<const std::string> message) override;
     void closeWith(std::shared_ptr<const std::string> lastMessage) override;
