@@ -48,6 +48,15 @@ TEST_F(DurabilityTest, AStopBetweenRollsLosesNothingAndTheSequenceGoesOn) {
     EXPECT_EQ((*second)["record"]["epoch"], 1);
 }
 
+TEST_F(DurabilityTest, SigintStopsItAsCleanlyAsSigterm) {
+    Seated gm = openRoom();
+    EXPECT_EQ(server().stop(SIGINT), 0);
+    EXPECT_NE(server().errors().find("stopping on SIGINT"), std::string::npos);
+    EXPECT_EQ((*gm.client->receiveType("error"))["error"], "shutdown");
+    EXPECT_FALSE(gm.client->receive());
+    EXPECT_TRUE(gm.client->closed());
+}
+
 TEST_F(DurabilityTest, ACrashLosesNoRollThatWasToldAndARepeatGetsTheSameRoll) {
     Seated gm = openRoom();
     Seated ada = addPlayer("Ada", {&gm});
