@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 #include "about_dialog/about_dialog_layout.h"
@@ -13,6 +12,7 @@
 #include "korvessan/build_info.h"
 #include "launcher/launcher.h"
 #include "startup/settings_store.h"
+#include "translations/translator.h"
 #include "ui_common/accessible_names.h"
 #include "ui_common/resources.h"
 #include "ui_common/rewrite_on_change.h"
@@ -34,15 +34,18 @@ class DialogMessage final : public launcher::MessageSink {
     DialogMessage(ui_common::MessageBoxes& boxes, QWidget* parent)
         : m_boxes(boxes), m_parent(parent) {}
     void show(const std::string& caption, const std::string& text) override {
-        m_boxes.inform(m_parent, QString::fromStdString(caption), QString::fromStdString(text));
+        // The launcher's one sentence, in the player's language.
+        const QString words =
+            text == launcher::kUnavailableMessage
+                ? AboutDialog::tr("System Information Is Unavailable At This Time")
+                : QString::fromStdString(text);
+        m_boxes.inform(m_parent, QString::fromStdString(caption), words);
     }
 
   private:
     ui_common::MessageBoxes& m_boxes;
     QWidget* m_parent;
 };
-
-QString decimalSeparator() { return QLocale().decimalPoint(); }
 
 // The place of a control of this dialog (or of its client area on the
 // screen), in pixels.
@@ -61,13 +64,12 @@ AboutDialog::AboutDialog(ui_common::WindowServices services)
     setModal(true);
     setFixedSize(placeOf("client").size());
 
-    auto* picIcon = new QLabel(this);
-    picIcon->setObjectName("picIcon");
-    picIcon->setGeometry(placeOf("picIcon"));
-    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setAlignment(Qt::AlignCenter);
-    picIcon->setPixmap(ui_common::dieIconPixmap());
-    picIcon->setAccessibleName(tr("Program icon"));
+    m_picIcon = new QLabel(this);
+    m_picIcon->setObjectName("picIcon");
+    m_picIcon->setGeometry(placeOf("picIcon"));
+    m_picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_picIcon->setAlignment(Qt::AlignCenter);
+    m_picIcon->setPixmap(ui_common::dieIconPixmap());
 
     QPalette blackText = palette();
     blackText.setColor(QPalette::WindowText, Qt::black);
@@ -81,30 +83,27 @@ AboutDialog::AboutDialog(ui_common::WindowServices services)
     m_lblVersion->setObjectName("lblVersion");
     m_lblVersion->setGeometry(placeOf("lblVersion"));
 
-    auto* lblDescription = new QLabel(
-        tr("Rolls open-ended dice pools and counts the successes against your target number."),
-        this);
-    lblDescription->setObjectName("lblDescription");
-    lblDescription->setGeometry(placeOf("lblDescription"));
-    lblDescription->setWordWrap(true);
-    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDescription->setPalette(blackText);
+    m_lblDescription = new QLabel(this);
+    m_lblDescription->setObjectName("lblDescription");
+    m_lblDescription->setGeometry(placeOf("lblDescription"));
+    m_lblDescription->setWordWrap(true);
+    m_lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblDescription->setPalette(blackText);
 
     m_txtOverNum = new QLineEdit(defaultOverNumText(), this);
     m_txtOverNum->setObjectName("txtOverNum");
     m_txtOverNum->setGeometry(placeOf("txtOverNum"));
     m_txtOverNum->setAlignment(Qt::AlignCenter);
-    m_txtOverNum->setAccessibleName(tr("Points over the target number per bonus success"));
-    ui_common::rewriteOnChange(m_txtOverNum, [](std::string_view text) {
-        return engine::normaliseOverNumText(text, decimalSeparator().toStdString());
+    // The user's own decimal separator, not the language's: the box's text
+    // goes into velk.ini as it stands, the same in every language.
+    ui_common::rewriteOnChange(m_txtOverNum, [this](std::string_view text) {
+        return engine::normaliseOverNumText(
+            text, m_services.translator.userLocale().decimalPoint().toStdString());
     });
 
-    m_chkOverSuccess = new QCheckBox(tr("Allow Success Over XX TN"), this);
+    m_chkOverSuccess = new QCheckBox(this);
     m_chkOverSuccess->setObjectName("chkOverSuccess");
     m_chkOverSuccess->setGeometry(placeOf("chkOverSuccess"));
-    ui_common::nameAfterCaption(m_chkOverSuccess, m_chkOverSuccess->text(),
-                                tr("Allow bonus successes over the target number: one for "
-                                   "every so many points over it as the box before this says"));
 
     // The etched separator: grey over white, one pixel apart.
     auto line = [this](const char* name, QColor colour) {
@@ -119,7 +118,7 @@ AboutDialog::AboutDialog(ui_common::WindowServices services)
     line("Line1_1", QColor(128, 128, 128));
     line("Line1_0", QColor(255, 255, 255));
 
-    m_cmdOK = new QPushButton(tr("OK"), this);
+    m_cmdOK = new QPushButton(this);
     m_cmdOK->setObjectName("cmdOK");
     m_cmdOK->setGeometry(placeOf("cmdOK"));
     m_cmdOK->setDefault(true);
@@ -129,17 +128,38 @@ AboutDialog::AboutDialog(ui_common::WindowServices services)
     lblDisclaimer->setGeometry(placeOf("lblDisclaimer"));
     lblDisclaimer->setPalette(blackText);
 
-    auto* cmdSysInfo = new QPushButton(tr("&System Info..."), this);
-    cmdSysInfo->setObjectName("cmdSysInfo");
-    cmdSysInfo->setGeometry(placeOf("cmdSysInfo"));
-    cmdSysInfo->setAccessibleName(tr("System Info"));
+    m_cmdSysInfo = new QPushButton(this);
+    m_cmdSysInfo->setObjectName("cmdSysInfo");
+    m_cmdSysInfo->setGeometry(placeOf("cmdSysInfo"));
 
-    setTabOrder(m_cmdOK, cmdSysInfo);
-    setTabOrder(cmdSysInfo, m_chkOverSuccess);
+    setTabOrder(m_cmdOK, m_cmdSysInfo);
+    setTabOrder(m_cmdSysInfo, m_chkOverSuccess);
     setTabOrder(m_chkOverSuccess, m_txtOverNum);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &AboutDialog::onOkClicked);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::onSysInfoClicked);
+    connect(m_cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::onSysInfoClicked);
+    retranslate();
+}
+
+void AboutDialog::retranslate() {
+    setWindowTitle(tr("About %1").arg(ui_common::appTitle()));
+    m_lblVersion->setText(tr("Version %1").arg(QString::fromUtf8(korvessan::kVersion)));
+    m_picIcon->setAccessibleName(tr("Program icon"));
+    m_lblDescription->setText(
+        tr("Rolls open-ended dice pools and counts the successes against your target number."));
+    m_txtOverNum->setAccessibleName(tr("Points over the target number per bonus success"));
+    m_chkOverSuccess->setText(tr("Allow Success Over XX TN"));
+    ui_common::nameAfterCaption(m_chkOverSuccess, m_chkOverSuccess->text(),
+                                tr("Allow bonus successes over the target number: one for "
+                                   "every so many points over it as the box before this says"));
+    m_cmdOK->setText(tr("OK"));
+    m_cmdSysInfo->setText(tr("&System Info..."));
+    ui_common::nameAfterCaption(m_cmdSysInfo, m_cmdSysInfo->text(), QString());
+}
+
+void AboutDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
 }
 
 AboutDialog::~AboutDialog() = default;
@@ -156,8 +176,8 @@ void AboutDialog::showEvent(QShowEvent* event) {
 }
 
 void AboutDialog::loadRoutine() {
-    setWindowTitle(tr("About ") + ui_common::appTitle());
-    m_lblVersion->setText(QString::fromUtf8(korvessan::kVersionLine));
+    setWindowTitle(tr("About %1").arg(ui_common::appTitle()));
+    m_lblVersion->setText(tr("Version %1").arg(QString::fromUtf8(korvessan::kVersion)));
     m_lblTitle->setText(ui_common::appTitle());
     m_chkOverSuccess->setChecked(m_services.settings.current().allowSuccess);
     // The box's earlier contents were discarded when the dialog closed: it

@@ -2,6 +2,7 @@
 // the real services of this platform, loads the settings, opens the main
 // window and hands over to the user-interface event loop.
 #include <QApplication>
+#include <string>
 
 #include "engine/dice.h"
 #include "history/roll_log.h"
@@ -11,7 +12,22 @@
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
 #include "storage/database.h"
+#include "translations/translator.h"
 #include "ui_common/system_services.h"
+
+namespace {
+
+// The language kept in the log's file, read from the file opened for that
+// alone: without the check of the whole file that the log makes when it is
+// first used, so that a long log costs the start-up nothing.
+std::string chosenLanguage(const std::string& logPath) {
+    storage::DatabaseLimits limits;
+    limits.checkOnOpen = false;
+    storage::Database file(logPath, history::logFormat(), limits);
+    return history::RollLog(file).language();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The command line is taken before Qt sees it, so that arguments Qt
@@ -31,10 +47,13 @@ int main(int argc, char** argv) {
     ui_common::SystemBeeper beeper;
     ui_common::SystemMessageBoxes messages;
     ui_common::SystemFileChooser fileChooser;
+    const std::string logPath = history::logFilePath(startup::perUserDataFolder());
     // Opened at the first roll (or when the log window opens), not now.
-    storage::Database logDatabase(history::logFilePath(startup::perUserDataFolder()),
-                                  history::logFormat());
+    storage::Database logDatabase(logPath, history::logFormat());
     history::RollLog rollLog(logDatabase);
+    // The windows speak the language chosen last time, else the system's.
+    translations::Translator translator;
+    translator.choose(QString::fromStdString(chosenLanguage(logPath)));
 
     main_window::MainWindow window({.settings = settings,
                                     .dice = dice,
@@ -45,7 +64,8 @@ int main(int argc, char** argv) {
                                     .messages = messages,
                                     .fileChooser = fileChooser,
                                     .rollLog = rollLog,
-                                    .files = *files});
+                                    .files = *files,
+                                    .translator = translator});
     window.centreOnScreen();
     window.show();
     return QApplication::exec();

@@ -24,6 +24,7 @@
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
 #include "storage/database.h"
+#include "translations/translator.h"
 #include "ui_common/system_services.h"
 
 namespace {
@@ -50,16 +51,17 @@ struct RealServices {
     ui_common::SystemBeeper beeper;
     ui_common::SystemMessageBoxes messages;
     ui_common::SystemFileChooser fileChooser;
+    translations::Translator translator;
     startup::SettingsStore bonusSettings{{"", data.path().toStdString(), data.path().toStdString()},
                                          *files};
     ui_common::WindowServices services(ui_common::Beeper& beep) {
-        return {settings, dice,     *registry,   *starter, clipboard,
-                beep,     messages, fileChooser, rollLog,  *files};
+        return {settings, dice,        *registry, *starter, clipboard, beep,
+                messages, fileChooser, rollLog,   *files,   translator};
     }
     ui_common::WindowServices servicesWithBonus(ui_common::Beeper& beep) {
         if (bonusSettings.save(true, "1")) qFatal("the benchmark's settings could not be saved");
-        return {bonusSettings, dice,     *registry,   *starter, clipboard,
-                beep,          messages, fileChooser, rollLog,  *files};
+        return {bonusSettings, dice,        *registry, *starter, clipboard, beep,
+                messages,      fileChooser, rollLog,   *files,   translator};
     }
 };
 

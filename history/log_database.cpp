@@ -48,7 +48,8 @@ storage::DatabaseFormat logFormat() {
     return {.steps = {{.version = 1, .sql = version1()},
                       {.version = 2, .sql = kVersion2},
                       // Only the space given back, which the upgrade sees to.
-                      {.version = kSchemaVersion}},
+                      {.version = 3},
+                      {.version = 4, .sql = addedRollColumns(4)}},
             .newerVersion = "it was written by a newer version of Korvessan Dice Roller",
             .autoVacuum = storage::AutoVacuum::Incremental,
             .wal = true,

@@ -24,8 +24,8 @@ std::string logFilePath(const std::string& dataFolder);
 // The version this program writes. 1: the rolls and the log's settings;
 // 2: the saved pools as well; 3: the file gives the space of dropped rolls
 // back to the disk (auto_vacuum INCREMENTAL), which files of versions 1
-// and 2 never did.
-inline constexpr int kSchemaVersion = 3;
+// and 2 never did; 4: each roll's faces.
+inline constexpr int kSchemaVersion = 4;
 
 // The log's file: those versions; WAL, so that two windows and a terminal
 // write at once; synchronous NORMAL, so that a committed roll survives the

@@ -287,15 +287,16 @@ PoolsFileReading readPoolsFile(const std::string& text) {
     }
     const Json* format = member(*document, "format");
     if (!format || !format->is_string() || format->get<std::string>() != kFormat) {
-        reading.refusal =
-            "The file is not a pools file (its \"format\" is not \"korvessan-pools\").";
+        reading.refusal = "The file is not a pools file (its \"format\" is not \"" +
+                          std::string(kFormat) + "\").";
         return reading;
     }
     const Json* version = member(*document, "version");
     if (!version || !version->is_number() || version->get<double>() != kVersion) {
         reading.refusal =
             "The pools file is of a version this program does not know (only "
-            "version 1).";
+            "version " +
+            std::to_string(kVersion) + ").";
         return reading;
     }
     const Json* pools = member(*document, "pools");
@@ -339,7 +340,8 @@ PoolsFileLoad loadPoolsFile(const std::filesystem::path& path) {
 }
 
 std::string writePoolsFile(const std::vector<Pool>& pools) {
-    std::string out = "{\"format\": \"korvessan-pools\", \"version\": 1, \"pools\": [";
+    std::string out = "{\"format\": \"" + std::string(kFormat) +
+                      "\", \"version\": " + std::to_string(kVersion) + ", \"pools\": [";
     for (std::size_t i = 0; i < pools.size(); ++i) {
         const Pool& p = pools[i];
         out += i == 0 ? "\n  " : ",\n  ";

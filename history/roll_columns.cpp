@@ -46,9 +46,10 @@ struct Column {
 };
 
 constexpr const char* kTotals = "totals";
+constexpr const char* kFaces = "faces";
 
 // In the order of version 1's table.
-constexpr Column kColumns[] = {
+constexpr Column kFirstColumns[] = {
     {"id", "INTEGER PRIMARY KEY AUTOINCREMENT", nullptr,
      [](const Statement& row, int c, RollRecord& r) { r.id = row.integer(c); }},
     {"time", "INTEGER NOT NULL",
@@ -134,14 +135,50 @@ constexpr Column kColumns[] = {
      [](const Statement& row, int c, RollRecord& r) { r.luckVariance = row.real(c); }},
 };
 
-bool isTotals(const Column& column) { return std::string_view(column.name) == kTotals; }
+struct AddedColumn {
+    int version;
+    Column column;
+};
+
+// Each added at the end by ALTER TABLE, in the order of the versions.
+constexpr AddedColumn kAddedColumns[] = {
+    // The faces, one byte each (engine/faces.h); NULL for a roll logged
+    // before faces were kept, so that "none kept" differs from the no faces
+    // of a roll of 0 dice.
+    {4,
+     {kFaces, "BLOB",
+      [](Statement& insert, int p, const RollRecord& r) {
+          if (r.facesKept) {
+              insert.bindBlob(p, r.result.faces.data(), r.result.faces.size());
+          } else {
+              insert.bindNull(p);
+          }
+      },
+      [](const Statement& row, int c, RollRecord& r) {
+          r.facesKept = !row.isNull(c);
+          if (r.facesKept) r.result.faces = row.blob(c);
+      }}},
+};
+
+// Every column, in the table's order.
+template <typename Visit>
+void forEachColumn(Visit visit) {
+    for (const Column& column : kFirstColumns) visit(column);
+    for (const AddedColumn& added : kAddedColumns) visit(added.column);
+}
+
+// The totals and the faces: what a page of the log leaves out.
+bool isDetail(const Column& column) {
+    const std::string_view name(column.name);
+    return name == kTotals || name == kFaces;
+}
 
 }  // namespace
 
 std::string createRollsTable() {
     std::string sql = "CREATE TABLE rolls (";
     const char* separator = "";
-    for (const Column& column : kColumns) {
+    for (const Column& column : kFirstColumns) {
         sql += separator;
         sql += "  ";
         sql += column.name;
@@ -152,40 +189,50 @@ std::string createRollsTable() {
     return sql + ");";
 }
 
+std::string addedRollColumns(int version) {
+    std::string sql;
+    for (const AddedColumn& added : kAddedColumns) {
+        if (added.version != version) continue;
+        sql += "ALTER TABLE rolls ADD COLUMN " + std::string(added.column.name) + ' ' +
+               added.column.declaration + ';';
+    }
+    return sql;
+}
+
 std::string insertRollSql() {
     std::string names;
     std::string values;
-    for (const Column& column : kColumns) {
-        if (!column.bind) continue;
+    forEachColumn([&](const Column& column) {
+        if (!column.bind) return;
         names += (names.empty() ? "" : ", ") + std::string(column.name);
         values += values.empty() ? "?" : ", ?";
-    }
+    });
     return "INSERT INTO rolls (" + names + ") VALUES (" + values + ")";
 }
 
 void bindRoll(Statement& insert, const RollRecord& record) {
     int parameter = 0;
-    for (const Column& column : kColumns) {
+    forEachColumn([&](const Column& column) {
         if (column.bind) column.bind(insert, ++parameter, record);
-    }
+    });
 }
 
 std::string selectRollsSql(bool withTotals) {
     std::string names;
-    for (const Column& column : kColumns) {
-        if (!withTotals && isTotals(column)) continue;
+    forEachColumn([&](const Column& column) {
+        if (!withTotals && isDetail(column)) return;
         names += (names.empty() ? "" : ", ") + std::string(column.name);
-    }
+    });
     return "SELECT " + names + " FROM rolls";
 }
 
 RollRecord readRoll(const Statement& row, bool withTotals) {
     RollRecord record;
     int index = 0;
-    for (const Column& column : kColumns) {
-        if (!withTotals && isTotals(column)) continue;
+    forEachColumn([&](const Column& column) {
+        if (!withTotals && isDetail(column)) return;
         column.read(row, index++, record);
-    }
+    });
     return record;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 #include "history/roll_columns.h"
 #include "storage/database.h"
@@ -80,13 +82,14 @@ void RollLog::dropPastCaps(Connection& c) {
     if (dropped) c.execute("PRAGMA incremental_vacuum");
 }
 
-std::vector<RollRecord> RollLog::page(std::int64_t beforeId, int count) {
+std::vector<RollRecord> RollLog::page(std::int64_t beforeId, int count, Detail detail) {
+    const bool withDetail = detail == Detail::Whole;
     std::vector<RollRecord> rows;
     m_database.use([&](Connection& c) {
         rows.clear();
-        Statement query(c, selectRollsSql(false) + " WHERE id < ? ORDER BY id DESC LIMIT ?");
+        Statement query(c, selectRollsSql(withDetail) + " WHERE id < ? ORDER BY id DESC LIMIT ?");
         query.bind(1, beforeId > 0 ? beforeId : INT64_MAX).bind(2, std::int64_t{count});
-        while (query.step()) rows.push_back(readRoll(query, false));
+        while (query.step()) rows.push_back(readRoll(query, withDetail));
     });
     return rows;
 }
@@ -101,8 +104,8 @@ std::optional<RollRecord> RollLog::find(std::int64_t id) {
     return found;
 }
 
-std::vector<RollRecord> RollLog::latest(int count) {
-    std::vector<RollRecord> rows = page(0, count);
+std::vector<RollRecord> RollLog::latest(int count, Detail detail) {
+    std::vector<RollRecord> rows = page(0, count, detail);
     std::reverse(rows.begin(), rows.end());
     return rows;
 }
@@ -180,6 +183,29 @@ bool RollLog::setKeepLog(bool keep) {
                          "INSERT INTO settings (key, value) VALUES ('keep_log', ?) "
                          "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
         update.bind(1, std::string_view(keep ? "1" : "0")).run();
+    });
+}
+
+std::string RollLog::language() {
+    // Asked at every start-up: a program that has never logged a roll is
+    // not made to create the log for it.
+    std::error_code ignored;
+    const std::string& path = m_database.path();
+    if (path.empty() || !std::filesystem::exists(std::filesystem::path(path), ignored)) return {};
+    std::string language;
+    m_database.use([&](Connection& c) {
+        Statement query(c, "SELECT value FROM settings WHERE key = 'language'");
+        if (query.step()) language = query.text(0);
+    });
+    return language;
+}
+
+bool RollLog::setLanguage(const std::string& language) {
+    return m_database.use([&language](Connection& c) {
+        Statement update(c,
+                         "INSERT INTO settings (key, value) VALUES ('language', ?) "
+                         "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        update.bind(1, std::string_view(language)).run();
     });
 }
 

@@ -62,12 +62,16 @@ class RollLog {
     // the oldest rolls past the caps. False when the log is paused.
     bool append(RollRecord& record);
 
+    // Whether rolls are read with their totals and faces, which a page of
+    // the log has no use for and which weigh far more than the rest.
+    enum class Detail { Summary, Whole };
     // Up to `count` rolls older than `beforeId` (0: from the newest), newest
-    // first, without their totals (empty); find() gives one with them.
-    std::vector<RollRecord> page(std::int64_t beforeId, int count);
+    // first, without their totals and faces (empty) unless asked for; find()
+    // gives one with them.
+    std::vector<RollRecord> page(std::int64_t beforeId, int count, Detail detail = Detail::Summary);
     std::optional<RollRecord> find(std::int64_t id);
-    // The newest `count` rolls, oldest first, without totals.
-    std::vector<RollRecord> latest(int count);
+    // The newest `count` rolls, oldest first, as page() reads them.
+    std::vector<RollRecord> latest(int count, Detail detail = Detail::Summary);
     // Every roll oldest first without totals, or the rolls of `ids`.
     void forEach(const std::function<void(const RollRecord&)>& visit);
     std::vector<RollRecord> withIds(const std::vector<std::int64_t>& ids);
@@ -84,6 +88,11 @@ class RollLog {
     // off), remembered in the file.
     bool keepLog();
     bool setKeepLog(bool keep);
+    // The language the window program was told to speak ("de", "pt_BR"),
+    // remembered in the file; empty for the system's. Reading it makes no
+    // file where none is yet.
+    std::string language();
+    bool setLanguage(const std::string& language);
 
   private:
     void dropPastCaps(storage::Connection& c);

@@ -21,7 +21,10 @@ struct RollRecord {
     engine::RollRequest request;
     bool openTest = false;
     bool synopsis = true;
+    // result.faces holds the faces when facesKept; rolls logged before the
+    // log kept faces have none.
     engine::RollResult result;
+    bool facesKept = false;
     double luck = 0.5;          // the roll's mid-percentile (engine/luck.h)
     double luckVariance = 0.0;  // of that mid-percentile, for a session's luck
 };

@@ -1,7 +1,7 @@
 // The roll log window: every logged roll, newest first, with its label,
-// pool, result and luck; the selected roll's result text in full; how lucky
-// the session has been; and the commands Repeat, Copy, Export, Clear Log
-// and New Session.
+// pool, result and luck; the selected roll's result text in full and the
+// faces behind each of its totals; how lucky the session has been; and the
+// commands Repeat, Copy, Copy Faces, Export, Clear Log and New Session.
 //
 // The main window makes it when first asked for, tells it of every roll it
 // logs (rollLogged), and does what Repeat asks (repeatRequested): it sets
@@ -44,8 +44,11 @@ class LogWindow final : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Sets the window's texts in the language spoken now.
+    void retranslate();
     void refresh();
     void showSession();
     void showStatus();
@@ -53,6 +56,7 @@ class LogWindow final : public QDialog {
     std::vector<int> selectedRows() const;
     void onRepeat(int row);
     void onCopy();
+    void onCopyFaces();
     void onExport();
     void onClearLog();
     void onNewSession();
@@ -65,10 +69,22 @@ class LogWindow final : public QDialog {
     QLabel* m_lblSession = nullptr;
     QLabel* m_lblStatus = nullptr;
     QPlainTextEdit* m_txtRollResult = nullptr;
+    QPlainTextEdit* m_txtRollFaces = nullptr;
     QPushButton* m_cmdRepeat = nullptr;
     QPushButton* m_cmdCopy = nullptr;
+    QPushButton* m_cmdCopyFaces = nullptr;
+    QPushButton* m_cmdExport = nullptr;
+    QPushButton* m_cmdClear = nullptr;
+    QPushButton* m_cmdNewSession = nullptr;
+    QPushButton* m_cmdClose = nullptr;
     QCheckBox* m_chkKeepLog = nullptr;
 };
+
+// The selected roll's faces as its detail shows them: a line a die, the
+// first `maxDice` dice and a line saying how many more; or why there are
+// none to show.
+inline constexpr int kFacesShown = 200;
+QString facesDetail(const history::RollRecord& roll, int maxDice = kFacesShown);
 
 // "This session: 23 rolls, luck 41% on average (as low or lower in 12% of
 // sessions)", with "too few rolls to tell" below ten rolls.

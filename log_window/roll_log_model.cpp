@@ -1,5 +1,6 @@
 #include "log_window/roll_log_model.h"
 
+#include "engine/conversions.h"
 #include "history/roll_log.h"
 #include "history/time_text.h"
 #include "ui_common/percent_text.h"
@@ -56,6 +57,11 @@ void RollLogModel::fetchNewer() {
     endInsertRows();
 }
 
+void RollLogModel::retranslate() {
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_rows.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 int RollLogModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
@@ -80,9 +86,12 @@ QVariant RollLogModel::data(const QModelIndex& index, int role) const {
         case LabelColumn:
             return fromStd(r.label);
         case PoolColumn:
-            return fromStd(engine::poolText(r.request, r.openTest));
+            return ui_common::poolText(r.request, r.openTest);
         case ResultColumn:
-            return fromStd(history::resultSummary(r));
+            // With Open Test, the highest total: "H 12".
+            return r.openTest ? tr("H %1", "the highest total of an Open Test")
+                                    .arg(fromStd(engine::numberText(r.result.highest)))
+                              : fromStd(engine::numberText(r.result.successes));
         case LuckColumn:
             return luckText(r.luck);
         default:

@@ -28,6 +28,8 @@ class RollLogModel final : public QAbstractTableModel {
     // Puts the rolls newer than the newest shown at the top.
     void fetchNewer();
     const history::RollRecord& roll(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    // The language changed: the headers and cells are worded anew.
+    void retranslate();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

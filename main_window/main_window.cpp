@@ -1,8 +1,10 @@
 #include "main_window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,7 +26,10 @@
 #include "main_window/roll_recorder.h"
 #include "odds_window/odds_window.h"
 #include "startup/settings_store.h"
+#include "translations/languages.h"
+#include "translations/translator.h"
 #include "ui_common/accessible_names.h"
+#include "ui_common/faces_text.h"
 #include "ui_common/resources.h"
 #include "ui_common/rewrite_on_change.h"
 #include "ui_common/texts.h"
@@ -67,6 +72,15 @@ engine::DieMode modeOf(bool d8) { return d8 ? engine::DieMode::D8 : engine::DieM
 
 }  // namespace
 
+QString highestFacesText(engine::DieMode mode, std::span<const std::uint8_t> faces) {
+    const auto lines = ui_common::facesLines(mode, faces, kFacesInTooltip);
+    if (!lines || lines->lines.isEmpty()) return {};
+    const QString heading =
+        lines->more > 0 ? MainWindow::tr("Faces of the %1 highest totals:").arg(kFacesInTooltip)
+                        : MainWindow::tr("Faces of the totals:");
+    return heading + QLatin1Char('\n') + lines->lines.join(QLatin1Char('\n'));
+}
+
 MainWindow::MainWindow(ui_common::WindowServices services)
     : m_services(services),
       m_session(std::make_unique<log_window::RollSession>(services.rollLog)),
@@ -82,6 +96,7 @@ MainWindow::MainWindow(ui_common::WindowServices services)
 
     buildControls();
     buildMenu();
+    retranslate();
 
     // The client area below the menu bar is exactly 304 x 367 pixels.
     const QRect client = placeOf("client");
@@ -96,63 +111,55 @@ void MainWindow::buildControls() {
     client->setObjectName("client");
     setCentralWidget(client);
 
-    auto* frame1 = new QGroupBox(tr("&Number of Dice"), client);
-    frame1->setObjectName("Frame1");
-    frame1->setGeometry(placeOf("Frame1"));
-    auto* frame2 = new QGroupBox(tr("&Target Number"), client);
-    frame2->setObjectName("Frame2");
-    frame2->setGeometry(placeOf("Frame2"));
+    m_frame1 = new QGroupBox(client);
+    m_frame1->setObjectName("Frame1");
+    m_frame1->setGeometry(placeOf("Frame1"));
+    m_frame2 = new QGroupBox(client);
+    m_frame2->setObjectName("Frame2");
+    m_frame2->setGeometry(placeOf("Frame2"));
 
-    auto makeEntry = [this](QGroupBox* frame, const char* name, const QString& text,
-                            const QString& accessible) {
+    auto makeEntry = [this](QGroupBox* frame, const char* name, const QString& text) {
         auto* box = new EntryBox(text, frame);
         box->setObjectName(name);
         box->setGeometry(placeOf(name));
         box->setFont(tahoma(12));
         box->setAlignment(Qt::AlignCenter);
-        box->setAccessibleName(accessible);
         ui_common::rewriteOnChange(box, engine::normaliseEntryText);
         // After the rewrite above, which was connected first.
         connect(box, &QLineEdit::textChanged, this, &MainWindow::updateOdds);
         return box;
     };
-    m_txtNumDice = makeEntry(frame1, "txtNumDice", "1", tr("Number of dice"));
-    m_txtTargetNum = makeEntry(frame2, "txtTargetNum", "4", tr("Target number"));
+    m_txtNumDice = makeEntry(m_frame1, "txtNumDice", "1");
+    m_txtTargetNum = makeEntry(m_frame2, "txtTargetNum", "4");
 
     // The shortcut buttons: digits 0 to 9 in two rows and "+10" below.
     // Not tab stops, but a click gives them the focus, as it gives any
     // command button: coming back to the box then selects its whole text,
     // so the next digit typed replaces the value.
     auto makeShortcuts = [this](QGroupBox* frame, const char* arrayName, EntryBox* box,
-                                const QString& what) {
+                                std::array<QPushButton*, 11>& buttons) {
         for (int index = 0; index <= 10; ++index) {
-            const bool plusTen = index == 10;
-            const QString caption = plusTen ? QStringLiteral("+10") : QString::number(index);
+            const QString caption = index == 10 ? QStringLiteral("+10") : QString::number(index);
             auto* button = new QPushButton(caption, frame);
             const QString name = QStringLiteral("%1_%2").arg(arrayName).arg(index);
             button->setObjectName(name);
             button->setProperty("index", index);
             button->setGeometry(placeOf(name.toStdString()));
             button->setFocusPolicy(Qt::ClickFocus);
-            ui_common::nameAfterCaption(button, caption,
-                                        plusTen ? tr("Add 10 to the %1").arg(what)
-                                                : tr("Set the %1 to %2").arg(what).arg(index));
             connect(button, &QPushButton::clicked, this,
                     [this, box, index] { onShortcutClicked(box, index); });
+            buttons[static_cast<std::size_t>(index)] = button;
         }
     };
-    makeShortcuts(frame1, "cmdNumDie", m_txtNumDice, tr("number of dice"));
-    makeShortcuts(frame2, "cmdTarNum", m_txtTargetNum, tr("target number"));
+    makeShortcuts(m_frame1, "cmdNumDie", m_txtNumDice, m_cmdNumDie);
+    makeShortcuts(m_frame2, "cmdTarNum", m_txtTargetNum, m_cmdTarNum);
 
-    const char* modeCaptions[2] = {"D6", "D8"};
     for (int index = 0; index < 2; ++index) {
-        auto* option = new QRadioButton(modeCaptions[index], frame1);
+        auto* option = new QRadioButton(m_frame1);
         const QString name = QStringLiteral("optD6mode_%1").arg(index);
         option->setObjectName(name);
         option->setProperty("index", index);
         option->setGeometry(placeOf(name.toStdString()));
-        ui_common::nameAfterCaption(option, option->text(),
-                                    index == 0 ? tr("Six-sided dice") : tr("Eight-sided dice"));
         option->setFocusPolicy(Qt::ClickFocus);
         m_optD6mode[index] = option;
         connect(option, &QRadioButton::toggled, this, [this, index](bool on) {
@@ -161,7 +168,7 @@ void MainWindow::buildControls() {
             if (on) onDieModeSelected(index);
         });
     }
-    m_chkOpenTest = new QCheckBox(tr("Open Test"), frame2);
+    m_chkOpenTest = new QCheckBox(m_frame2);
     m_chkOpenTest->setObjectName("chkOpenTest");
     m_chkOpenTest->setGeometry(placeOf("chkOpenTest"));
     connect(m_chkOpenTest, &QCheckBox::toggled, this, &MainWindow::onOpenTestToggled);
@@ -177,65 +184,58 @@ void MainWindow::buildControls() {
     m_txtResult->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtResult->setAccessibleName(tr("Result"));
 
-    auto* cmdRoll = new QPushButton(tr("&Roll"), client);
-    cmdRoll->setObjectName("cmdRoll");
-    cmdRoll->setGeometry(placeOf("cmdRoll"));
-    cmdRoll->setFont(tahoma(9.75, true));
-    cmdRoll->setAutoDefault(false);
-    cmdRoll->setAccessibleName(tr("Roll"));
-    connect(cmdRoll, &QPushButton::clicked, this, &MainWindow::onRollClicked);
+    m_cmdRoll = new QPushButton(client);
+    m_cmdRoll->setObjectName("cmdRoll");
+    m_cmdRoll->setGeometry(placeOf("cmdRoll"));
+    m_cmdRoll->setFont(tahoma(9.75, true));
+    m_cmdRoll->setAutoDefault(false);
+    connect(m_cmdRoll, &QPushButton::clicked, this, &MainWindow::onRollClicked);
 
-    auto makeLabel = [client](const char* name, const QString& caption, QFont font) {
-        auto* label = new QLabel(caption, client);
+    auto makeLabel = [client](const char* name, QFont font) {
+        auto* label = new QLabel(client);
         label->setObjectName(name);
         label->setGeometry(placeOf(name));
         label->setFont(font);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         return label;
     };
-    QLabel* label2 = makeLabel("Label2", tr("Highest Roll"), tahoma(9));
-    QLabel* label1 = makeLabel("Label1", tr("Successes"), tahoma(9));
+    m_label2 = makeLabel("Label2", tahoma(9));
+    m_label1 = makeLabel("Label1", tahoma(9));
 
-    auto makeDisplay = [client](const char* name, QColor colour, const QString& accessible) {
+    auto makeDisplay = [client](const char* name, QColor colour) {
         auto* box = new QLineEdit("0", client);
         box->setObjectName(name);
         box->setGeometry(placeOf(name));
         box->setFont(tahoma(12, true));
         box->setAlignment(Qt::AlignCenter);
         setColours(box, colour, Qt::black);
-        box->setAccessibleName(accessible);
         return box;
     };
-    m_txtHighest = makeDisplay("txtHighest", QColor(192, 192, 0), tr("Highest roll"));
-    m_txtSuccess = makeDisplay("txtSuccess", QColor(0, 255, 0), tr("Successes"));
-    label2->setBuddy(m_txtHighest);
-    label1->setBuddy(m_txtSuccess);
+    m_txtHighest = makeDisplay("txtHighest", QColor(192, 192, 0));
+    m_txtSuccess = makeDisplay("txtSuccess", QColor(0, 255, 0));
+    m_label2->setBuddy(m_txtHighest);
+    m_label1->setBuddy(m_txtSuccess);
 
-    auto* cmdCopy = new QPushButton(client);
-    cmdCopy->setObjectName("cmdCopy");
-    cmdCopy->setGeometry(placeOf("cmdCopy"));
-    cmdCopy->setIcon(QIcon(ui_common::copyGlyphPixmap()));
-    cmdCopy->setIconSize(QSize(16, 15));
-    cmdCopy->setAutoDefault(false);
+    m_cmdCopy = new QPushButton(client);
+    m_cmdCopy->setObjectName("cmdCopy");
+    m_cmdCopy->setGeometry(placeOf("cmdCopy"));
+    m_cmdCopy->setIcon(QIcon(ui_common::copyGlyphPixmap()));
+    m_cmdCopy->setIconSize(QSize(16, 15));
+    m_cmdCopy->setAutoDefault(false);
     {
-        QPalette p = cmdCopy->palette();
+        QPalette p = m_cmdCopy->palette();
         p.setColor(QPalette::Button, Qt::white);
-        cmdCopy->setPalette(p);
+        m_cmdCopy->setPalette(p);
     }
-    cmdCopy->setToolTip(tr("Copy to clipboard"));
-    cmdCopy->setAccessibleName(tr("Copy to clipboard"));
-    connect(cmdCopy, &QPushButton::clicked, this, &MainWindow::onCopyClicked);
+    connect(m_cmdCopy, &QPushButton::clicked, this, &MainWindow::onCopyClicked);
 
-    m_chkSynopsis = new QCheckBox(tr("Synopsis"), client);
+    m_chkSynopsis = new QCheckBox(client);
     m_chkSynopsis->setObjectName("chkSynopsis");
     m_chkSynopsis->setGeometry(placeOf("chkSynopsis"));
     m_chkSynopsis->setChecked(true);
-    m_chkSynopsis->setToolTip(tr("include a summary of results"));
 
-    m_lblRuleOfOne = makeLabel("lblRuleOfOne", ui_common::lowestFacesWarning(engine::DieMode::D6),
-                               tahoma(9.75, true));
+    m_lblRuleOfOne = makeLabel("lblRuleOfOne", tahoma(9.75, true));
     {
         QPalette p = m_lblRuleOfOne->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -247,8 +247,8 @@ void MainWindow::buildControls() {
     // The check box sits under the label's left end; keep it clickable.
     m_lblRuleOfOne->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    QWidget* tabStops[] = {m_txtNumDice,   m_txtTargetNum, cmdRoll,      m_txtResult,
-                           m_txtSuccess,   m_txtHighest,   cmdCopy,      m_chkSynopsis,
+    QWidget* tabStops[] = {m_txtNumDice,   m_txtTargetNum, m_cmdRoll,    m_txtResult,
+                           m_txtSuccess,   m_txtHighest,   m_cmdCopy,    m_chkSynopsis,
                            m_optD6mode[1], m_optD6mode[0], m_chkOpenTest};
     for (std::size_t i = 0; i + 1 < std::size(tabStops); ++i) {
         setTabOrder(tabStops[i], tabStops[i + 1]);
@@ -256,28 +256,113 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::buildMenu() {
-    QMenu* menu = menuBar()->addMenu(tr("Shortcuts"));
-    menu->setObjectName("Shortcuts");
-    auto add = [menu](const char* name, const QString& caption, QKeySequence key) {
-        QAction* action = menu->addAction(caption);
+    m_shortcuts = menuBar()->addMenu(QString());
+    m_shortcuts->setObjectName("Shortcuts");
+    auto add = [this](const char* name, QKeySequence key) {
+        QAction* action = m_shortcuts->addAction(QString());
         action->setObjectName(name);
         action->setShortcut(key);
         return action;
     };
-    connect(add("NumDice", tr("&Number of Dice"), QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, this, [this] { focusEntry(m_txtNumDice); });
-    connect(add("TargNum", tr("&Target Number"), QKeySequence(Qt::CTRL | Qt::Key_T)),
-            &QAction::triggered, this, [this] { focusEntry(m_txtTargetNum); });
-    connect(add("Roll", tr("&Roll"), QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered, this,
-            &MainWindow::onRollClicked);
-    connect(add("Odds", tr("Odds"), QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
-            &MainWindow::onOddsTriggered);
-    connect(add("RollLog", tr("Roll Log"), QKeySequence(Qt::CTRL | Qt::Key_L)), &QAction::triggered,
-            this, &MainWindow::onRollLogTriggered);
-    connect(add("About", tr("About and Options"), QKeySequence()), &QAction::triggered, this,
-            &MainWindow::onAboutTriggered);
+    m_numDice = add("NumDice", QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_targNum = add("TargNum", QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_roll = add("Roll", QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_oddsItem = add("Odds", QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_rollLogItem = add("RollLog", QKeySequence(Qt::CTRL | Qt::Key_L));
+    // Language, before About and Options, which stays the last item.
+    buildLanguageMenu(m_shortcuts);
+    m_about = add("About", QKeySequence());
+    connect(m_numDice, &QAction::triggered, this, [this] { focusEntry(m_txtNumDice); });
+    connect(m_targNum, &QAction::triggered, this, [this] { focusEntry(m_txtTargetNum); });
+    connect(m_roll, &QAction::triggered, this, &MainWindow::onRollClicked);
+    connect(m_oddsItem, &QAction::triggered, this, &MainWindow::onOddsTriggered);
+    connect(m_rollLogItem, &QAction::triggered, this, &MainWindow::onRollLogTriggered);
+    connect(m_about, &QAction::triggered, this, &MainWindow::onAboutTriggered);
     m_poolsMenu = new PoolsMenu(this, m_services, [this] { return currentPool(); });
     connect(m_poolsMenu, &PoolsMenu::poolChosen, this, &MainWindow::rollPool);
+}
+
+void MainWindow::buildLanguageMenu(QMenu* menu) {
+    m_language = menu->addMenu(QString());
+    m_language->setObjectName("Language");
+    // One choice at a time: the system's language, or one by its own name.
+    m_languages = new QActionGroup(m_language);
+    auto add = [this](const QString& code, const QString& name) {
+        QAction* item = m_language->addAction(name);
+        item->setObjectName(
+            QStringLiteral("Language_%1").arg(code.isEmpty() ? QStringLiteral("system") : code));
+        item->setData(code);
+        item->setCheckable(true);
+        item->setChecked(code == m_services.translator.chosen());
+        m_languages->addAction(item);
+        return item;
+    };
+    m_systemLanguage = add(QString(), QString());
+    m_language->addSeparator();
+    for (const translations::Language& language : translations::kLanguages) {
+        add(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
+    }
+    connect(m_languages, &QActionGroup::triggered, this,
+            [this](QAction* item) { chooseLanguage(item->data().toString()); });
+}
+
+void MainWindow::chooseLanguage(const QString& code) {
+    m_services.translator.choose(code);
+    // Remembered for the next start; a log that cannot be written keeps
+    // the choice for this run only, and says why in the log window.
+    m_services.rollLog.setLanguage(m_services.translator.chosen().toStdString());
+}
+
+void MainWindow::retranslate() {
+    m_frame1->setTitle(tr("&Number of Dice"));
+    m_frame2->setTitle(tr("&Target Number"));
+    m_txtNumDice->setAccessibleName(tr("Number of dice"));
+    m_txtTargetNum->setAccessibleName(tr("Target number"));
+    for (int index = 0; index <= 10; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        ui_common::nameAfterCaption(m_cmdNumDie[at], m_cmdNumDie[at]->text(),
+                                    index == 10 ? tr("Add 10 to the number of dice")
+                                                : tr("Set the number of dice to %1").arg(index));
+        ui_common::nameAfterCaption(m_cmdTarNum[at], m_cmdTarNum[at]->text(),
+                                    index == 10 ? tr("Add 10 to the target number")
+                                                : tr("Set the target number to %1").arg(index));
+    }
+    const engine::DieMode modes[2] = {engine::DieMode::D6, engine::DieMode::D8};
+    for (int index = 0; index < 2; ++index) {
+        m_optD6mode[index]->setText(ui_common::dieName(modes[index]));
+        ui_common::nameAfterCaption(m_optD6mode[index], m_optD6mode[index]->text(),
+                                    index == 0 ? tr("Six-sided dice") : tr("Eight-sided dice"));
+    }
+    m_chkOpenTest->setText(tr("Open Test"));
+    m_txtResult->setAccessibleName(tr("Result"));
+    if (!m_faces.empty()) m_txtResult->setToolTip(highestFacesText(m_facesMode, m_faces));
+    m_cmdRoll->setText(tr("&Roll"));
+    ui_common::nameAfterCaption(m_cmdRoll, m_cmdRoll->text(), QString());
+    m_label2->setText(tr("Highest Roll"));
+    m_label1->setText(tr("Successes"));
+    m_txtHighest->setAccessibleName(tr("Highest roll"));
+    m_txtSuccess->setAccessibleName(tr("Successes"));
+    m_cmdCopy->setToolTip(tr("Copy to clipboard"));
+    m_cmdCopy->setAccessibleName(tr("Copy to clipboard"));
+    m_chkSynopsis->setText(tr("Synopsis"));
+    m_chkSynopsis->setToolTip(tr("include a summary of results"));
+    m_lblRuleOfOne->setText(ui_common::lowestFacesWarning(modeOf(m_d8Mode)));
+
+    m_shortcuts->setTitle(tr("Shortcuts"));
+    m_numDice->setText(tr("&Number of Dice"));
+    m_targNum->setText(tr("&Target Number"));
+    m_roll->setText(tr("&Roll"));
+    m_oddsItem->setText(tr("Odds"));
+    m_rollLogItem->setText(tr("Roll Log"));
+    m_about->setText(tr("About and Options"));
+    m_language->setTitle(tr("&Language"));
+    m_systemLanguage->setText(tr("System language"));
+    m_poolsMenu->retranslate();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::centreOnScreen() {
@@ -304,10 +389,12 @@ void MainWindow::roll(const std::string& label) {
     const engine::RollRequest request = engine::requestFromEntries(
         dice, target, modeOf(m_d8Mode), settings.allowSuccess, settings.overNum);
 
-    engine::RollOutcome outcome = engine::evaluateRoll(request, m_services.dice);
+    // The faces go to the log and the result box's tooltip.
+    engine::RollOutcome outcome =
+        engine::evaluateRoll(request, m_services.dice, engine::KeepFaces::Yes);
     if (!outcome.ok()) {
         m_services.messages.warn(this, ui_common::appTitle(),
-                                 fromStd(engine::rollErrorMessage(outcome.error)));
+                                 ui_common::rollErrorText(outcome.error));
         return;
     }
     const engine::RollResult& result = outcome.result;
@@ -317,6 +404,7 @@ void MainWindow::roll(const std::string& label) {
 
     m_resultText = text;
     m_txtResult->setPlainText(text);
+    m_txtResult->setToolTip(highestFacesText(request.mode, result.faces));
     writeText(m_txtSuccess,
               openTest ? QStringLiteral("0") : fromStd(engine::numberText(result.successes)));
     writeText(m_txtHighest, fromStd(engine::numberText(result.highest)));
@@ -324,6 +412,8 @@ void MainWindow::roll(const std::string& label) {
 
     m_services.beeper.beep();
     logRoll(request, result, openTest, label);
+    m_facesMode = request.mode;
+    m_faces = std::move(outcome.result.faces);
 }
 
 void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollResult& result,
@@ -333,7 +423,8 @@ void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollR
                              .request = request,
                              .openTest = openTest,
                              .synopsis = m_chkSynopsis->isChecked(),
-                             .result = result})) {
+                             .result = result,
+                             .facesKept = true})) {
         return;
     }
     // A damaged log set aside is said once; a paused one, in the log window.
@@ -448,8 +539,8 @@ void MainWindow::focusEntry(QLineEdit* box) {
 }
 
 void MainWindow::onAboutTriggered() {
-    if (!m_about) m_about = std::make_unique<about_dialog::AboutDialog>(m_services);
-    m_about->exec();
+    if (!m_aboutDialog) m_aboutDialog = std::make_unique<about_dialog::AboutDialog>(m_services);
+    m_aboutDialog->exec();
 }
 
 }  // namespace main_window

@@ -11,20 +11,31 @@
 // with its luck (roll_recorder.h; unless the log is turned off); a log that
 // cannot be written never costs the roll. The entry boxes keep their own
 // text in normal form after every change. The odds window, the roll log and
-// Manage Pools open beside the window (ui_common/window_place.h). Widgets
+// Manage Pools open beside the window (ui_common/window_place.h). The
+// Shortcuts menu's Language chooses the language of every window, which
+// the roll log remembers; the windows set their texts again when it
+// changes (each window's retranslate). Widgets
 // carry the names tests look for: array members are "cmdNumDie_3",
 // "optD6mode_1" and so on, with the index also in the property "index".
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/roll.h"
 #include "ui_common/window_services.h"
 
+class QAction;
+class QActionGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
+class QMenu;
+class QPushButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -74,10 +85,15 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildControls();
     void buildMenu();
+    void buildLanguageMenu(QMenu* menu);
+    // Sets every text of the window in the language spoken now.
+    void retranslate();
+    void chooseLanguage(const QString& code);
     // The pool the window would roll now, without a name.
     history::Pool currentPool() const;
     // Sets the boxes, mode and Open Test as the player would.
@@ -102,22 +118,50 @@ class MainWindow : public QMainWindow {
     ui_common::WindowServices m_services;
     bool m_d8Mode = false;
 
+    QGroupBox* m_frame1 = nullptr;
+    QGroupBox* m_frame2 = nullptr;
     EntryBox* m_txtNumDice = nullptr;
     EntryBox* m_txtTargetNum = nullptr;
+    std::array<QPushButton*, 11> m_cmdNumDie = {};
+    std::array<QPushButton*, 11> m_cmdTarNum = {};
     QRadioButton* m_optD6mode[2] = {};
     QCheckBox* m_chkOpenTest = nullptr;
     QPlainTextEdit* m_txtResult = nullptr;
+    QPushButton* m_cmdRoll = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_label1 = nullptr;
     QLineEdit* m_txtHighest = nullptr;
     QLineEdit* m_txtSuccess = nullptr;
+    QPushButton* m_cmdCopy = nullptr;
     QCheckBox* m_chkSynopsis = nullptr;
     QLabel* m_lblRuleOfOne = nullptr;
+    // The Shortcuts menu and its items, by objectName.
+    QMenu* m_shortcuts = nullptr;
+    QAction* m_numDice = nullptr;
+    QAction* m_targNum = nullptr;
+    QAction* m_roll = nullptr;
+    QAction* m_oddsItem = nullptr;
+    QAction* m_rollLogItem = nullptr;
+    QAction* m_about = nullptr;
+    QMenu* m_language = nullptr;
+    QAction* m_systemLanguage = nullptr;
+    QActionGroup* m_languages = nullptr;
     QString m_resultText;
-    std::unique_ptr<about_dialog::AboutDialog> m_about;
+    // The last roll's faces, for its tooltip, which a change of language
+    // writes again.
+    engine::DieMode m_facesMode = engine::DieMode::D6;
+    std::vector<std::uint8_t> m_faces;
+    std::unique_ptr<about_dialog::AboutDialog> m_aboutDialog;
     odds_window::OddsWindow* m_odds = nullptr;   // a child: goes with the window
     log_window::LogWindow* m_rollLog = nullptr;  // likewise
     std::unique_ptr<log_window::RollSession> m_session;
     std::unique_ptr<RollRecorder> m_recorder;
     PoolsMenu* m_poolsMenu = nullptr;  // a child: goes with the window
 };
+
+// The result box's tooltip: the faces of the last roll's highest totals,
+// at most kFacesInTooltip of them, so that the window itself stays as it is.
+inline constexpr int kFacesInTooltip = 20;
+QString highestFacesText(engine::DieMode mode, std::span<const std::uint8_t> faces);
 
 }  // namespace main_window

@@ -29,15 +29,15 @@ PoolsMenu::PoolsMenu(QMainWindow* window, ui_common::WindowServices services,
       m_services(services),
       m_currentPool(std::move(currentPool)),
       m_store(std::make_unique<history::PoolStore>(services.rollLog.database())) {
-    m_menu = window->menuBar()->addMenu(tr("&Pools"));
+    m_menu = window->menuBar()->addMenu(QString());
     m_menu->setObjectName("Pools");
-    QAction* save = m_menu->addAction(tr("&Save Pool..."));
-    save->setObjectName("SavePool");
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(save, &QAction::triggered, this, &PoolsMenu::onSave);
-    QAction* manage = m_menu->addAction(tr("&Manage Pools..."));
-    manage->setObjectName("ManagePools");
-    connect(manage, &QAction::triggered, this, &PoolsMenu::onManage);
+    m_save = m_menu->addAction(QString());
+    m_save->setObjectName("SavePool");
+    m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_save, &QAction::triggered, this, &PoolsMenu::onSave);
+    m_manage = m_menu->addAction(QString());
+    m_manage->setObjectName("ManagePools");
+    connect(m_manage, &QAction::triggered, this, &PoolsMenu::onManage);
     m_menu->addSeparator();
     connect(m_menu, &QMenu::aboutToShow, this, &PoolsMenu::refresh);
 
@@ -53,6 +53,12 @@ PoolsMenu::PoolsMenu(QMainWindow* window, ui_common::WindowServices services,
 }
 
 PoolsMenu::~PoolsMenu() = default;
+
+void PoolsMenu::retranslate() {
+    m_menu->setTitle(tr("&Pools"));
+    m_save->setText(tr("&Save Pool..."));
+    m_manage->setText(tr("&Manage Pools..."));
+}
 
 void PoolsMenu::refresh() {
     // What follows the separator is the pools of last time. A keyed item
@@ -101,8 +107,8 @@ void PoolsMenu::chooseAt(int index) {
 void PoolsMenu::onSave() {
     // The pool as it would be rolled: the boxes' values, the mode, Open Test.
     const history::Pool current = m_currentPool();
-    QString proposal = fromStd(engine::poolText(
-        history::poolRequest(current, false, engine::kDefaultOverNum), current.openTest));
+    QString proposal = ui_common::poolText(
+        history::poolRequest(current, false, engine::kDefaultOverNum), current.openTest);
     for (;;) {
         const std::optional<QString> name = m_services.messages.askText(
             m_window, tr("Save Pool"), tr("Name of the pool:"), proposal);

@@ -38,6 +38,9 @@ class PoolsMenu final : public QObject {
               std::function<history::Pool()> currentPool);
     ~PoolsMenu() override;
 
+    // Sets the menu's own texts in the language spoken now.
+    void retranslate();
+
   signals:
     // The player chose `pool`, from the menu or by its key.
     void poolChosen(const history::Pool& pool);
@@ -53,6 +56,8 @@ class PoolsMenu final : public QObject {
     std::function<history::Pool()> m_currentPool;
     std::unique_ptr<history::PoolStore> m_store;
     QMenu* m_menu = nullptr;
+    QAction* m_save = nullptr;
+    QAction* m_manage = nullptr;
     // Pool_1 to Pool_9: the window's own always, so that their keys work;
     // in the menu while there is a pool for them.
     std::array<QAction*, kPoolKeys> m_keyed = {};

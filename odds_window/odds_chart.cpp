@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui_common/number_locale.h"
+
 namespace odds_window {
 
 namespace {
@@ -19,15 +21,12 @@ const QColor kBarColour(0x20, 0x9f, 0xdf);
 const QColor kLineColour(0x99, 0xca, 0x53);
 const QColor kGridColour(0xd8, 0xd8, 0xd8);
 
-// A tick's label: "2.5", "40", "0.02".
-QString tickText(double percent) { return QString::number(percent, 'g', 4); }
+// A tick's label: "2.5", "40", "0.02" (German "2,5").
+QString tickText(double percent) { return ui_common::numberLocale().toString(percent, 'g', 4); }
 
 }  // namespace
 
-QString chartTitle(const OddsView& view) {
-    return view.measure.isEmpty() ? QString()
-                                  : OddsChart::tr("Chances of the %1").arg(view.measure.toLower());
-}
+QString chartTitle(const OddsView& view) { return view.title; }
 
 int axisLabelStep(int counts) { return std::max(1, (counts + kAxisLabels - 1) / kAxisLabels); }
 
@@ -176,7 +175,7 @@ void OddsChart::paintEvent(QPaintEvent* /*event*/) {
 
     // The legend: a swatch and a name for each series, centred; a pinned
     // pool is one entry, by its name, its outlined bar standing for both.
-    QStringList names = {tr("Exactly"), tr("At least")};
+    QStringList names = {exactlyName(), atLeastName()};
     if (pinned) names << pinned->pool;
     const QColor colours[] = {kBarColour, kLineColour, kBarColour};
     const int swatch = line * 2 / 3;

@@ -42,7 +42,7 @@ QVariant OddsModel::headerData(int section, Qt::Orientation orientation, int rol
     // A pinned pool's columns are narrow: its name goes on a line of its
     // own, and in full to a tooltip and a screen reader.
     if (section >= 3 && m_pinned && role == Qt::DisplayRole) {
-        return (section == 3 ? tr("Exactly") : tr("At least")) +
+        return (section == 3 ? exactlyName() : atLeastName()) +
                QStringLiteral("\n(%1)").arg(m_pinned->pool);
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole)
@@ -51,13 +51,13 @@ QVariant OddsModel::headerData(int section, Qt::Orientation orientation, int rol
         case 0:
             return m_view.measure;
         case 1:
-            return tr("Exactly");
+            return exactlyName();
         case 2:
-            return tr("At least");
+            return atLeastName();
         case 3:
-            return m_pinned ? pinnedHeader(*m_pinned, tr("Exactly")) : QVariant();
+            return m_pinned ? pinnedHeader(*m_pinned, exactlyName()) : QVariant();
         case 4:
-            return m_pinned ? pinnedHeader(*m_pinned, tr("At least")) : QVariant();
+            return m_pinned ? pinnedHeader(*m_pinned, atLeastName()) : QVariant();
         default:
             return {};
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/odds.h"
+#include "ui_common/number_locale.h"
 #include "ui_common/percent_text.h"
 #include "ui_common/texts.h"
 
@@ -47,11 +48,18 @@ void sayTheChanceOfNothing(OddsView& view, const engine::Distribution& d, const 
     view.summary << what.arg(ui_common::percentText(d.exactly[0]));
 }
 
-QString number(double value) { return QString::number(value, 'f', 2); }
+QString number(double value) { return ui_common::numberLocale().toString(value, 'f', 2); }
 
-QString tr(const char* text) { return QCoreApplication::translate("odds_window", text); }
+// The odds window's words that are not a widget's own.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(odds_window)
+};
 
 }  // namespace
+
+QString exactlyName() { return Words::tr("Exactly"); }
+
+QString atLeastName() { return Words::tr("At least"); }
 
 QString exactlyText(const OddsRow& row) {
     return ui_common::percentText(row.exactly, {.certain = row.certainExactly});
@@ -70,41 +78,44 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
     OddsView view;
     const engine::OddsOutcome outcome = engine::computeOdds(request);
     if (!outcome.ok()) {
-        view.refusal = QString::fromStdString(engine::rollErrorMessage(outcome.error));
+        view.refusal = ui_common::rollErrorText(outcome.error);
         return view;
     }
     const engine::Odds& odds = outcome.odds;
     const QString lowest = ui_common::lowestFacesWarning(inputs.mode);
-    view.pool = QString::fromStdString(engine::poolText(request, inputs.openTest));
+    view.pool = ui_common::poolText(request, inputs.openTest);
     if (inputs.openTest) {
         const auto highest = engine::computeHighestTotalOdds(request);
-        view.measure = tr("Highest total");
+        view.measure = Words::tr("Highest total");
+        view.title = Words::tr("Chances of the highest total");
         view.rows = shownRows(highest->highest, request, true);
-        view.summary << tr("Expected highest total: %1").arg(number(highest->mean));
-        sayTheChanceOfNothing(view, highest->highest, tr("Chance of a highest total of 0: %1"));
+        view.summary << Words::tr("Expected highest total: %1").arg(number(highest->mean));
+        sayTheChanceOfNothing(view, highest->highest,
+                              Words::tr("Chance of a highest total of 0: %1"));
     } else {
         const engine::Distribution& d = odds.successes;
-        view.measure = tr("Successes");
+        view.measure = Words::tr("Successes");
+        view.title = Words::tr("Chances of the successes");
         view.rows = shownRows(d, request, false);
         const double atLeastOne = d.atLeast.size() > 1 ? d.atLeast[1] : d.atLeast[0] - d.exactly[0];
-        view.summary << tr("At least one success: %1")
+        view.summary << Words::tr("At least one success: %1")
                             .arg(ui_common::percentText(
                                 atLeastOne,
                                 {.certain = engine::certainAtLeast(request, false, 1)}));
-        view.summary
-            << tr("Expected successes: %1").arg(odds.mean ? number(*odds.mean) : tr("none"));
-        sayTheChanceOfNothing(view, d, tr("Chance of no success: %1"));
+        view.summary << Words::tr("Expected successes: %1")
+                            .arg(odds.mean ? number(*odds.mean) : Words::tr("none"));
+        sayTheChanceOfNothing(view, d, Words::tr("Chance of no success: %1"));
     }
-    view.summary << tr("Chance of %1: %2")
+    view.summary << Words::tr("Chance of %1: %2")
                         .arg(lowest, ui_common::percentText(odds.allLowest,
                                                             {.certain = request.diceCount == 0}));
     if (odds.fail > 0) {
-        view.summary << tr("Cannot be counted: %1. %2")
+        view.summary << Words::tr("Cannot be counted: %1. %2")
                             // No points per bonus success fail every roll by rule.
                             .arg(ui_common::percentText(
                                      odds.fail, {.certain = odds.failReason ==
                                                             engine::RollError::OverNumZero}),
-                                 QString::fromStdString(engine::rollErrorMessage(odds.failReason)));
+                                 ui_common::rollErrorText(odds.failReason));
     }
     return view;
 }
@@ -131,11 +142,12 @@ QString pinnedHeader(const OddsView& pinned, const QString& column) {
 }
 
 QString tableText(const OddsView& view, const OddsView* pinned) {
-    QString text =
-        view.measure + QLatin1Char('\t') + tr("Exactly") + QLatin1Char('\t') + tr("At least");
+    const QString exactly = exactlyName();
+    const QString atLeast = atLeastName();
+    QString text = view.measure + QLatin1Char('\t') + exactly + QLatin1Char('\t') + atLeast;
     if (pinned) {
-        text += QLatin1Char('\t') + pinnedHeader(*pinned, tr("Exactly")) + QLatin1Char('\t') +
-                pinnedHeader(*pinned, tr("At least"));
+        text += QLatin1Char('\t') + pinnedHeader(*pinned, exactly) + QLatin1Char('\t') +
+                pinnedHeader(*pinned, atLeast);
     }
     text += QStringLiteral("\r\n");
     // A count one pool does not show has no chance worth showing there.

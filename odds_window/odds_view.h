@@ -1,7 +1,8 @@
 // What the odds window shows for one state of the main window: the rows of
 // its table and chart, the summary lines, or the sentence that refuses the
 // input. Computed from the entry texts exactly as Roll reads them, the die
-// mode, Open Test and the current settings, with the engine's exact odds.
+// mode, Open Test and the current settings, with the engine's exact odds;
+// its words and numbers in the language spoken when it is computed.
 #pragma once
 
 #include <QString>
@@ -37,6 +38,9 @@ struct OddsView {
     QString refusal;
     // "Successes", or "Highest total" with Open Test.
     QString measure;
+    // The chart's title: "Chances of the successes", "Chances of the highest
+    // total".
+    QString title;
     // The pool in a few words, "7 D6 vs 5", as a pinned pool is named.
     QString pool;
     // Every k from the first to the last whose chance is at least
@@ -58,6 +62,11 @@ OddsView computeOddsView(const OddsInputs& inputs, const startup::Settings& sett
 // "100.00%" only where certain.
 QString exactlyText(const OddsRow& row);
 QString atLeastText(const OddsRow& row);
+
+// The names of the chances' columns (and of the chart's series): "Exactly",
+// "At least".
+QString exactlyName();
+QString atLeastName();
 
 // The counts shown for `view` and, when given, a pinned pool's view, in order.
 std::vector<int> shownCounts(const OddsView& view, const OddsView* pinned);

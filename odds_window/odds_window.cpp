@@ -28,7 +28,6 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setWindowTitle(tr("Odds - %1").arg(ui_common::appTitle()));
     setWindowIcon(ui_common::dieIcon());
     resize(440, 600);
 
@@ -36,13 +35,10 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_lblSummary->setObjectName("lblSummary");
     m_lblSummary->setWordWrap(true);
     m_lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Its lines are what a screen reader reads, and is told of anew.
-    m_lblSummary->setAccessibleDescription(tr("Summary of the odds"));
 
     m_chart = new OddsChart;
     m_chart->setObjectName("chartOdds");
     m_chart->setMinimumHeight(240);
-    m_chart->setAccessibleName(tr("Chart of the odds"));
 
     m_model = new OddsModel(this);
     m_table = new QTableView;
@@ -53,7 +49,6 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
-    m_table->setAccessibleName(tr("Table of the odds"));
 
     auto* chartAndTable = new QWidget;
     auto* chartLayout = new QVBoxLayout(chartAndTable);
@@ -65,17 +60,15 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     m_lblRefused->setObjectName("lblRefused");
     m_lblRefused->setWordWrap(true);
     m_lblRefused->setAlignment(Qt::AlignCenter);
-    m_lblRefused->setAccessibleDescription(tr("Why there are no odds"));
 
     m_pages = new QStackedWidget;
     m_pages->setObjectName("stkOdds");
     m_pages->addWidget(chartAndTable);
     m_pages->addWidget(m_lblRefused);
 
-    m_cmdPin = ui_common::makeButton(tr("P&in"), "cmdPin", tr("Pin this pool for comparing"));
-    m_cmdCopyTable = ui_common::makeButton(tr("&Copy Table"), "cmdCopyTable", tr("Copy the table"));
-    m_cmdSaveChart = ui_common::makeButton(tr("&Save Chart..."), "cmdSaveChart",
-                                           tr("Save the chart as a picture"));
+    m_cmdPin = ui_common::makeButton("cmdPin");
+    m_cmdCopyTable = ui_common::makeButton("cmdCopyTable");
+    m_cmdSaveChart = ui_common::makeButton("cmdSaveChart");
     auto* chancesButtons = new QHBoxLayout;
     chancesButtons->addWidget(m_cmdPin);
     chancesButtons->addWidget(m_cmdCopyTable);
@@ -93,17 +86,16 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("tabOdds");
-    m_tabs->setAccessibleName(tr("Chances or plan"));
     // No frame round the pages: the window is the frame, and a frame's
     // gradient would be repainted with every update of the chances.
     m_tabs->setDocumentMode(true);
-    m_tabs->addTab(chances, tr("C&hances"));
-    m_tabs->addTab(m_plan, tr("P&lan"));
+    m_tabs->addTab(chances, QString());
+    m_tabs->addTab(m_plan, QString());
 
-    auto* cmdClose = ui_common::makeButton(tr("Close"), "cmdClose", tr("Close the odds window"));
+    m_cmdClose = ui_common::makeButton("cmdClose");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(m_cmdClose);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
@@ -112,7 +104,7 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     connect(m_cmdPin, &QPushButton::clicked, this, &OddsWindow::onPinClicked);
     connect(m_cmdCopyTable, &QPushButton::clicked, this, &OddsWindow::onCopyTableClicked);
     connect(m_cmdSaveChart, &QPushButton::clicked, this, &OddsWindow::onSaveChartClicked);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::close);
     // The plan costs more than the chances: it is worked out only while its
     // tab is the one shown.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
@@ -126,10 +118,33 @@ OddsWindow::OddsWindow(ui_common::WindowServices services, QWidget* parent)
     // A save in the About and Options dialog changes the odds at once.
     m_subscription =
         m_services.settings.subscribe([this](const startup::Settings&) { recompute(); });
-    recompute();
+    retranslate();
 }
 
 OddsWindow::~OddsWindow() = default;
+
+void OddsWindow::retranslate() {
+    setWindowTitle(tr("Odds - %1").arg(ui_common::appTitle()));
+    // Its lines are what a screen reader reads, and is told of anew.
+    m_lblSummary->setAccessibleDescription(tr("Summary of the odds"));
+    m_chart->setAccessibleName(tr("Chart of the odds"));
+    m_table->setAccessibleName(tr("Table of the odds"));
+    m_lblRefused->setAccessibleDescription(tr("Why there are no odds"));
+    ui_common::setCaption(m_cmdCopyTable, tr("&Copy Table"), tr("Copy the table"));
+    ui_common::setCaption(m_cmdSaveChart, tr("&Save Chart..."), tr("Save the chart as a picture"));
+    m_tabs->setAccessibleName(tr("Chances or plan"));
+    m_tabs->setTabText(0, tr("C&hances"));
+    m_tabs->setTabText(1, tr("P&lan"));
+    ui_common::setCaption(m_cmdClose, tr("Close"), tr("Close the odds window"));
+    if (m_pinned) m_pinned = computeOddsView(m_pinnedInputs, m_pinnedSettings);
+    // The Pin button's words go with the chances.
+    recompute();
+}
+
+void OddsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
+}
 
 void OddsWindow::setInputs(const OddsInputs& inputs) {
     if (inputs == m_inputs) return;
@@ -183,10 +198,9 @@ void OddsWindow::showChances() {
     m_lblSummary->setText(m_view.summary.join(QLatin1Char('\n')));
     m_cmdCopyTable->setEnabled(!refused);
     m_cmdSaveChart->setEnabled(!refused);
-    m_cmdPin->setText(m_pinned ? tr("Unp&in") : tr("P&in"));
-    ui_common::nameAfterCaption(m_cmdPin, m_cmdPin->text(),
-                                m_pinned ? tr("Unpin the pinned pool, %1").arg(m_pinned->pool)
-                                         : tr("Pin this pool for comparing"));
+    ui_common::setCaption(m_cmdPin, m_pinned ? tr("Unp&in") : tr("P&in"),
+                          m_pinned ? tr("Unpin the pinned pool, %1").arg(m_pinned->pool)
+                                   : tr("Pin this pool for comparing"));
     // Nothing to keep while Roll would refuse the input.
     m_cmdPin->setEnabled(m_pinned || !refused);
     m_model->setViews(m_view, m_pinned);
@@ -198,6 +212,8 @@ void OddsWindow::onPinClicked() {
         m_pinned.reset();
     } else if (m_view.refusal.isEmpty()) {
         m_pinned = m_view;
+        m_pinnedInputs = m_inputs;
+        m_pinnedSettings = m_services.settings.current();
     }
     showChances();
 }

@@ -59,8 +59,12 @@ class OddsWindow final : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Sets the window's own texts in the language spoken now, and works the
+    // odds' words and numbers out again in it.
+    void retranslate();
     void recompute();
     // Works the Chances tab out again, if it is stale.
     void refreshChances();
@@ -75,6 +79,9 @@ class OddsWindow final : public QDialog {
     OddsInputs m_inputs;
     OddsView m_view;
     std::optional<OddsView> m_pinned;
+    // What the pinned pool was worked out from, to word it again.
+    OddsInputs m_pinnedInputs;
+    startup::Settings m_pinnedSettings;
     // Each tab is worked out while it is the one shown, and when it is next
     // shown otherwise: a hidden tab costs nothing per keystroke.
     bool m_chancesStale = true;
@@ -90,6 +97,7 @@ class OddsWindow final : public QDialog {
     QPushButton* m_cmdPin = nullptr;
     QPushButton* m_cmdCopyTable = nullptr;
     QPushButton* m_cmdSaveChart = nullptr;
+    QPushButton* m_cmdClose = nullptr;
     PlanTab* m_plan = nullptr;
 };
 

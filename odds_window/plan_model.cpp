@@ -64,7 +64,7 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
             return text;
         case Qt::AccessibleTextRole: {
             const int dice = index.row() + 1;
-            const QString pool = dice == 1 ? tr("1 die") : tr("%1 dice").arg(dice);
+            const QString pool = dice == 1 ? tr("1 die") : tr("%n dice", nullptr, dice);
             const QString of =
                 m_table.openTest
                     ? tr("%1, highest total %2 or more").arg(pool).arg(m_table.targets[column])

@@ -10,11 +10,14 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/planner.h"
 #include "odds_window/plan_model.h"
 #include "odds_window/plan_worker.h"
 #include "ui_common/controls.h"
+#include "ui_common/number_locale.h"
+#include "ui_common/percent_text.h"
 
 namespace odds_window {
 
@@ -54,8 +57,6 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     m_spnChance->setRange(1.0, 99.99);
     m_spnChance->setDecimals(2);
     m_spnChance->setValue(90.0);
-    m_spnChance->setSuffix(QStringLiteral("%"));
-    m_spnChance->setAccessibleName(tr("With a chance of at least this many percent"));
     m_lblGoalStart->setBuddy(m_spnAtLeast);
     m_lblGoalMiddle->setBuddy(m_spnChance);
 
@@ -70,17 +71,13 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     m_lblFewest->setObjectName("lblFewest");
     m_lblFewest->setWordWrap(true);
     m_lblFewest->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The answer is what a screen reader reads, and is told of anew.
-    m_lblFewest->setAccessibleDescription(tr("The fewest dice for the goal"));
-    m_cmdUse = ui_common::makeButton(tr("&Use"), "cmdUseDice",
-                                     tr("Put this many dice into the main window"));
+    m_cmdUse = ui_common::makeButton("cmdUseDice");
     auto* answer = new QHBoxLayout;
     answer->addWidget(m_lblFewest, 1);
     answer->addWidget(m_cmdUse);
 
     m_lblAxes = new QLabel;
     m_lblAxes->setObjectName("lblPlanAxes");
-    describeGoal(false);
 
     m_model = new PlanModel(this);
     m_table = new PlanTableView;
@@ -91,15 +88,9 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
-    // Columns as wide as the widest chance, whatever is known yet: sizing
-    // them to their contents would ask for rows out of view.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->horizontalHeader()->setDefaultSectionSize(
-        fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) +
-        3 * fontMetrics().averageCharWidth());
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    m_table->setAccessibleName(tr("Chance of the goal for each dice count and target number"));
     m_lblAxes->setBuddy(m_table);
 
     auto* layout = new QVBoxLayout(this);
@@ -123,6 +114,36 @@ PlanTab::PlanTab(QWidget* parent) : QWidget(parent) {
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &PlanTab::wantRowsInView);
     m_table->viewport()->installEventFilter(this);
+    retranslate();
+}
+
+void PlanTab::retranslate() {
+    m_spnChance->setAccessibleName(tr("With a chance of at least this many percent"));
+    // The spin box writes its percent as the language does: "90.00%",
+    // German "90,00 %".
+    const ui_common::PercentAffixes percent = ui_common::percentAffixes();
+    m_spnChance->setLocale(ui_common::numberLocale());
+    m_spnChance->setPrefix(percent.prefix);
+    m_spnChance->setSuffix(percent.suffix);
+    // The answer is what a screen reader reads, and is told of anew.
+    m_lblFewest->setAccessibleDescription(tr("The fewest dice for the goal"));
+    ui_common::setCaption(m_cmdUse, tr("&Use"), tr("Put this many dice into the main window"));
+    m_table->setAccessibleName(tr("Chance of the goal for each dice count and target number"));
+    // Columns as wide as the widest chance, whatever is known yet: sizing
+    // them to their contents would ask for rows out of view.
+    int widest = 0;
+    for (const PlanCell cell : {PlanCell{1.0, true}, PlanCell{0.999999, false}}) {
+        widest = std::max(widest, fontMetrics().horizontalAdvance(cellText(cell)));
+    }
+    m_table->horizontalHeader()->setDefaultSectionSize(widest +
+                                                       3 * fontMetrics().averageCharWidth());
+    describeGoal(m_query.openTest);
+    showFewest();
+}
+
+void PlanTab::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 const PlanTable& PlanTab::table() const { return m_model->table(); }
@@ -153,8 +174,16 @@ void PlanTab::wantRowsInView() {
 
 void PlanTab::onFewestDiceReady(const engine::FewestDice& fewest) {
     m_fewest = fewest;
-    m_lblFewest->setText(fewestDiceText(m_query, fewest));
+    showFewest();
     m_cmdUse->setEnabled(fewest.dice.has_value());
+}
+
+void PlanTab::showFewest() {
+    if (m_fewest) {
+        m_lblFewest->setText(fewestDiceText(m_query, *m_fewest));
+    } else if (m_planned) {
+        m_lblFewest->setText(tr("Working out the fewest dice..."));
+    }
 }
 
 void PlanTab::describeGoal(bool openTest) {
@@ -176,7 +205,8 @@ void PlanTab::showPlan(const OddsInputs& inputs, const startup::Settings& settin
     const PlanTable laidOut = planTable(m_query);
     m_model->setTable(laidOut);
     m_fewest.reset();
-    m_lblFewest->setText(tr("Working out the fewest dice..."));
+    m_planned = true;
+    showFewest();
     // Use keeps its state until the answer comes (a few milliseconds): a
     // button disabled under the keyboard's focus would hand the focus on.
     m_worker->setPlan(m_query, laidOut);

@@ -43,10 +43,18 @@ class PlanTab final : public QWidget {
     // The goal changed: the plan must be computed again.
     void goalChanged();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Sets the tab's texts and number conventions in the language spoken
+    // now.
+    void retranslate();
     // The goal's words and the table's caption: of successes, or with Open
     // Test of the highest total.
     void describeGoal(bool openTest);
+    // The answer, once worked out, or that it is being worked out.
+    void showFewest();
     void onCellActivated(const QModelIndex& index);
     void onFewestDiceReady(const engine::FewestDice& fewest);
     // Asks the worker for the rows in view that are not known yet.
@@ -63,6 +71,8 @@ class PlanTab final : public QWidget {
     PlanModel* m_model = nullptr;
     QTableView* m_table = nullptr;
     PlanQuery m_query;
+    // Whether a plan was asked for (showPlan) since the tab was made.
+    bool m_planned = false;
     std::optional<engine::FewestDice> m_fewest;
     PlanWorker* m_worker = nullptr;
 };

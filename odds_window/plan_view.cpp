@@ -1,18 +1,21 @@
 #include "odds_window/plan_view.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 
 #include "engine/conversions.h"
 #include "engine/odds.h"
+#include "ui_common/number_locale.h"
 #include "ui_common/percent_text.h"
 
 namespace odds_window {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("odds_window", text); }
+// The plan's words, in the odds window's context.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(odds_window)
+};
 
 constexpr int kFewestRows = 30;
 constexpr int kRowsPastTheCurrent = 10;
@@ -20,8 +23,9 @@ constexpr int kRowsPastTheCurrent = 10;
 }  // namespace
 
 QString goalText(bool openTest, int atLeast) {
-    if (openTest) return tr("a highest total of at least %1").arg(atLeast);
-    return atLeast == 1 ? tr("at least 1 success") : tr("at least %1 successes").arg(atLeast);
+    if (openTest) return Words::tr("a highest total of at least %1").arg(atLeast);
+    return atLeast == 1 ? Words::tr("at least 1 success")
+                        : Words::tr("at least %n successes", nullptr, atLeast);
 }
 
 PlanQuery planQuery(const OddsInputs& inputs, const startup::Settings& settings,
@@ -68,20 +72,20 @@ QString fewestDiceText(const PlanQuery& query, const engine::FewestDice& fewest)
     const QString against =
         query.openTest
             ? QString()
-            : tr(" against %1")
+            : Words::tr(" against %1")
                   .arg(QString::fromStdString(engine::numberText(query.pool.targetNumber)));
     if (fewest.dice) {
-        const QString dice =
-            *fewest.dice == 1 ? tr("1 die gives") : tr("%1 dice give").arg(*fewest.dice);
+        const QString dice = *fewest.dice == 1 ? Words::tr("1 die gives")
+                                               : Words::tr("%n dice give", nullptr, *fewest.dice);
         engine::RollRequest pool = query.pool;
         pool.diceCount = static_cast<std::int16_t>(*fewest.dice);
         const QString chance = ui_common::percentText(
             fewest.chance,
             {.certain = engine::certainAtLeast(pool, query.openTest, query.goal.atLeast)});
-        return tr("%1 %2 for %3%4.").arg(dice, chance, goalWords, against);
+        return Words::tr("%1 %2 for %3%4.").arg(dice, chance, goalWords, against);
     }
-    return tr("No pool up to %1 dice reaches %2 for %3%4.")
-        .arg(QLocale(QLocale::English).toString(engine::kMostDice),
+    return Words::tr("No pool up to %1 dice reaches %2 for %3%4.")
+        .arg(ui_common::numberLocale().toString(engine::kMostDice),
              // p as the spin box shows it: "90%", "99.99%".
              ui_common::percentText(query.goal.chance, {.trimmed = true}), goalWords, against);
 }

@@ -1,5 +1,6 @@
 #include "pools_dialog/pools_dialog.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,8 +12,8 @@
 #include "history/pool_store.h"
 #include "history/pools_file.h"
 #include "pools_dialog/pool_editor.h"
-#include "ui_common/accessible_names.h"
 #include "startup/file_layer.h"
+#include "ui_common/accessible_names.h"
 #include "ui_common/controls.h"
 #include "ui_common/texts.h"
 #include "ui_common/user_files.h"
@@ -28,70 +29,86 @@ QString documentsFolder() { return ui_common::startFolder(QStandardPaths::Docume
 }  // namespace
 
 QString poolCaption(const history::Pool& pool) {
-    const std::string poolText =
-        engine::poolText(history::poolRequest(pool, false, engine::kDefaultOverNum), pool.openTest);
+    const QString poolText = ui_common::poolText(
+        history::poolRequest(pool, false, engine::kDefaultOverNum), pool.openTest);
     // A pool saved under the name proposed says what it is already.
-    if (pool.name == poolText) return fromStd(pool.name);
-    return QStringLiteral("%1 (%2)").arg(fromStd(pool.name), fromStd(poolText));
+    if (fromStd(pool.name) == poolText) return poolText;
+    return QStringLiteral("%1 (%2)").arg(fromStd(pool.name), poolText);
 }
 
 PoolsDialog::PoolsDialog(ui_common::WindowServices services, history::PoolStore& store,
                          QWidget* parent)
     : QDialog(parent), m_services(services), m_store(store) {
     setObjectName("frmPools");
-    setWindowTitle(tr("Pools - %1").arg(ui_common::appTitle()));
     setModal(true);
     resize(460, 340);
 
     m_list = new QListWidget;
     m_list->setObjectName("lstPools");
-    m_list->setAccessibleName(tr("Saved pools, in order"));
 
-    m_lblStatus =
-        ui_common::makeStatusLabel("lblPoolsStatus", tr("Why the pools cannot be changed"));
+    m_lblStatus = ui_common::makeStatusLabel("lblPoolsStatus", QString());
 
-    auto* cmdAdd = ui_common::makeButton(tr("&Add..."), "cmdAddPool", tr("Add a pool"));
-    m_cmdEdit = ui_common::makeButton(tr("&Edit..."), "cmdEditPool", tr("Edit the selected pool"));
-    m_cmdDelete =
-        ui_common::makeButton(tr("&Delete..."), "cmdDeletePool", tr("Delete the selected pool"));
-    m_cmdUp = ui_common::makeButton(tr("Move &Up"), "cmdMoveUp", tr("Move the selected pool up"));
-    m_cmdDown =
-        ui_common::makeButton(tr("Move Do&wn"), "cmdMoveDown", tr("Move the selected pool down"));
-    auto* cmdImport =
-        ui_common::makeButton(tr("&Import..."), "cmdImportPools", tr("Add the pools of a file"));
-    auto* cmdExport =
-        ui_common::makeButton(tr("E&xport..."), "cmdExportPools", tr("Write the pools to a file"));
-    auto* cmdClose = new QPushButton(tr("Close"));
-    cmdClose->setObjectName("cmdClosePools");
-    ui_common::nameAfterCaption(cmdClose, cmdClose->text(), tr("Close the pools"));
+    m_cmdAdd = ui_common::makeButton("cmdAddPool");
+    m_cmdEdit = ui_common::makeButton("cmdEditPool");
+    m_cmdDelete = ui_common::makeButton("cmdDeletePool");
+    m_cmdUp = ui_common::makeButton("cmdMoveUp");
+    m_cmdDown = ui_common::makeButton("cmdMoveDown");
+    m_cmdImport = ui_common::makeButton("cmdImportPools");
+    m_cmdExport = ui_common::makeButton("cmdExportPools");
+    m_cmdClose = new QPushButton;
+    m_cmdClose->setObjectName("cmdClosePools");
     // Enter closes the dialog, as OK does in About and Options; Esc too.
-    cmdClose->setDefault(true);
+    m_cmdClose->setDefault(true);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b :
-         {cmdAdd, m_cmdEdit, m_cmdDelete, m_cmdUp, m_cmdDown, cmdImport, cmdExport}) {
+         {m_cmdAdd, m_cmdEdit, m_cmdDelete, m_cmdUp, m_cmdDown, m_cmdImport, m_cmdExport}) {
         buttons->addWidget(b);
     }
     buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(m_cmdClose);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_list, 0, 0);
     layout->addLayout(buttons, 0, 1);
     layout->addWidget(m_lblStatus, 1, 0, 1, 2);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &PoolsDialog::onAdd);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &PoolsDialog::onAdd);
     connect(m_cmdEdit, &QPushButton::clicked, this, &PoolsDialog::onEdit);
     connect(m_cmdDelete, &QPushButton::clicked, this, &PoolsDialog::onDelete);
     connect(m_cmdUp, &QPushButton::clicked, this, [this] { onMove(-1); });
     connect(m_cmdDown, &QPushButton::clicked, this, [this] { onMove(+1); });
-    connect(cmdImport, &QPushButton::clicked, this, &PoolsDialog::onImport);
-    connect(cmdExport, &QPushButton::clicked, this, &PoolsDialog::onExport);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdImport, &QPushButton::clicked, this, &PoolsDialog::onImport);
+    connect(m_cmdExport, &QPushButton::clicked, this, &PoolsDialog::onExport);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_list, &QListWidget::currentRowChanged, this, &PoolsDialog::showSelection);
 
+    retranslate();
     reload();
     if (!m_pools.empty()) m_list->setCurrentRow(0);
+}
+
+void PoolsDialog::retranslate() {
+    setWindowTitle(tr("Pools - %1").arg(ui_common::appTitle()));
+    m_list->setAccessibleName(tr("Saved pools, in order"));
+    m_lblStatus->setAccessibleDescription(tr("Why the pools cannot be changed"));
+    ui_common::setCaption(m_cmdAdd, tr("&Add..."), tr("Add a pool"));
+    ui_common::setCaption(m_cmdEdit, tr("&Edit..."), tr("Edit the selected pool"));
+    ui_common::setCaption(m_cmdDelete, tr("&Delete..."), tr("Delete the selected pool"));
+    ui_common::setCaption(m_cmdUp, tr("Move &Up"), tr("Move the selected pool up"));
+    ui_common::setCaption(m_cmdDown, tr("Move Do&wn"), tr("Move the selected pool down"));
+    ui_common::setCaption(m_cmdImport, tr("&Import..."), tr("Add the pools of a file"));
+    ui_common::setCaption(m_cmdExport, tr("E&xport..."), tr("Write the pools to a file"));
+    ui_common::setCaption(m_cmdClose, tr("Close"), tr("Close the pools"));
+}
+
+void PoolsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The pools' own words ("7 D6 vs 4") too.
+        reload(selectedId());
+    }
+    QDialog::changeEvent(event);
 }
 
 void PoolsDialog::reload(std::int64_t selectId) {
@@ -184,7 +201,7 @@ void PoolsDialog::onImport() {
     }
     history::PoolsFileReading& reading = load.reading;
     if (!noRefusal(reading.refusal.empty() ? std::string()
-                                          : path.toStdString() + ": " + reading.refusal)) {
+                                           : path.toStdString() + ": " + reading.refusal)) {
         return;
     }
     noRefusal(m_store.importPools(std::move(reading.pools)));
@@ -201,9 +218,9 @@ void PoolsDialog::onExport() {
             m_services.files, QFile::encodeName(path).toStdString(), text);
         !error.empty()) {
         noRefusal(tr("The pools could not be written to %1: %2. Choose another folder or name "
-                    "and export again.")
-                     .arg(path, fromStd(error))
-                     .toStdString());
+                     "and export again.")
+                      .arg(path, fromStd(error))
+                      .toStdString());
     }
 }
 

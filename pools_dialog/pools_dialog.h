@@ -31,7 +31,12 @@ class PoolsDialog final : public QDialog {
   public:
     PoolsDialog(ui_common::WindowServices services, history::PoolStore& store, QWidget* parent);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Sets the dialog's texts in the language spoken now.
+    void retranslate();
     void reload(std::int64_t selectId = 0);
     std::int64_t selectedId() const;
     void onAdd();
@@ -53,14 +58,19 @@ class PoolsDialog final : public QDialog {
     std::vector<history::Pool> m_pools;
     QListWidget* m_list = nullptr;
     QLabel* m_lblStatus = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdEdit = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QPushButton* m_cmdUp = nullptr;
     QPushButton* m_cmdDown = nullptr;
+    QPushButton* m_cmdImport = nullptr;
+    QPushButton* m_cmdExport = nullptr;
+    QPushButton* m_cmdClose = nullptr;
 };
 
 // A pool as the list and the menu show it: "Firearms (7 D6 vs 4)", or
-// "7 D6 vs 4" alone for a pool saved under that name.
+// "7 D6 vs 4" alone for a pool saved under that name (the pool's words in
+// the language spoken, ui_common::poolText).
 QString poolCaption(const history::Pool& pool);
 
 }  // namespace pools_dialog

@@ -14,9 +14,12 @@ Output runHistory(const Options& options, history::RollLog& log, const std::stri
         if (!log.available()) return refused(1, log.pausedReason(), lineEnd);
         return printed(std::move(out));
     }
-    const std::vector<history::RollRecord> rolls = log.latest(options.historyCount);
+    const std::vector<history::RollRecord> rolls =
+        log.latest(options.historyCount, options.faces ? history::RollLog::Detail::Whole
+                                                       : history::RollLog::Detail::Summary);
     if (!log.available()) return refused(1, log.pausedReason(), lineEnd);
-    return printed(options.json ? historyJson(rolls, lineEnd) : historyText(rolls, lineEnd));
+    return printed(options.json ? historyJson(rolls, lineEnd, options.faces)
+                                : historyText(rolls, lineEnd, options.faces));
 }
 
 }  // namespace roll_cli

@@ -174,6 +174,10 @@ class Declarations {
               });
         flag(usedBy(commands(Command::Roll)), "--luck",
              "how lucky each roll was, 0 to 1 (0.5 is ordinary)", [&o] { o.luck = true; });
+        flag(usedBy(commands(Command::Roll, Command::History)), "--faces",
+             "each total's faces, highest total first (6+6+2 is a\n"
+             "6 and a 6 that exploded, then a 2)",
+             [&o] { o.faces = true; });
         optionalValue(gives(Command::History), optionOf(Command::History), "N",
                       "the last N rolls of the roll log (20 without N)",
                       [&o](const std::string& v) -> std::string {
@@ -456,6 +460,8 @@ std::string readOptions(const std::vector<std::string>& args, Options& options,
     }
     // Every roll of the log as CSV has one shape.
     if (options.csv && options.json) return "--json cannot be used with --csv";
+    // The CSV stays one row a roll.
+    if (options.csv && options.faces) return "--faces cannot be used with --csv";
     return {};
 }
 

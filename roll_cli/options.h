@@ -55,6 +55,7 @@ struct Options {
     bool log = false;
     std::optional<std::string> label;
     bool luck = false;
+    bool faces = false;
 
     // --history: how many of the newest rolls, or every roll as CSV.
     int historyCount = 20;

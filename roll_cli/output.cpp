@@ -1,6 +1,7 @@
 #include "roll_cli/output.h"
 
 #include "engine/conversions.h"
+#include "engine/faces.h"
 #include "engine/result_text.h"
 #include "history/json.h"
 #include "history/time_text.h"
@@ -44,12 +45,33 @@ Shown shownOdds(const engine::Odds& odds, const engine::HighestTotalOdds* highes
     return {odds.successes, odds.mean, {.exact = exact}, {.exact = exact}};
 }
 
+// The faces as an array of arrays, a total's faces each; "null" when they
+// are not a roll's (a file edited by hand).
+std::string facesJson(engine::DieMode mode, const std::vector<std::uint8_t>& faces) {
+    const auto dice = engine::diceOf(mode, faces);
+    if (!dice) return "null";
+    return jsonList(
+        *dice, [](const engine::DieFaces& die) { return "[" + engine::facesText(die, ",") + "]"; });
+}
+
 }  // namespace
 
+std::string facesLine(engine::DieMode mode, const std::vector<std::uint8_t>& faces) {
+    const auto dice = engine::diceOf(mode, faces);
+    if (!dice) return "faces unreadable";
+    std::string line;
+    for (const engine::DieFaces& die : *dice) {
+        if (!line.empty()) line += ' ';
+        line += engine::facesText(die, "+");
+    }
+    return line;
+}
+
 std::string rollJson(const engine::RollRequest& request, const engine::RollResult& result,
-                     std::optional<double> luck) {
+                     std::optional<double> luck, bool faces) {
     return "{" + requestJson(request) + ",\"totals\":" +
            jsonList(result.totals, [](std::int16_t t) { return std::to_string(t); }) +
+           (faces ? ",\"faces\":" + facesJson(request.mode, result.faces) : std::string()) +
            ",\"successes\":" + std::to_string(result.successes) +
            ",\"highest\":" + std::to_string(result.highest) +
            ",\"all_lowest\":" + jsonBool(result.allLowest) +
@@ -149,19 +171,26 @@ std::string oddsJson(const engine::RollRequest& request, const engine::Odds& odd
            ",\"all_lowest\":" + significant(odds.allLowest, 15) + "}" + lineEnd;
 }
 
-std::string historyText(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd) {
+std::string historyText(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd,
+                        bool faces) {
     std::string out;
     for (const history::RollRecord& r : rolls) {
         out += history::localTimeText(r.time) + "\t" + escapedControls(r.label) + "\t" +
                engine::poolText(r.request, r.openTest) + "\t" + history::resultSummary(r) + "\t" +
-               history::luckDecimals(r.luck) + lineEnd;
+               history::luckDecimals(r.luck);
+        if (faces) {
+            out += '\t';
+            if (r.facesKept) out += facesLine(r.request.mode, r.result.faces);
+        }
+        out += lineEnd;
     }
     return out;
 }
 
-std::string historyJson(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd) {
+std::string historyJson(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd,
+                        bool faces) {
     return jsonList(rolls,
-                    [](const history::RollRecord& r) {
+                    [faces](const history::RollRecord& r) {
                         return "{\"time\":\"" + history::utcTimeText(r.time) + "\",\"source\":\"" +
                                history::sourceName(r.source) +
                                "\",\"label\":" + history::jsonQuoted(r.label) + "," +
@@ -171,7 +200,12 @@ std::string historyJson(const std::vector<history::RollRecord>& rolls, const std
                                ",\"successes\":" + std::to_string(r.result.successes) +
                                ",\"highest\":" + std::to_string(r.result.highest) +
                                ",\"all_lowest\":" + jsonBool(r.result.allLowest) +
-                               ",\"luck\":" + history::luckDecimals(r.luck) + "}";
+                               ",\"luck\":" + history::luckDecimals(r.luck) +
+                               (faces ? ",\"faces\":" +
+                                            (r.facesKept ? facesJson(r.request.mode, r.result.faces)
+                                                         : std::string("null"))
+                                      : std::string()) +
+                               "}";
                     }) +
            lineEnd;
 }

@@ -20,10 +20,15 @@ namespace roll_cli {
 // or LF, as the help has them) written as `lineEnd`.
 std::string withLineEnds(const std::string& text, const std::string& lineEnd);
 
-// One roll as JSON: dice, target, mode, totals, successes, highest and
-// all_lowest (and luck, when given), on one line.
+// One roll as JSON: dice, target, mode, totals (and with `faces` the
+// faces of each, an array of arrays), successes, highest and all_lowest
+// (and luck, when given), on one line.
 std::string rollJson(const engine::RollRequest& request, const engine::RollResult& result,
-                     std::optional<double> luck = std::nullopt);
+                     std::optional<double> luck = std::nullopt, bool faces = false);
+
+// A roll's faces on one line, each total's joined by "+", the totals by a
+// blank: "6+6+2 5 3". Empty for no dice.
+std::string facesLine(engine::DieMode mode, const std::vector<std::uint8_t>& faces);
 
 // A roll's luck line: "luck 0.656250".
 std::string luckLine(double luck);
@@ -56,11 +61,16 @@ std::string escapedControls(std::string_view text);
 std::string poolsText(const std::vector<history::Pool>& pools, const std::string& lineEnd);
 
 // Logged rolls oldest first, one a line: local time, label, pool, what it
-// counted and its luck, separated by tabs. Control characters of a label
-// are shown escaped ("\x1b"), so that no label can steer the terminal.
-std::string historyText(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd);
+// counted and its luck, separated by tabs; with `faces`, the faces line
+// after another tab (empty for a roll that kept none). Control characters
+// of a label are shown escaped ("\x1b"), so that no label can steer the
+// terminal.
+std::string historyText(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd,
+                        bool faces = false);
 
-// The same as one JSON array of objects.
-std::string historyJson(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd);
+// The same as one JSON array of objects; with `faces`, each with "faces"
+// (null for a roll that kept none).
+std::string historyJson(const std::vector<history::RollRecord>& rolls, const std::string& lineEnd,
+                        bool faces = false);
 
 }  // namespace roll_cli

@@ -63,7 +63,8 @@ Output importPools(const Options& options, history::RollLog& log, const Environm
     if (!load.readError.empty()) return refused(2, "cannot read " + path, lineEnd);
     history::PoolsFileReading& reading = load.reading;
     if (!reading.refusal.empty()) return refused(2, path + ": " + reading.refusal, lineEnd);
-    if (std::string refusal = history::PoolStore(log.database()).importPools(std::move(reading.pools));
+    if (std::string refusal =
+            history::PoolStore(log.database()).importPools(std::move(reading.pools));
         !refusal.empty()) {
         return refused(1, refusal, lineEnd);
     }

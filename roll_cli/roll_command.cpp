@@ -21,7 +21,10 @@ Output runRoll(const Options& options, const engine::RollRequest& request,
     std::vector<history::RollRecord> made;
     std::string out;
     for (long roll = 0; roll < options.repeat; ++roll) {
-        const engine::RollOutcome outcome = engine::evaluateRoll(request, dice);
+        // The log keeps every roll's faces; a roll that shows none and keeps
+        // none does not pay for them.
+        const engine::RollOutcome outcome = engine::evaluateRoll(
+            request, dice, options.faces || log ? engine::KeepFaces::Yes : engine::KeepFaces::No);
         // Nothing of the earlier rolls is printed when a later one fails.
         if (!outcome.ok()) return refused(1, engine::rollErrorMessage(outcome.error), lineEnd);
         // Without a distribution (never, for a roll that was counted) the
@@ -30,13 +33,14 @@ Output runRoll(const Options& options, const engine::RollRequest& request,
         const std::optional<double> shownLuck =
             options.luck ? std::optional(luck.luck) : std::nullopt;
         if (options.json) {
-            out += rollJson(request, outcome.result, shownLuck) + lineEnd;
+            out += rollJson(request, outcome.result, shownLuck, options.faces) + lineEnd;
         } else {
             // Blocks of a repeated roll are set apart by an empty line.
             if (roll > 0) out += lineEnd;
             out += rollText(outcome.result, diceText, targetText, options.synopsis,
                             options.openTest, lineEnd) +
                    lineEnd;
+            if (options.faces) out += facesLine(request.mode, outcome.result.faces) + lineEnd;
             if (shownLuck) out += luckLine(*shownLuck) + lineEnd;
         }
         if (log) {
@@ -46,6 +50,7 @@ Output runRoll(const Options& options, const engine::RollRequest& request,
                             .openTest = options.openTest,
                             .synopsis = options.synopsis,
                             .result = outcome.result,
+                            .facesKept = true,
                             .luck = luck.luck,
                             .luckVariance = luck.variance});
         }

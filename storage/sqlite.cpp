@@ -130,6 +130,11 @@ Statement& Statement::bindBlob(int index, const void* data, std::size_t size) {
     return *this;
 }
 
+Statement& Statement::bindNull(int index) {
+    check(m_connection.handle(), sqlite3_bind_null(m_statement, index));
+    return *this;
+}
+
 bool Statement::step() {
     const int code = sqlite3_step(m_statement);
     if (code == SQLITE_ROW) return true;
@@ -166,6 +171,10 @@ std::vector<unsigned char> Statement::blob(int column) const {
     const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(m_statement, column));
     const int size = sqlite3_column_bytes(m_statement, column);
     return bytes ? std::vector<unsigned char>(bytes, bytes + size) : std::vector<unsigned char>();
+}
+
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
 Transaction::Transaction(Connection& connection) : m_connection(connection) {

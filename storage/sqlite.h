@@ -81,6 +81,7 @@ class Statement {
     Statement& bind(int index, double value);
     Statement& bind(int index, std::string_view text);
     Statement& bindBlob(int index, const void* data, std::size_t size);
+    Statement& bindNull(int index);
 
     // Steps once: true while a row is there to read.
     bool step();
@@ -93,6 +94,7 @@ class Statement {
     double real(int column) const;
     std::string text(int column) const;
     std::vector<unsigned char> blob(int column) const;
+    bool isNull(int column) const;
 
   private:
     Connection& m_connection;

@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 KORVESSAN_PACKAGES=(
-  build-essential cmake ccache xz-utils qt6-base-dev
+  build-essential cmake ccache xz-utils qt6-base-dev qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev libcli11-dev libgtest-dev libbenchmark-dev
   pkg-config nlohmann-json3-dev libsodium-dev libicu-dev
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine

@@ -8,11 +8,21 @@
 namespace ui_common {
 
 QPushButton* makeButton(const QString& caption, const char* name, const QString& description) {
-    auto* button = new QPushButton(caption);
+    QPushButton* button = makeButton(name);
+    setCaption(button, caption, description);
+    return button;
+}
+
+QPushButton* makeButton(const char* name) {
+    auto* button = new QPushButton;
     button->setObjectName(name);
     button->setAutoDefault(false);
-    nameAfterCaption(button, caption, description);
     return button;
+}
+
+void setCaption(QAbstractButton* button, const QString& caption, const QString& description) {
+    button->setText(caption);
+    nameAfterCaption(button, caption, description);
 }
 
 QLabel* makeStatusLabel(const char* name, const QString& description) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 
@@ -14,6 +15,13 @@ namespace ui_common {
 // assistive tools and described by `description` (accessible_names.h),
 // never the default one (Enter belongs to the window's table or boxes).
 QPushButton* makeButton(const QString& caption, const char* name, const QString& description);
+// The same without its words yet, for a window that sets them (and sets
+// them again when the language changes) with setCaption.
+QPushButton* makeButton(const char* name);
+
+// Gives `button` its caption, named after it and described by
+// `description` (accessible_names.h).
+void setCaption(QAbstractButton* button, const QString& caption, const QString& description);
 
 // A word-wrapped label, hidden until there is something to say. What it
 // says is what a screen reader reads (and is told of when it changes);

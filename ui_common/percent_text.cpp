@@ -1,9 +1,28 @@
 #include "ui_common/percent_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
+#include "ui_common/number_locale.h"
+
 namespace ui_common {
+
+namespace {
+
+QString percentPattern() {
+    return QCoreApplication::translate("ui_common", "%1%",
+                                       "a percentage: %1 is the number, as in 65.63%");
+}
+
+}  // namespace
+
+PercentAffixes percentAffixes() {
+    const QString pattern = percentPattern();
+    const qsizetype number = pattern.indexOf(QLatin1String("%1"));
+    if (number < 0) return {{}, QStringLiteral("%")};
+    return {pattern.left(number), pattern.mid(number + 2)};
+}
 
 QString percentText(double chance, PercentStyle style) {
     const int decimals = std::max(0, style.decimals);
@@ -13,13 +32,15 @@ QString percentText(double chance, PercentStyle style) {
     double scale = 1.0;
     for (int i = 0; i < decimals; ++i) scale *= 10.0;
     const double step = 1.0 / scale;  // the smallest percentage shown
+    const QLocale locale = numberLocale();
     auto written = [&](double percent) {
-        QString text = QString::number(percent, 'f', decimals);
-        if (style.trimmed && text.contains(QLatin1Char('.'))) {
-            while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-            if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+        QString text = locale.toString(percent, 'f', decimals);
+        const QString point = locale.decimalPoint();
+        if (style.trimmed && text.contains(point)) {
+            while (text.endsWith(locale.zeroDigit())) text.chop(1);
+            if (text.endsWith(point)) text.chop(point.size());
         }
-        return text + QLatin1Char('%');
+        return percentPattern().arg(text);
     };
     if (!(chance > 0.0)) return written(0.0);
     const double percent = std::round(chance * 100.0 * 1e8) / 1e8;

@@ -24,4 +24,12 @@ struct PercentStyle {
 
 QString percentText(double chance, PercentStyle style = {});
 
+// What stands before and after the number in a percentage of the language
+// spoken ("" and "%"; "" and " %" in German), for a spin box of percents.
+struct PercentAffixes {
+    QString prefix;
+    QString suffix;
+};
+PercentAffixes percentAffixes();
+
 }  // namespace ui_common

@@ -3,8 +3,8 @@
 // A window never finds a service on its own: the program's entry builds the
 // real ones (settings store, dice, registry, program starter, clipboard,
 // beep, message boxes, file chooser, roll log, file layer;
-// system_services.h) and passes them in
-// as WindowServices; tests pass fakes that count beeps and record messages
+// system_services.h; the translator of translations/) and passes them in as
+// WindowServices; tests pass fakes that count beeps and record messages
 // instead of blocking.
 #pragma once
 
@@ -27,6 +27,9 @@ namespace startup {
 class FileLayer;
 class SettingsStore;
 }  // namespace startup
+namespace translations {
+class Translator;
+}  // namespace translations
 
 namespace ui_common {
 
@@ -84,6 +87,9 @@ struct WindowServices {
     // The files the windows write for the player (an export), written whole
     // or not at all (startup::replaceFileContents).
     startup::FileLayer& files;
+    // The language the windows speak, which the main window's Language menu
+    // chooses.
+    translations::Translator& translator;
 };
 
 }  // namespace ui_common

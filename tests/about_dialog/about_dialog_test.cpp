@@ -163,7 +163,9 @@ class AboutDialogTest : public QObject {
         QFETCH(QString, input);
         QFETCH(QString, locale);
         QFETCH(QString, shown);
+        // The user's locale, as the program finds it when it starts.
         QLocale::setDefault(QLocale(locale));
+        fakes = std::make_unique<FakeWindowServices>();
         open();
         QLineEdit* box = overNumBox();
         box->setFocus(Qt::OtherFocusReason);

@@ -31,7 +31,9 @@ alive() { kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program died (seed
 others() { xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -vx "$E2E_WINDOW" || true; }
 
 # The monkey plays in the main window, the About dialog and their message
-# boxes only. Anything else (the odds window, reachable through the menu, and
+# boxes only (a language it chooses from the menu renames the dialog, which
+# is then closed with Esc, which saves, like any other). Anything else (the
+# odds window, reachable through the menu, and
 # above all its Save Chart file dialog, which can delete files anywhere the
 # test may write) is closed before the next chunk of events.
 leave_only_own_windows() {
@@ -110,7 +112,9 @@ for attempt in $(seq 1 30); do
   win=$(others | tail -n1)
   [ -z "$win" ] && break
   xdotool windowfocus --sync "$win" 2>/dev/null || true
-  if [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "About Korvessan Dice Roller" ] && ((attempt > 3)); then
+  # Message boxes carry the program's title; the other window is the About
+  # dialog, in whatever language the monkey may have chosen from the menu.
+  if [ "$(xdotool getwindowname "$win" 2>/dev/null)" != "Korvessan Dice Roller" ] && ((attempt > 3)); then
     xdotool mousemove --sync "$over_x" "$over_y" click 1 key ctrl+a type 6
   fi
   xdotool key Escape
@@ -134,7 +138,13 @@ normal_form "$dice" || e2e_fail "dice box holds '$dice' (seed $seed)"
 # Points per bonus success 6 (so no setting makes the roll fail), then 3 dice.
 xdotool mousemove --sync $((main_x + 30)) $((main_y + 10)) click 1
 xdotool sleep 0.3 key Up Return
-dialog=$(xdotool search --sync --onlyvisible --name '^About Korvessan Dice Roller$' | head -n1)
+dialog=""
+for _ in $(seq 1 50); do
+  dialog=$(others | head -n1)
+  [ -n "$dialog" ] && break
+  xdotool sleep 0.1
+done
+[ -n "$dialog" ] || e2e_fail "About and Options did not open from the menu"
 xdotool windowfocus --sync "$dialog"
 xdotool mousemove --sync "$over_x" "$over_y" click 1 key ctrl+a type 6
 xdotool key Escape

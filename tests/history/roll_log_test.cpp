@@ -127,7 +127,12 @@ TEST_F(RollLogTest, EveryFieldComesBackAsItWasAppended) {
                  .overNum = -12};
     r.openTest = true;
     r.synopsis = false;
-    r.result = {.totals = {32767, 9, -32768}, .successes = 321, .highest = 4321, .allLowest = true};
+    r.result = {.totals = {32767, 9, -32768},
+                .successes = 321,
+                .highest = 4321,
+                .allLowest = true,
+                .faces = {7, 7, 2, 8, 3}};
+    r.facesKept = true;
     r.luck = 0.875;
     r.luckVariance = 0.0625;
     ASSERT_TRUE(log.append(r)) << log.pausedReason();
@@ -144,6 +149,8 @@ TEST_F(RollLogTest, EveryFieldComesBackAsItWasAppended) {
     EXPECT_EQ(found->result.successes, r.result.successes);
     EXPECT_EQ(found->result.highest, r.result.highest);
     EXPECT_EQ(found->result.allLowest, r.result.allLowest);
+    EXPECT_EQ(found->result.faces, r.result.faces);
+    EXPECT_TRUE(found->facesKept);
     EXPECT_EQ(found->luck, r.luck);
     EXPECT_EQ(found->luckVariance, r.luckVariance);
     // A page reads the same columns, the totals left out.
@@ -151,6 +158,24 @@ TEST_F(RollLogTest, EveryFieldComesBackAsItWasAppended) {
     EXPECT_EQ(paged.request, r.request);
     EXPECT_EQ(paged.luckVariance, r.luckVariance);
     EXPECT_TRUE(paged.result.totals.empty());
+    EXPECT_TRUE(paged.result.faces.empty());
+    // Asked for whole, a page has them.
+    const RollRecord whole = log.latest(1, RollLog::Detail::Whole).at(0);
+    EXPECT_EQ(whole.result.totals, r.result.totals);
+    EXPECT_EQ(whole.result.faces, r.result.faces);
+}
+
+// A roll of 0 dice kept its faces (there are none); a roll logged without
+// them did not: the two stay apart.
+TEST_F(RollLogTest, NoFacesKeptIsNotZeroDice) {
+    RollLog log(path());
+    RollRecord none = roll(0, 4, {}, 0);
+    none.facesKept = true;
+    RollRecord unkept = roll(2, 4, {5, 3}, 1);
+    ASSERT_TRUE(log.append(none)) << log.pausedReason();
+    ASSERT_TRUE(log.append(unkept));
+    EXPECT_TRUE(log.find(none.id)->facesKept);
+    EXPECT_FALSE(log.find(unkept.id)->facesKept);
 }
 
 // The rolls table a new file is made with is, to the letter, the one every
@@ -170,7 +195,7 @@ TEST_F(RollLogTest, ANewFileHasTheRollsTableEveryVersionMade) {
               "  synopsis INTEGER NOT NULL,  allow_success INTEGER NOT NULL,"
               "  over_num INTEGER NOT NULL,  totals BLOB NOT NULL,  successes INTEGER NOT NULL,"
               "  highest INTEGER NOT NULL,  all_lowest INTEGER NOT NULL,  luck REAL NOT NULL,"
-              "  luck_variance REAL NOT NULL)");
+              "  luck_variance REAL NOT NULL, faces BLOB)");
 }
 
 TEST_F(RollLogTest, LabelsAreKeptAsTheyAreAndLineBreaksRefused) {
@@ -210,8 +235,11 @@ TEST_F(RollLogTest, KeepsTheFileUnderTheByteCapByDroppingTheOldest) {
         RollLog log(path(), RollLogLimits{.maxBytes = cap});
         std::int64_t newest = 0;
         for (int i = 0; i < 40; ++i) {
-            // 20,000 totals: 40 KB a roll, so the cap holds about 15 of them.
+            // 20,000 totals and their faces: 60 KB a roll, so the cap holds
+            // about 10 of them.
             RollRecord r = roll(20000, 4, std::vector<std::int16_t>(20000, 3), 0);
+            r.result.faces.assign(20000, 3);
+            r.facesKept = true;
             ASSERT_TRUE(log.append(r)) << log.pausedReason();
             newest = r.id;
         }
@@ -267,6 +295,23 @@ TEST_F(RollLogTest, ClearEmptiesTheLogAndKeepLogIsRemembered) {
     EXPECT_EQ(again.newestId(), 0);
 }
 
+// The window program asks for its language at every start: a player who
+// never rolled must not find a log made for that, and a choice outlives the
+// program.
+TEST_F(RollLogTest, TheLanguageIsRememberedAndAskingForItMakesNoFile) {
+    {
+        RollLog log(path());
+        EXPECT_EQ(log.language(), "");
+        EXPECT_FALSE(std::filesystem::exists(path()));
+        EXPECT_TRUE(log.pausedReason().empty());
+        ASSERT_TRUE(log.setLanguage("pt_BR")) << log.pausedReason();
+    }
+    RollLog again(path());
+    EXPECT_EQ(again.language(), "pt_BR");
+    ASSERT_TRUE(again.setLanguage(""));
+    EXPECT_EQ(RollLog(path()).language(), "");
+}
+
 TEST_F(RollLogTest, LucksAfterASessionStart) {
     RollLog log(path());
     RollRecord before = roll(1, 4, {3}, 0);
@@ -309,22 +354,26 @@ constexpr const char* kSecondVersionTables =
     "open_test INTEGER NOT NULL);";
 
 // A file of the first version of the log, as that version wrote it.
+// A log file as an older version left it: `tables` and one roll of two
+// dice against 5 (11 and 3) with id `id`, at `version`.
+void writeOlderLog(const std::string& path, const std::string& tables, int id, int version) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    storage::Connection old(path, true);
+    old.execute(tables + "INSERT INTO rolls VALUES (" + std::to_string(id) +
+                ", 1797000000, 'terminal', 'Soak', 2, 5, 'D6', 0, 1, 0, 6, x'0b000300', 1, 11, "
+                "0, 0.75, 0.04); PRAGMA user_version = " +
+                std::to_string(version) + ";");
+}
+
 TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
-    std::filesystem::create_directories(folder.file("data"));
-    {
-        storage::Connection old(path(), true);
-        old.execute(
-            std::string(kFirstVersionTables) +
-            "INSERT INTO rolls VALUES (7, 1797000000, 'terminal', 'Soak', 2, 5, 'D6', 0, 1, 0, 6, "
-            "x'0b000300', 1, 11, 0, 0.75, 0.04);"
-            "PRAGMA user_version = 1;");
-    }
+    writeOlderLog(path(), kFirstVersionTables, 7, 1);
     RollLog log(path());
     ASSERT_TRUE(log.available()) << log.pausedReason();
     const auto found = log.find(7);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->label, "Soak");
     EXPECT_EQ(history::resultText(*found), "11 03 \r\n#D:2 TN:5 H#:11 S:1");
+    EXPECT_FALSE(found->facesKept);
     RollRecord next = roll(1, 4, {2}, 0);
     EXPECT_TRUE(log.append(next));
     EXPECT_EQ(next.id, 8);
@@ -393,6 +442,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, OlderFileTest,
                          testing::Values(OlderFileCase{"FirstVersion", 1},
                                          OlderFileCase{"SecondVersion", 2}),
                          testing_support::RowName());
+
+// The version before faces were kept: its rolls come back saying they kept
+// none, and the rolls logged after it keep theirs.
+TEST_F(RollLogTest, AFileOfTheThirdVersionGainsFaces) {
+    // The third version's files give space back (auto_vacuum before WAL).
+    writeOlderLog(path(),
+                  std::string("PRAGMA auto_vacuum = INCREMENTAL; PRAGMA journal_mode=WAL;") +
+                      kFirstVersionTables + kSecondVersionTables,
+                  3, 3);
+    RollLog log(path());
+    ASSERT_TRUE(log.available()) << log.pausedReason();
+    const auto old = log.find(3);
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(old->facesKept);
+    EXPECT_EQ(old->result.totals, (std::vector<std::int16_t>{11, 3}));
+    RollRecord next = roll(2, 5, {11, 3}, 1);
+    next.result.faces = {6, 5, 3};
+    next.facesKept = true;
+    ASSERT_TRUE(log.append(next));
+    EXPECT_EQ(log.find(next.id)->result.faces, next.result.faces);
+    storage::Connection check(path(), false);
+    EXPECT_EQ(storage::schemaVersion(check), history::kSchemaVersion);
+}
 
 TEST_F(RollLogTest, AFileOfANewerVersionIsLeftAlone) {
     std::filesystem::create_directories(folder.file("data"));

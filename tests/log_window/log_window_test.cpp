@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 using namespace testing_support;
 
 Q_DECLARE_METATYPE(std::vector<engine::RollLuck>)
+Q_DECLARE_METATYPE(history::RollRecord)
 
 namespace {
 
@@ -310,6 +312,94 @@ class LogWindowTest : public QObject, private MainWindowFixture {
         QFETCH(std::vector<engine::RollLuck>, lucks);
         QFETCH(QString, sentence);
         QCOMPARE(log_window::sessionText(lucks), sentence);
+    }
+
+    // The detail's faces for rolls of scripted faces: a line a die in the
+    // order of the totals, the exploded marked, long rolls cut at 200.
+    void theFacesDetail_data() {
+        QTest::addColumn<history::RollRecord>("roll");
+        QTest::addColumn<QString>("detail");
+        auto kept = [](engine::DieMode mode, std::vector<std::int16_t> totals,
+                       std::vector<std::uint8_t> faces) {
+            history::RollRecord r;
+            r.request.mode = mode;
+            r.result.totals = std::move(totals);
+            r.result.faces = std::move(faces);
+            r.facesKept = true;
+            return r;
+        };
+        QTest::newRow("D6") << kept(engine::DieMode::D6, {14, 5, 1}, {6, 6, 2, 5, 1})
+                            << "14 = 6 + 6 + 2 (exploded)\n5\n1";
+        QTest::newRow("D8, a 7 explodes, an 8 counts 0")
+            << kept(engine::DieMode::D8, {9, 7, 0}, {7, 2, 7, 8, 8})
+            << "9 = 7 + 2 (exploded)\n7 = 7 + 8 (exploded)\n0 = 8";
+        QTest::newRow("no dice") << kept(engine::DieMode::D6, {}, {}) << "No dice were rolled.";
+        QTest::newRow("one die exploding five times")
+            << kept(engine::DieMode::D6, {33}, {6, 6, 6, 6, 6, 3})
+            << "33 = 6 + 6 + 6 + 6 + 6 + 3 (exploded)";
+        history::RollRecord old;
+        old.result.totals = {5};
+        QTest::newRow("logged before faces were kept")
+            << old
+            << "The faces of this roll were not kept: it was logged before the log kept them.";
+    }
+    void theFacesDetail() {
+        QFETCH(history::RollRecord, roll);
+        QFETCH(QString, detail);
+        QCOMPARE(log_window::facesDetail(roll), detail);
+    }
+
+    // 32,767 dice show their first 200 and say how many more; Copy Faces
+    // copies every one, and the result text beside them stays as it was.
+    void aHugeRollShowsTwoHundredDiceAndCopiesAll() {
+        find<QLineEdit>(window.get(), "txtNumDice")->setText("32767");
+        fakes->dice.push({6, 4});  // the first die: 6 then 4
+        fakes->dice.pushRepeated(3, 32766);
+        click(window.get(), "cmdRoll");
+        auto* log = openLog();
+        QVERIFY(log);
+        selectRow(log, 0);
+        const QStringList lines =
+            find<QPlainTextEdit>(log, "txtRollFaces")->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 201);
+        QCOMPARE(lines.front(), QString("10 = 6 + 4 (exploded)"));
+        QCOMPARE(lines[200], QString("... and 32567 more dice: Copy Faces copies them all."));
+        QVERIFY(find<QPlainTextEdit>(log, "txtRollResult")->toPlainText().startsWith("10 03 03"));
+
+        click(log, "cmdCopyFaces");
+        const QStringList copied = QApplication::clipboard()->text().split("\r\n");
+        QCOMPARE(copied.size(), 32767);
+        QCOMPARE(copied.front(), QString("10 = 6 + 4 (exploded)"));
+        QCOMPARE(copied.back(), QString("3"));
+    }
+
+    // A roll from before faces were kept says so, and has none to copy.
+    void aRollLoggedWithoutFacesSaysSo() {
+        history::RollRecord old;
+        old.request = {.diceCount = 1, .targetNumber = 4};
+        old.result.totals = {5};
+        old.result.highest = 5;
+        QVERIFY(fakes->rollLog.append(old));
+        auto* log = openLog();
+        QVERIFY(log);
+        selectRow(log, 0);
+        QVERIFY(find<QPlainTextEdit>(log, "txtRollFaces")->toPlainText().contains("not kept"));
+        QVERIFY(!find<QPushButton>(log, "cmdCopyFaces")->isEnabled());
+    }
+
+    // The main window's result box tells the faces of the highest totals
+    // in its tooltip, at most 20 of them.
+    void theResultBoxTooltipShowsTheHighestTotalsFaces() {
+        rollWith("3", {6, 6, 2, 5, 1});
+        QCOMPARE(find<QPlainTextEdit>(window.get(), "txtResult")->toolTip(),
+                 QString("Faces of the totals:\n14 = 6 + 6 + 2 (exploded)\n5\n1"));
+        find<QLineEdit>(window.get(), "txtNumDice")->setText("25");
+        fakes->dice.pushRepeated(2, 25);
+        click(window.get(), "cmdRoll");
+        const QStringList lines =
+            find<QPlainTextEdit>(window.get(), "txtResult")->toolTip().split('\n');
+        QCOMPARE(lines.size(), 21);
+        QCOMPARE(lines.front(), QString("Faces of the 20 highest totals:"));
     }
 
     // Ten rolls of one die against 4 that all fail: luck 25% each, with

@@ -131,7 +131,11 @@ class MainWindowTest : public QObject, private MainWindowFixture {
         QCOMPARE(menus.size(), 2);  // the second, Pools, has tests of its own
         QCOMPARE(menus[0]->text(), QString("Shortcuts"));
         QList<QAction*> items = menus[0]->menu()->actions();
-        QCOMPARE(items.size(), 6);
+        QCOMPARE(items.size(), 7);
+        // Language, before the last item, has tests of its own.
+        QCOMPARE(items[5]->menu()->objectName(), QString("Language"));
+        QCOMPARE(items[5]->text(), QString("&Language"));
+        items.removeAt(5);
         const char* names[] = {"NumDice", "TargNum", "Roll", "Odds", "RollLog", "About"};
         const char* captions[] = {"&Number of Dice", "&Target Number",   "&Roll", "Odds",
                                   "Roll Log",        "About and Options"};

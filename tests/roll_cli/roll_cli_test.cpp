@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/engine.h"
 #include "roll_cli/options.h"
 #include "startup/file_layer.h"
 #include "startup/settings_store.h"
+#include "support/opened_log.h"
 #include "support/row_name.h"
 #include "support/scripted_source.h"
 #include "support/temp_folder.h"
@@ -218,7 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--export-pools", "pools.json", "--json"},
                     "--json cannot be used with --export-pools"},
         BadArgsCase{
-            "JsonWithCsv", {"--history", "--csv", "--json"}, "--json cannot be used with --csv"}),
+            "JsonWithCsv", {"--history", "--csv", "--json"}, "--json cannot be used with --csv"},
+        BadArgsCase{
+            "FacesWithCsv", {"--history", "--csv", "--faces"}, "--faces cannot be used with --csv"},
+        BadArgsCase{"FacesWithOdds",
+                    {"--faces", "--odds", "3", "4"},
+                    "--faces cannot be used with --odds"}),
     testing_support::RowName());
 
 // Each command takes every option that shapes it: none is refused as one
@@ -394,6 +399,42 @@ TEST_F(RollCliTest, LoggedRollsComeBackFromTheHistory) {
               "time,source,label,dice,target,mode,open_test,allow_success,over_num,successes,"
               "highest,all_lowest,luck");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
+}
+
+// --faces: a line after the result text, "faces" in the JSON, and the
+// faces the log kept in the history (none for a roll from before).
+TEST_F(RollCliTest, FacesFollowTheResultTextAndComeBackFromTheLog) {
+    source.push({6, 6, 2, 5, 3});  // 14 5 3
+    auto text = run({"--faces", "--luck", "3", "4"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "14 05 03 \n#D:3 TN:4 H#:14 S:2\n6+6+2 5 3\nluck 0.687500\n");
+
+    source.push({7, 2, 8, 7, 8});  // D8: 9, 0, 7
+    auto json = nlohmann::json::parse(run({"--faces", "--json", "--d8", "3", "4"}).out);
+    EXPECT_EQ(json.at("totals"), nlohmann::json({9, 7, 0}));
+    EXPECT_EQ(json.at("faces"), nlohmann::json({{7, 2}, {7, 8}, {8}}));
+    source.push({3});
+    EXPECT_FALSE(nlohmann::json::parse(run({"--json", "1", "4"}).out).contains("faces"));
+    EXPECT_EQ(run({"--faces", "0", "4"}).out, "\n#D:0 TN:4 H#:0 S:0\n\n");
+
+    // A roll of the log from before it kept faces, then one logged now.
+    {
+        testing_support::OpenedLog log(folder.file("data/history.sqlite3"));
+        history::RollRecord old;
+        old.request = {.diceCount = 1, .targetNumber = 4};
+        old.result.totals = {5};
+        ASSERT_TRUE(log.append(old)) << log.pausedReason();
+    }
+    source.push({6, 1, 4});
+    ASSERT_EQ(run({"--log", "2", "4"}).status, 0);
+    const std::string history = run({"--history", "--faces"}).out;
+    const std::size_t lineEnd = history.find('\n');
+    EXPECT_TRUE(history.substr(0, lineEnd).ends_with("\t")) << history;
+    EXPECT_TRUE(history.ends_with("\t6+1 4\n")) << history;
+    EXPECT_EQ(run({"--history"}).out.find("6+1"), std::string::npos) << "only when asked";
+    auto logged = nlohmann::json::parse(run({"--history", "--json", "--faces"}).out);
+    EXPECT_TRUE(logged.at(0).at("faces").is_null());
+    EXPECT_EQ(logged.at(1).at("faces"), nlohmann::json({{6, 1}, {4}}));
 }
 
 // "--label=" gives an empty label, and leaves DICE and TARGET to the roll.

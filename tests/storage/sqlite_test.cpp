@@ -39,6 +39,8 @@ TEST_F(SqliteTest, ValuesComeBackAsTheyWereBound) {
     insert.bind(1, std::int64_t{1}).bind(2, 0.0).bind(3, "").bindBlob(4, nullptr, 0).run();
     EXPECT_EQ(c.changes(), 1);
     EXPECT_EQ(c.lastInsertId(), 2);
+    insert.reset();
+    insert.bind(1, std::int64_t{2}).bind(2, 0.0).bind(3, "").bindNull(4).run();
 
     Statement query(c, "SELECT i, r, s, b, typeof(b) FROM t ORDER BY rowid");
     ASSERT_TRUE(query.step());
@@ -46,8 +48,12 @@ TEST_F(SqliteTest, ValuesComeBackAsTheyWereBound) {
     EXPECT_EQ(query.real(1), -0.1);
     EXPECT_EQ(query.text(2), text);
     EXPECT_EQ(query.blob(3), bytes);
+    EXPECT_FALSE(query.isNull(3));
     ASSERT_TRUE(query.step());
     EXPECT_EQ(query.text(4), "blob");
+    EXPECT_FALSE(query.isNull(3));
+    ASSERT_TRUE(query.step());
+    EXPECT_TRUE(query.isNull(3));
     EXPECT_FALSE(query.step());
 }
 

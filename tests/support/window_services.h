@@ -18,6 +18,7 @@
 #include "storage/database.h"
 #include "support/scripted_source.h"
 #include "support/temp_folder.h"
+#include "translations/translator.h"
 #include "ui_common/system_services.h"
 
 namespace testing_support {
@@ -125,7 +126,8 @@ struct FakeWindowServices {
                 .messages = messages,
                 .fileChooser = fileChooser,
                 .rollLog = rollLog,
-                .files = *files};
+                .files = *files,
+                .translator = translator};
     }
 
     TempFolder folder;
@@ -141,6 +143,9 @@ struct FakeWindowServices {
     // A log of the test's own, opened when first used.
     storage::Database logDatabase{folder.file("data/history.sqlite3"), history::logFormat()};
     history::RollLog rollLog{logDatabase};
+    // English until a test chooses another language (a system that asks
+    // for none of ours).
+    translations::Translator translator{QStringList{}};
 };
 
 }  // namespace testing_support

@@ -1,0 +1,361 @@
+// The windows in every language: every caption fits its control and names
+// it for assistive tools, access keys stay unique, a change of language
+// retranslates the open windows at once, and what is written for other
+// programs (the result text, the clipboard, a roll's copied faces,
+// velk.ini, the CSV export) is the same in every language.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <filesystem>
+#include <memory>
+
+#include "about_dialog/about_dialog.h"
+#include "history/pool_store.h"
+#include "log_window/log_window.h"
+#include "odds_window/odds_window.h"
+#include "pools_dialog/pool_editor.h"
+#include "pools_dialog/pools_dialog.h"
+#include "support/accessibility_check.h"
+#include "support/caption_fit.h"
+#include "support/main_window_fixture.h"
+#include "support/widget_driver.h"
+#include "support/window_services.h"
+#include "translations/languages.h"
+
+using namespace testing_support;
+
+namespace {
+
+// The access key of a caption: the letter after a single "&", lower case.
+QString accessKey(const QString& caption) {
+    const QRegularExpressionMatch key =
+        QRegularExpression(QStringLiteral("(?<!&)&([^&])")).match(caption);
+    return key.hasMatch() ? key.captured(1).toLower() : QString();
+}
+
+// Access keys that two visible controls of `window` share, or two items of
+// one of `menus`.
+QStringList accessKeyClashes(const QWidget* window, const QList<QMenu*>& menus = {}) {
+    QStringList clashes;
+    auto collect = [&clashes](const QString& where, const QList<QPair<QString, QString>>& owned) {
+        QMap<QString, QString> owner;
+        for (const auto& [name, caption] : owned) {
+            const QString key = accessKey(caption);
+            if (key.isEmpty()) continue;
+            if (owner.contains(key)) {
+                clashes << QStringLiteral("%1: %2 and %3 share Alt+%4")
+                               .arg(where, owner[key], name, key);
+            }
+            owner.insert(key, name);
+        }
+    };
+    QList<QPair<QString, QString>> controls;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            controls.append({captionPath(w, window), button->text()});
+        } else if (auto* box = qobject_cast<const QGroupBox*>(w)) {
+            controls.append({captionPath(w, window), box->title()});
+        } else if (auto* label = qobject_cast<const QLabel*>(w); label && label->buddy()) {
+            controls.append({captionPath(w, window), label->text()});
+        } else if (auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                controls.append({QStringLiteral("tab %1").arg(i), tabs->tabText(i)});
+            }
+        } else if (auto* bar = qobject_cast<const QMenuBar*>(w)) {
+            for (QAction* menu : bar->actions())
+                controls.append({menu->objectName(), menu->text()});
+        }
+    }
+    collect(window->objectName(), controls);
+    for (QMenu* menu : menus) {
+        QList<QPair<QString, QString>> items;
+        for (QAction* item : menu->actions()) items.append({item->objectName(), item->text()});
+        collect(menu->objectName(), items);
+    }
+    return clashes;
+}
+
+// The menu bar's menus all show, none pushed behind its extension button.
+QStringList hiddenMenus(QMenuBar* bar) {
+    QStringList hidden;
+    for (QAction* menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        if (place.isEmpty() || !bar->rect().contains(place)) hidden << menu->text();
+    }
+    return hidden;
+}
+
+QStringList languageCodes() {
+    QStringList codes;
+    for (const translations::Language& language : translations::kLanguages) {
+        codes << QString::fromLatin1(language.code);
+    }
+    return codes;
+}
+
+}  // namespace
+
+class TranslatedWindowsTest : public QObject, private MainWindowFixture {
+    Q_OBJECT
+
+  private:
+    // Chooses `code` from the main window's Language menu, as a player does,
+    // and lets the windows hear of it.
+    void speak(const QString& code) {
+        const QString item = QStringLiteral("Language_%1").arg(code.isEmpty() ? "system" : code);
+        window->findChild<QAction*>(item)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    QString text(const QWidget* root, const char* name) {
+        const QWidget* w = find(root, QString::fromLatin1(name));
+        if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+        if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+        if (auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
+        return w->windowTitle();
+    }
+    void rollWith(const char* dice, std::initializer_list<int> faces) {
+        find<QLineEdit>(window.get(), "txtNumDice")->setText(dice);
+        fakes->dice.push(faces);
+        click(window.get(), "cmdRoll");
+    }
+    odds_window::OddsWindow* openOdds() {
+        return openWithShortcut<odds_window::OddsWindow>(Qt::Key_O, "frmOdds");
+    }
+    log_window::LogWindow* openLog() {
+        return openWithShortcut<log_window::LogWindow>(Qt::Key_L, "frmRollLog");
+    }
+
+    // The states of every window worth measuring, each with a name; `look`
+    // is told of each while it shows, laid out.
+    void showEveryWindow(const std::function<void(const QString&, QWidget*)>& measure) {
+        auto look = [&measure](const QString& state, QWidget* w) {
+            // Layouts answer a change of text with a request they handle
+            // when the events are next processed.
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            measure(state, w);
+        };
+        // The warning label shows after a roll of only lowest faces.
+        click(window.get(), "optD6mode_1");
+        rollWith("1", {8});
+        look("main window, D8", window.get());
+        click(window.get(), "optD6mode_0");
+        look("main window, D6", window.get());
+
+        auto* odds = openOdds();
+        QVERIFY(odds);
+        look("odds, chances", odds);
+        click(odds, "cmdPin");
+        look("odds, chances, pinned", odds);
+        click(odds, "cmdPin");
+        auto* tabs = find<QTabWidget>(odds, "tabOdds");
+        tabs->setCurrentIndex(1);
+        QTRY_VERIFY(!find<QLabel>(odds, "lblFewest")->text().contains("..."));
+        look("odds, plan", odds);
+        click(window.get(), "chkOpenTest");
+        QTRY_VERIFY(!find<QLabel>(odds, "lblFewest")->text().contains("..."));
+        look("odds, plan, Open Test", odds);
+        click(window.get(), "chkOpenTest");
+        tabs->setCurrentIndex(0);
+        odds->close();
+
+        auto* log = openLog();
+        QVERIFY(log);
+        look("roll log", log);
+        log->close();
+
+        about_dialog::AboutDialog about(fakes->services());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        look("about", &about);
+        about.close();
+
+        history::PoolStore store(fakes->logDatabase);
+        history::Pool pool{.name = "Firearms", .dice = 7, .target = 5};
+        if (store.list().empty()) QCOMPARE(store.add(pool), std::string());
+        pools_dialog::PoolsDialog pools(fakes->services(), store, window.get());
+        pools.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pools));
+        look("pools", &pools);
+        pools_dialog::PoolEditor editor(QStringLiteral("Edit"), pool, &pools);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        look("pool editor", &editor);
+    }
+
+  private slots:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void everyCaptionFitsAndNamesItsControlInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& code : languageCodes()) QTest::newRow(qPrintable(code)) << code;
+    }
+    void everyCaptionFitsAndNamesItsControlInEveryLanguage() {
+        QFETCH(QString, language);
+        QMap<QString, QMap<QString, CaptionRoom>> english;
+        showEveryWindow(
+            [&](const QString& state, QWidget* w) { english[state] = captionRooms(w); });
+        QVERIFY(!QTest::currentTestFailed());
+
+        speak(language);
+        QStringList faults;
+        int looked = 0;
+        showEveryWindow([&](const QString& state, QWidget* w) {
+            ++looked;
+            for (const QString& misfit : captionMisfits(captionRooms(w), english[state])) {
+                faults << state + QStringLiteral(": ") + misfit;
+            }
+            for (const QString& fault : accessibilityFaults(w)) faults << state + ": " + fault;
+            QList<QMenu*> menus;
+            if (w == window.get()) {
+                for (const char* name : {"Shortcuts", "Language", "Pools"}) {
+                    menus << find<QMenu>(w, QString::fromLatin1(name));
+                }
+                for (const QString& menu : hiddenMenus(window->menuBar())) {
+                    faults << state + QStringLiteral(": the menu %1 does not show").arg(menu);
+                }
+            }
+            for (const QString& clash : accessKeyClashes(w, menus)) faults << state + ": " + clash;
+        });
+        QCOMPARE(looked, english.size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Choosing a language speaks it in every open window at once, numbers
+    // included, and the system's language brings English back word for word.
+    void choosingALanguageRetranslatesTheOpenWindows() {
+        rollWith("3", {6, 6, 2, 5, 1});
+        // Both open at once, from the menu.
+        find<QAction>(window.get(), "Odds")->trigger();
+        find<QAction>(window.get(), "RollLog")->trigger();
+        auto* odds = find<odds_window::OddsWindow>(window.get(), "frmOdds");
+        auto* log = find<log_window::LogWindow>(window.get(), "frmRollLog");
+        QVERIFY(QTest::qWaitForWindowExposed(odds) && QTest::qWaitForWindowExposed(log));
+        auto* rolls = find<QTableView>(log, "tblRolls");
+        rolls->setCurrentIndex(rolls->model()->index(0, 0));
+        // The roll's faces, in the result box's tooltip and the log's detail.
+        auto faces = [&] {
+            return QStringList{find<QPlainTextEdit>(window.get(), "txtResult")->toolTip(),
+                               find<QPlainTextEdit>(log, "txtRollFaces")->toPlainText()};
+        };
+        QCOMPARE(faces(), (QStringList{"Faces of the totals:\n14 = 6 + 6 + 2 (exploded)\n5\n1",
+                                       "14 = 6 + 6 + 2 (exploded)\n5\n1"}));
+        auto words = [&] {
+            return QStringList{text(window.get(), "Frame1"),
+                               text(window.get(), "cmdRoll"),
+                               window->menuBar()->actions().value(0)->text(),
+                               odds->windowTitle(),
+                               text(odds, "lblSummary"),
+                               find<QTabWidget>(odds, "tabOdds")->tabText(1),
+                               log->windowTitle(),
+                               text(log, "lblSession"),
+                               text(log, "cmdNewSession")};
+        };
+        const QStringList english = words();
+        QCOMPARE(
+            english.mid(0, 5),
+            (QStringList{"&Number of Dice", "&Roll", "Shortcuts", "Odds - Korvessan Dice Roller",
+                         "At least one success: 87.50%\nExpected successes: 1.50\nChance of "
+                         "Rule of One!: 0.46%"}));
+
+        speak(QStringLiteral("de"));
+        QCOMPARE(words(),
+                 (QStringList{"&Anzahl der Würfel", "&Würfeln", "Schnellzugriff",
+                              "Chancen - Korvessan Dice Roller",
+                              "Mindestens ein Erfolg: 87,50\u00a0%\nErwartete Erfolge: 1,50\n"
+                              "Chance auf „Regel der Eins!“: 0,46\u00a0%",
+                              "&Plan", "Wurfprotokoll - Korvessan Dice Roller",
+                              text(log, "lblSession"), "&Neue Sitzung"}));
+        QVERIFY(text(log, "lblSession").startsWith("Diese Sitzung: 1 Wurf, Glück im Schnitt "));
+        QVERIFY(find<QAction>(window.get(), "Language_de")->isChecked());
+        QCOMPARE(faces(), (QStringList{"Augen der Summen:\n14 = 6 + 6 + 2 (explodiert)\n5\n1",
+                                       "14 = 6 + 6 + 2 (explodiert)\n5\n1"}));
+
+        speak(QStringLiteral("ru"));
+        QCOMPARE(text(window.get(), "Frame1"), QString("&Число кубиков"));
+        QVERIFY(text(odds, "lblSummary").startsWith("Хотя бы один успех: 87,50\u00a0%"));
+        QCOMPARE(text(log, "cmdNewSession"), QString("&Новая сессия"));
+
+        speak(QString());
+        QCOMPARE(words(), english);
+        QVERIFY(faces().at(1).contains("(exploded)"));
+        QVERIFY(find<QAction>(window.get(), "Language_system")->isChecked());
+    }
+
+    // The choice outlives the program: the roll log keeps it.
+    void theChoiceIsRemembered() {
+        speak(QStringLiteral("pl"));
+        QCOMPARE(fakes->rollLog.language(), std::string("pl"));
+        speak(QString());
+        QCOMPARE(fakes->rollLog.language(), std::string());
+    }
+
+    void whatIsWrittenForOtherProgramsIsTheSameInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& code : languageCodes()) QTest::newRow(qPrintable(code)) << code;
+    }
+    void whatIsWrittenForOtherProgramsIsTheSameInEveryLanguage() {
+        QFETCH(QString, language);
+        rollWith("3", {6, 6, 2, 5, 1});
+        auto* log = openLog();
+        QVERIFY(log);
+        // The first die exploded (6 + 6 + 2): its line carries a word.
+        auto* rolls = find<QTableView>(log, "tblRolls");
+        rolls->setCurrentIndex(rolls->model()->index(0, 0));
+        click(log, "cmdCopyFaces");
+        const QString faces = QApplication::clipboard()->text();
+        QCOMPARE(faces, QStringLiteral("14 = 6 + 6 + 2 (exploded)\r\n5\r\n1"));
+        const std::string csvFile = fakes->folder.file("rolls.csv");
+        fakes->fileChooser.answer = QString::fromStdString(csvFile);
+        click(log, "cmdExport");
+        const std::string englishCsv = fakes->folder.read("rolls.csv");
+        QVERIFY(englishCsv.size() > 20);
+        std::filesystem::remove(csvFile);
+
+        speak(language);
+        const QString resultText = QStringLiteral("14 05 01 \r\n#D:3 TN:4 H#:14 S:2");
+        QCOMPARE(window->resultText(), resultText);
+        rollWith("3", {6, 6, 2, 5, 1});
+        QCOMPARE(window->resultText(), resultText);
+        click(window.get(), "cmdCopy");
+        QCOMPARE(QApplication::clipboard()->text(), resultText);
+
+        // The newest roll, the same faces.
+        rolls->setCurrentIndex(rolls->model()->index(0, 0));
+        click(log, "cmdCopyFaces");
+        QCOMPARE(QApplication::clipboard()->text(), faces);
+
+        click(log, "cmdExport");
+        // Both rolls now: the first one's line as it was.
+        const std::string csv = fakes->folder.read("rolls.csv");
+        QVERIFY2(csv.rfind(englishCsv, 0) == 0, csv.c_str());
+
+        // The user's locale here has the point as its decimal separator,
+        // whatever the language's is.
+        about_dialog::AboutDialog about(fakes->services());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        paste(find<QLineEdit>(&about, "txtOverNum"), QStringLiteral("2.5"));
+        click(&about, "cmdOK");
+        QCOMPARE(fakes->folder.read("velk.ini"),
+                 std::string("[Settings]\r\nAllowSuccess= 0 \r\nOverNum=2.5\r\n"));
+    }
+};
+
+QTEST_MAIN(TranslatedWindowsTest)
+#include "translated_windows_test.moc"

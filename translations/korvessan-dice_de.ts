@@ -1,0 +1,955 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>Er&amp;höhen</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Verringern</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>about_dialog::AboutDialog</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
+    <message>
+        <source>Rolls open-ended dice pools and counts the successes against your target number.</source>
+        <translation>Würfelt offene Würfelpools und zählt die Erfolge gegen den Mindestwurf.</translation>
+    </message>
+    <message>
+        <source>Points over the target number per bonus success</source>
+        <translation>Punkte über dem Mindestwurf je Bonuserfolg</translation>
+    </message>
+    <message>
+        <source>Allow Success Over XX TN</source>
+        <translation>Erfolg je XX über MW</translation>
+    </message>
+    <message>
+        <source>Allow bonus successes over the target number: one for every so many points over it as the box before this says</source>
+        <translation>Bonuserfolge über dem Mindestwurf erlauben: einen für je so viele Punkte darüber, wie das Feld davor angibt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+</context>
+<context>
+    <name>log_window::LogWindow</name>
+    <message>
+        <source>This session: no rolls yet</source>
+        <translation>Diese Sitzung: noch keine Würfe</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 Wurf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n Wurf</numerusform>
+            <numerusform>%n Würfe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>so niedrig oder niedriger in %1 der Sitzungen</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>zu wenige Würfe für eine Aussage</translation>
+    </message>
+    <message>
+        <source>This session: %1, luck %2 on average (%3)</source>
+        <translation>Diese Sitzung: %1, Glück im Schnitt %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Roll Log - %1</source>
+        <translation>Wurfprotokoll - %1</translation>
+    </message>
+    <message>
+        <source>Luck of this session</source>
+        <translation>Glück dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>Why the log is paused</source>
+        <translation>Warum das Protokoll pausiert</translation>
+    </message>
+    <message>
+        <source>Logged rolls, newest first</source>
+        <translation>Protokollierte Würfe, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Result text of the selected roll</source>
+        <translation>Ergebnistext des gewählten Wurfs</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Roll the selected pool again</source>
+        <translation>Den gewählten Pool noch einmal würfeln</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected rolls&apos; result texts</source>
+        <translation>Die Ergebnistexte der gewählten Würfe kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Export the log as CSV</source>
+        <translation>Das Protokoll als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Log...</source>
+        <translation>Protokoll &amp;leeren...</translation>
+    </message>
+    <message>
+        <source>Clear the whole log</source>
+        <translation>Das ganze Protokoll leeren</translation>
+    </message>
+    <message>
+        <source>&amp;New Session</source>
+        <translation>&amp;Neue Sitzung</translation>
+    </message>
+    <message>
+        <source>Start a new session</source>
+        <translation>Eine neue Sitzung beginnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the roll log</source>
+        <translation>Das Wurfprotokoll schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a log of rolls</source>
+        <translation>Würfe &amp;protokollieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export %n Selected Rolls</source>
+        <translation>
+            <numerusform>%n gewählten Wurf exportieren</numerusform>
+            <numerusform>%n gewählte Würfe exportieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the Roll Log</source>
+        <translation>Wurfprotokoll exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The rolls could not be exported to %1: %2. Choose another folder or name and export again.</source>
+        <translation>Die Würfe konnten nicht nach %1 exportiert werden: %2. Bitte einen anderen Ordner oder Namen wählen und erneut exportieren.</translation>
+    </message>
+    <message>
+        <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
+        <translation>Das Wurfprotokoll leeren? Alle protokollierten Würfe werden entfernt; das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Die Augen dieses Wurfs wurden nicht gespeichert: Er wurde protokolliert, bevor das Protokoll sie speicherte.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>Es wurden keine Würfel geworfen.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Die gespeicherten Augen dieses Wurfs können nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... und %n weiterer Würfel: „Augen kopieren“ kopiert alle.</numerusform>
+            <numerusform>... und %n weitere Würfel: „Augen kopieren“ kopiert alle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Augen des gewählten Wurfs, eine Zeile je Würfel</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>&amp;Augen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Alle Augen des gewählten Wurfs kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>log_window::RollLogModel</name>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>H %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::MainWindow</name>
+    <message>
+        <source>&amp;Number of Dice</source>
+        <translation>&amp;Anzahl der Würfel</translation>
+    </message>
+    <message>
+        <source>&amp;Target Number</source>
+        <translation>&amp;Mindestwurf</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Anzahl der Würfel</translation>
+    </message>
+    <message>
+        <source>Target number</source>
+        <translation>Mindestwurf</translation>
+    </message>
+    <message>
+        <source>Add 10 to the number of dice</source>
+        <translation>10 zur Anzahl der Würfel addieren</translation>
+    </message>
+    <message>
+        <source>Set the number of dice to %1</source>
+        <translation>Anzahl der Würfel auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Add 10 to the target number</source>
+        <translation>10 zum Mindestwurf addieren</translation>
+    </message>
+    <message>
+        <source>Set the target number to %1</source>
+        <translation>Mindestwurf auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Six-sided dice</source>
+        <translation>Sechsseitige Würfel</translation>
+    </message>
+    <message>
+        <source>Eight-sided dice</source>
+        <translation>Achtseitige Würfel</translation>
+    </message>
+    <message>
+        <source>Open Test</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Würfeln</translation>
+    </message>
+    <message>
+        <source>Highest Roll</source>
+        <translation>Höchster Wurf</translation>
+    </message>
+    <message>
+        <source>Successes</source>
+        <translation>Erfolge</translation>
+    </message>
+    <message>
+        <source>Highest roll</source>
+        <translation>Höchster Wurf</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>include a summary of results</source>
+        <translation>eine Zusammenfassung der Ergebnisse anfügen</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Schnellzugriff</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Chancen</translation>
+    </message>
+    <message>
+        <source>Roll Log</source>
+        <translation>Wurfprotokoll</translation>
+    </message>
+    <message>
+        <source>About and Options</source>
+        <translation>Info und Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Augen der %1 höchsten Summen:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Augen der Summen:</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::PoolsMenu</name>
+    <message>
+        <source>&amp;Pools</source>
+        <translation>&amp;Pools</translation>
+    </message>
+    <message>
+        <source>&amp;Save Pool...</source>
+        <translation>Pool &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Pools...</source>
+        <translation>Pools &amp;verwalten...</translation>
+    </message>
+    <message>
+        <source>Save Pool</source>
+        <translation>Pool speichern</translation>
+    </message>
+    <message>
+        <source>Name of the pool:</source>
+        <translation>Name des Pools:</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window</name>
+    <message>
+        <source>Exactly</source>
+        <translation>Genau</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Mindestens</translation>
+    </message>
+    <message>
+        <source>Highest total</source>
+        <translation>Höchste Summe</translation>
+    </message>
+    <message>
+        <source>Chances of the highest total</source>
+        <translation>Chancen der höchsten Summe</translation>
+    </message>
+    <message>
+        <source>Expected highest total: %1</source>
+        <translation>Erwartete höchste Summe: %1</translation>
+    </message>
+    <message>
+        <source>Chance of a highest total of 0: %1</source>
+        <translation>Chance auf eine höchste Summe von 0: %1</translation>
+    </message>
+    <message>
+        <source>Successes</source>
+        <translation>Erfolge</translation>
+    </message>
+    <message>
+        <source>Chances of the successes</source>
+        <translation>Chancen der Erfolge</translation>
+    </message>
+    <message>
+        <source>At least one success: %1</source>
+        <translation>Mindestens ein Erfolg: %1</translation>
+    </message>
+    <message>
+        <source>Expected successes: %1</source>
+        <translation>Erwartete Erfolge: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Chance of no success: %1</source>
+        <translation>Chance auf keinen Erfolg: %1</translation>
+    </message>
+    <message>
+        <source>Chance of %1: %2</source>
+        <translation>Chance auf „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Cannot be counted: %1. %2</source>
+        <translation>Nicht zählbar: %1. %2</translation>
+    </message>
+    <message>
+        <source>a highest total of at least %1</source>
+        <translation>eine höchste Summe von mindestens %1</translation>
+    </message>
+    <message>
+        <source>at least 1 success</source>
+        <translation>mindestens 1 Erfolg</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %n successes</source>
+        <translation>
+            <numerusform>mindestens %n Erfolg</numerusform>
+            <numerusform>mindestens %n Erfolge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> against %1</source>
+        <translation> gegen MW %1</translation>
+    </message>
+    <message>
+        <source>1 die gives</source>
+        <translation>1 Würfel schafft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice give</source>
+        <translation>
+            <numerusform>%n Würfel schafft</numerusform>
+            <numerusform>%n Würfel schaffen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 for %3%4.</source>
+        <translation>%1 mit %2 %3%4.</translation>
+    </message>
+    <message>
+        <source>No pool up to %1 dice reaches %2 for %3%4.</source>
+        <translation>Kein Pool bis %1 Würfel schafft mit %2 %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::OddsChart</name>
+    <message>
+        <source>At least (%)</source>
+        <translation>Mindestens (%)</translation>
+    </message>
+    <message>
+        <source>Exactly (%)</source>
+        <translation>Genau (%)</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::OddsWindow</name>
+    <message>
+        <source>Odds - %1</source>
+        <translation>Chancen - %1</translation>
+    </message>
+    <message>
+        <source>Summary of the odds</source>
+        <translation>Zusammenfassung der Chancen</translation>
+    </message>
+    <message>
+        <source>Chart of the odds</source>
+        <translation>Diagramm der Chancen</translation>
+    </message>
+    <message>
+        <source>Table of the odds</source>
+        <translation>Tabelle der Chancen</translation>
+    </message>
+    <message>
+        <source>Why there are no odds</source>
+        <translation>Warum es keine Chancen gibt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>Tabelle &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the table</source>
+        <translation>Die Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart...</source>
+        <translation>Diagramm &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Das Diagramm als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Chances or plan</source>
+        <translation>Chancen oder Plan</translation>
+    </message>
+    <message>
+        <source>C&amp;hances</source>
+        <translation>&amp;Chancen</translation>
+    </message>
+    <message>
+        <source>P&amp;lan</source>
+        <translation>&amp;Plan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the odds window</source>
+        <translation>Das Chancenfenster schließen</translation>
+    </message>
+    <message>
+        <source>Unp&amp;in</source>
+        <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>P&amp;in</source>
+        <translation>&amp;Anheften</translation>
+    </message>
+    <message>
+        <source>Unpin the pinned pool, %1</source>
+        <translation>Den angehefteten Pool lösen, %1</translation>
+    </message>
+    <message>
+        <source>Pin this pool for comparing</source>
+        <translation>Diesen Pool zum Vergleichen anheften</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1. Choose another folder or name and save again.</source>
+        <translation>Das Diagramm konnte nicht unter %1 gespeichert werden. Bitte einen anderen Ordner oder Namen wählen und erneut speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::PlanModel</name>
+    <message>
+        <source>1 die</source>
+        <translation>1 Würfel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice</source>
+        <translation>
+            <numerusform>%n Würfel</numerusform>
+            <numerusform>%n Würfel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, highest total %2 or more</source>
+        <translation>%1, höchste Summe %2 oder mehr</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen MW %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>wird berechnet</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::PlanTab</name>
+    <message>
+        <source>With a chance of at least this many percent</source>
+        <translation>Mit einer Chance von mindestens so vielen Prozent</translation>
+    </message>
+    <message>
+        <source>The fewest dice for the goal</source>
+        <translation>Die wenigsten Würfel für das Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Put this many dice into the main window</source>
+        <translation>So viele Würfel ins Hauptfenster übernehmen</translation>
+    </message>
+    <message>
+        <source>Chance of the goal for each dice count and target number</source>
+        <translation>Chance des Ziels für jede Würfelzahl und jeden Mindestwurf</translation>
+    </message>
+    <message>
+        <source>Working out the fewest dice...</source>
+        <translation>Die wenigsten Würfel werden berechnet...</translation>
+    </message>
+    <message>
+        <source>A highest total of &amp;at least</source>
+        <translation>Eine höchste Summe von &amp;mindestens</translation>
+    </message>
+    <message>
+        <source>&amp;At least</source>
+        <translation>&amp;Mindestens</translation>
+    </message>
+    <message>
+        <source>with a &amp;chance of at least</source>
+        <translation>mit einer Chance von min&amp;destens</translation>
+    </message>
+    <message>
+        <source>successes with a &amp;chance of at least</source>
+        <translation>Erfolge mit einer Chance von min&amp;destens</translation>
+    </message>
+    <message>
+        <source>A highest total of at least</source>
+        <translation>Eine höchste Summe von mindestens</translation>
+    </message>
+    <message>
+        <source>At least this many successes</source>
+        <translation>Mindestens so viele Erfolge</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;dice (down) and highest total (across):</source>
+        <translation>Chance nach &amp;Würfelzahl (abwärts) und höchster Summe (quer):</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;dice (down) and target number (across):</source>
+        <translation>Chance nach &amp;Würfelzahl (abwärts) und Mindestwurf (quer):</translation>
+    </message>
+</context>
+<context>
+    <name>pools_dialog::PoolEditor</name>
+    <message>
+        <source>Name of the pool</source>
+        <translation>Name des Pools</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Anzahl der Würfel</translation>
+    </message>
+    <message>
+        <source>Target number</source>
+        <translation>Mindestwurf</translation>
+    </message>
+    <message>
+        <source>D&amp;6</source>
+        <translation>W&amp;6</translation>
+    </message>
+    <message>
+        <source>Six-sided dice</source>
+        <translation>Sechsseitige Würfel</translation>
+    </message>
+    <message>
+        <source>D&amp;8</source>
+        <translation>W&amp;8</translation>
+    </message>
+    <message>
+        <source>Eight-sided dice</source>
+        <translation>Achtseitige Würfel</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test</source>
+        <translation>&amp;Offene Probe</translation>
+    </message>
+    <message>
+        <source>Roll for the highest total instead of successes</source>
+        <translation>Auf die höchste Summe statt auf Erfolge würfeln</translation>
+    </message>
+    <message>
+        <source>Keep this pool</source>
+        <translation>Diesen Pool behalten</translation>
+    </message>
+    <message>
+        <source>Leave the pool as it was</source>
+        <translation>Den Pool lassen, wie er war</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Dice:</source>
+        <translation>&amp;Würfel:</translation>
+    </message>
+    <message>
+        <source>&amp;Target number:</source>
+        <translation>&amp;Mindestwurf:</translation>
+    </message>
+    <message>
+        <source>Die mode:</source>
+        <translation>Würfelart:</translation>
+    </message>
+</context>
+<context>
+    <name>pools_dialog::PoolsDialog</name>
+    <message>
+        <source>Pools - %1</source>
+        <translation>Pools - %1</translation>
+    </message>
+    <message>
+        <source>Saved pools, in order</source>
+        <translation>Gespeicherte Pools, in ihrer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Why the pools cannot be changed</source>
+        <translation>Warum die Pools nicht geändert werden können</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add a pool</source>
+        <translation>Einen Pool hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit the selected pool</source>
+        <translation>Den gewählten Pool bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Delete the selected pool</source>
+        <translation>Den gewählten Pool löschen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move the selected pool up</source>
+        <translation>Den gewählten Pool nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Move the selected pool down</source>
+        <translation>Den gewählten Pool nach unten schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Add the pools of a file</source>
+        <translation>Die Pools einer Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Write the pools to a file</source>
+        <translation>Die Pools in eine Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the pools</source>
+        <translation>Die Pools schließen</translation>
+    </message>
+    <message>
+        <source>Add a Pool</source>
+        <translation>Pool hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit a Pool</source>
+        <translation>Pool bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete the pool &quot;%1&quot;?</source>
+        <translation>Den Pool „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Import Pools</source>
+        <translation>Pools importieren</translation>
+    </message>
+    <message>
+        <source>Pools files (*.json)</source>
+        <translation>Pool-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Export Pools</source>
+        <translation>Pools exportieren</translation>
+    </message>
+    <message>
+        <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
+        <translation>Die Pools konnten nicht nach %1 geschrieben werden: %2. Bitte einen anderen Ordner oder Namen wählen und erneut exportieren.</translation>
+    </message>
+</context>
+<context>
+    <name>ui_common</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage: %1 is the number, as in 65.63%</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Rule of Zero!</source>
+        <translation>Regel der Null!</translation>
+    </message>
+    <message>
+        <source>Rule of One!</source>
+        <translation>Regel der Eins!</translation>
+    </message>
+    <message>
+        <source>D8</source>
+        <comment>eight-sided dice</comment>
+        <translation>W8</translation>
+    </message>
+    <message>
+        <source>D6</source>
+        <comment>six-sided dice</comment>
+        <translation>W6</translation>
+    </message>
+    <message>
+        <source>%1 %2 vs %3</source>
+        <comment>a pool: the number of dice, the die (D6), the target number</comment>
+        <translation>%1 %2 gegen %3</translation>
+    </message>
+    <message>
+        <source>%1 open</source>
+        <comment>a pool for an Open Test</comment>
+        <translation>%1, offen</translation>
+    </message>
+    <message>
+        <source>The number of dice cannot be negative. Enter 0 or more dice and roll again.</source>
+        <translation>Die Anzahl der Würfel kann nicht negativ sein. Bitte 0 oder mehr Würfel eingeben und erneut würfeln.</translation>
+    </message>
+    <message>
+        <source>A die exploded past 32767, the largest total that can be counted. Roll again.</source>
+        <translation>Ein Würfel ist über 32767 hinaus explodiert, die höchste Summe, die sich zählen lässt. Bitte erneut würfeln.</translation>
+    </message>
+    <message>
+        <source>The roll earned more than 32767 successes, the most that can be counted. Roll fewer dice, raise the target number, or raise the points per bonus success in About and Options.</source>
+        <translation>Der Wurf hat mehr als 32767 Erfolge erzielt, mehr als sich zählen lassen. Bitte weniger Würfel werfen, den Mindestwurf erhöhen oder unter „Info und Optionen“ die Punkte je Bonuserfolg erhöhen.</translation>
+    </message>
+    <message>
+        <source>A bonus success count came out beyond -32768 to 32767, the range that can be counted. Change the target number or the points per bonus success in About and Options.</source>
+        <translation>Eine Zahl von Bonuserfolgen lag außerhalb von -32768 bis 32767, dem Bereich, der sich zählen lässt. Bitte den Mindestwurf oder unter „Info und Optionen“ die Punkte je Bonuserfolg ändern.</translation>
+    </message>
+    <message>
+        <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
+        <translation>Bonuserfolge sind erlaubt, aber die Punkte je Bonuserfolg sind 0. Bitte unter „Info und Optionen“ eine andere Zahl einstellen oder Bonuserfolge ausschalten.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(explodiert)</translation>
+    </message>
+</context>
+</TS>

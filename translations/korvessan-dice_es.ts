@@ -1,0 +1,955 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Aumentar</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>Dis&amp;minuir</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>about_dialog::AboutDialog</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
+    </message>
+    <message>
+        <source>Rolls open-ended dice pools and counts the successes against your target number.</source>
+        <translation>Tira reservas de dados explosivos y cuenta los éxitos contra tu número objetivo.</translation>
+    </message>
+    <message>
+        <source>Points over the target number per bonus success</source>
+        <translation>Puntos por encima del número objetivo por cada éxito adicional</translation>
+    </message>
+    <message>
+        <source>Allow Success Over XX TN</source>
+        <translation>Éxito cada XX sobre el NO</translation>
+    </message>
+    <message>
+        <source>Allow bonus successes over the target number: one for every so many points over it as the box before this says</source>
+        <translation>Permitir éxitos adicionales por encima del número objetivo: uno por cada tantos puntos por encima como indica la casilla anterior</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>log_window::LogWindow</name>
+    <message>
+        <source>This session: no rolls yet</source>
+        <translation>Esta sesión: aún no hay tiradas</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 tirada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n tirada</numerusform>
+            <numerusform>%n tiradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>igual o más baja en el %1 de las sesiones</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>muy pocas tiradas para saberlo</translation>
+    </message>
+    <message>
+        <source>This session: %1, luck %2 on average (%3)</source>
+        <translation>Esta sesión: %1, suerte media del %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Roll Log - %1</source>
+        <translation>Registro de tiradas - %1</translation>
+    </message>
+    <message>
+        <source>Luck of this session</source>
+        <translation>Suerte de esta sesión</translation>
+    </message>
+    <message>
+        <source>Why the log is paused</source>
+        <translation>Por qué el registro está en pausa</translation>
+    </message>
+    <message>
+        <source>Logged rolls, newest first</source>
+        <translation>Tiradas registradas, las más recientes primero</translation>
+    </message>
+    <message>
+        <source>Result text of the selected roll</source>
+        <translation>Texto del resultado de la tirada elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>Roll the selected pool again</source>
+        <translation>Volver a tirar la reserva elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selected rolls&apos; result texts</source>
+        <translation>Copiar los textos de resultado de las tiradas elegidas</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Export the log as CSV</source>
+        <translation>Exportar el registro como CSV</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Log...</source>
+        <translation>&amp;Vaciar registro...</translation>
+    </message>
+    <message>
+        <source>Clear the whole log</source>
+        <translation>Vaciar todo el registro</translation>
+    </message>
+    <message>
+        <source>&amp;New Session</source>
+        <translation>&amp;Nueva sesión</translation>
+    </message>
+    <message>
+        <source>Start a new session</source>
+        <translation>Empezar una sesión nueva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the roll log</source>
+        <translation>Cerrar el registro de tiradas</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a log of rolls</source>
+        <translation>&amp;Guardar registro de tiradas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export %n Selected Rolls</source>
+        <translation>
+            <numerusform>Exportar %n tirada elegida</numerusform>
+            <numerusform>Exportar %n tiradas elegidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the Roll Log</source>
+        <translation>Exportar el registro de tiradas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The rolls could not be exported to %1: %2. Choose another folder or name and export again.</source>
+        <translation>No se pudieron exportar las tiradas a %1: %2. Elige otra carpeta u otro nombre y vuelve a exportar.</translation>
+    </message>
+    <message>
+        <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
+        <translation>¿Vaciar el registro de tiradas? Se borrarán todas las tiradas registradas; no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Las caras de esta tirada no se guardaron: se registró antes de que el registro las guardara.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>No se tiró ningún dado.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Las caras guardadas de esta tirada no se pueden leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... y %n dado más: «Copiar caras» los copia todos.</numerusform>
+            <numerusform>... y %n dados más: «Copiar caras» los copia todos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Caras de la tirada seleccionada, una línea por dado</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>Copiar c&amp;aras</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Copiar todas las caras de la tirada seleccionada</translation>
+    </message>
+</context>
+<context>
+    <name>log_window::RollLogModel</name>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Máx. %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::MainWindow</name>
+    <message>
+        <source>&amp;Number of Dice</source>
+        <translation>&amp;Número de dados</translation>
+    </message>
+    <message>
+        <source>&amp;Target Number</source>
+        <translation>Número &amp;objetivo</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Número de dados</translation>
+    </message>
+    <message>
+        <source>Target number</source>
+        <translation>Número objetivo</translation>
+    </message>
+    <message>
+        <source>Add 10 to the number of dice</source>
+        <translation>Sumar 10 al número de dados</translation>
+    </message>
+    <message>
+        <source>Set the number of dice to %1</source>
+        <translation>Poner el número de dados en %1</translation>
+    </message>
+    <message>
+        <source>Add 10 to the target number</source>
+        <translation>Sumar 10 al número objetivo</translation>
+    </message>
+    <message>
+        <source>Set the target number to %1</source>
+        <translation>Poner el número objetivo en %1</translation>
+    </message>
+    <message>
+        <source>Six-sided dice</source>
+        <translation>Dados de seis caras</translation>
+    </message>
+    <message>
+        <source>Eight-sided dice</source>
+        <translation>Dados de ocho caras</translation>
+    </message>
+    <message>
+        <source>Open Test</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Tirar</translation>
+    </message>
+    <message>
+        <source>Highest Roll</source>
+        <translation>Tirada más alta</translation>
+    </message>
+    <message>
+        <source>Successes</source>
+        <translation>Éxitos</translation>
+    </message>
+    <message>
+        <source>Highest roll</source>
+        <translation>Tirada más alta</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>include a summary of results</source>
+        <translation>incluir un resumen de los resultados</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Probabilidades</translation>
+    </message>
+    <message>
+        <source>Roll Log</source>
+        <translation>Registro de tiradas</translation>
+    </message>
+    <message>
+        <source>About and Options</source>
+        <translation>Acerca de y opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Caras de los %1 totales más altos:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Caras de los totales:</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::PoolsMenu</name>
+    <message>
+        <source>&amp;Pools</source>
+        <translation>&amp;Reservas</translation>
+    </message>
+    <message>
+        <source>&amp;Save Pool...</source>
+        <translation>&amp;Guardar reserva...</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Pools...</source>
+        <translation>&amp;Administrar reservas...</translation>
+    </message>
+    <message>
+        <source>Save Pool</source>
+        <translation>Guardar reserva</translation>
+    </message>
+    <message>
+        <source>Name of the pool:</source>
+        <translation>Nombre de la reserva:</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window</name>
+    <message>
+        <source>Exactly</source>
+        <translation>Exactamente</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Al menos</translation>
+    </message>
+    <message>
+        <source>Highest total</source>
+        <translation>Total más alto</translation>
+    </message>
+    <message>
+        <source>Chances of the highest total</source>
+        <translation>Probabilidades del total más alto</translation>
+    </message>
+    <message>
+        <source>Expected highest total: %1</source>
+        <translation>Total más alto esperado: %1</translation>
+    </message>
+    <message>
+        <source>Chance of a highest total of 0: %1</source>
+        <translation>Probabilidad de un total más alto de 0: %1</translation>
+    </message>
+    <message>
+        <source>Successes</source>
+        <translation>Éxitos</translation>
+    </message>
+    <message>
+        <source>Chances of the successes</source>
+        <translation>Probabilidades de los éxitos</translation>
+    </message>
+    <message>
+        <source>At least one success: %1</source>
+        <translation>Al menos un éxito: %1</translation>
+    </message>
+    <message>
+        <source>Expected successes: %1</source>
+        <translation>Éxitos esperados: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Chance of no success: %1</source>
+        <translation>Probabilidad de ningún éxito: %1</translation>
+    </message>
+    <message>
+        <source>Chance of %1: %2</source>
+        <translation>Probabilidad de «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot be counted: %1. %2</source>
+        <translation>No se puede contar: %1. %2</translation>
+    </message>
+    <message>
+        <source>a highest total of at least %1</source>
+        <translation>un total más alto de al menos %1</translation>
+    </message>
+    <message>
+        <source>at least 1 success</source>
+        <translation>al menos 1 éxito</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %n successes</source>
+        <translation>
+            <numerusform>al menos %n éxito</numerusform>
+            <numerusform>al menos %n éxitos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> against %1</source>
+        <translation> contra %1</translation>
+    </message>
+    <message>
+        <source>1 die gives</source>
+        <translation>1 dado da</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice give</source>
+        <translation>
+            <numerusform>%n dado da</numerusform>
+            <numerusform>%n dados dan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 for %3%4.</source>
+        <translation>%1 un %2 de probabilidad de obtener %3%4.</translation>
+    </message>
+    <message>
+        <source>No pool up to %1 dice reaches %2 for %3%4.</source>
+        <translation>Ninguna reserva de hasta %1 dados llega a un %2 de probabilidad de obtener %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::OddsChart</name>
+    <message>
+        <source>At least (%)</source>
+        <translation>Al menos (%)</translation>
+    </message>
+    <message>
+        <source>Exactly (%)</source>
+        <translation>Exactamente (%)</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::OddsWindow</name>
+    <message>
+        <source>Odds - %1</source>
+        <translation>Probabilidades - %1</translation>
+    </message>
+    <message>
+        <source>Summary of the odds</source>
+        <translation>Resumen de las probabilidades</translation>
+    </message>
+    <message>
+        <source>Chart of the odds</source>
+        <translation>Gráfico de las probabilidades</translation>
+    </message>
+    <message>
+        <source>Table of the odds</source>
+        <translation>Tabla de las probabilidades</translation>
+    </message>
+    <message>
+        <source>Why there are no odds</source>
+        <translation>Por qué no hay probabilidades</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Copiar tabla</translation>
+    </message>
+    <message>
+        <source>Copy the table</source>
+        <translation>Copiar la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart...</source>
+        <translation>&amp;Guardar gráfico...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Guardar el gráfico como imagen</translation>
+    </message>
+    <message>
+        <source>Chances or plan</source>
+        <translation>Probabilidades o plan</translation>
+    </message>
+    <message>
+        <source>C&amp;hances</source>
+        <translation>&amp;Probabilidades</translation>
+    </message>
+    <message>
+        <source>P&amp;lan</source>
+        <translation>P&amp;lan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the odds window</source>
+        <translation>Cerrar la ventana de probabilidades</translation>
+    </message>
+    <message>
+        <source>Unp&amp;in</source>
+        <translation>&amp;Soltar</translation>
+    </message>
+    <message>
+        <source>P&amp;in</source>
+        <translation>&amp;Fijar</translation>
+    </message>
+    <message>
+        <source>Unpin the pinned pool, %1</source>
+        <translation>Soltar la reserva fijada, %1</translation>
+    </message>
+    <message>
+        <source>Pin this pool for comparing</source>
+        <translation>Fijar esta reserva para comparar</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Guardar gráfico</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1. Choose another folder or name and save again.</source>
+        <translation>No se pudo guardar el gráfico en %1. Elige otra carpeta u otro nombre y vuelve a guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::PlanModel</name>
+    <message>
+        <source>1 die</source>
+        <translation>1 dado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice</source>
+        <translation>
+            <numerusform>%n dado</numerusform>
+            <numerusform>%n dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, highest total %2 or more</source>
+        <translation>%1, total más alto de %2 o más</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 contra %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>calculándose</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::PlanTab</name>
+    <message>
+        <source>With a chance of at least this many percent</source>
+        <translation>Con una probabilidad de al menos este porcentaje</translation>
+    </message>
+    <message>
+        <source>The fewest dice for the goal</source>
+        <translation>La menor cantidad de dados para el objetivo</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>Put this many dice into the main window</source>
+        <translation>Poner esta cantidad de dados en la ventana principal</translation>
+    </message>
+    <message>
+        <source>Chance of the goal for each dice count and target number</source>
+        <translation>Probabilidad del objetivo para cada cantidad de dados y número objetivo</translation>
+    </message>
+    <message>
+        <source>Working out the fewest dice...</source>
+        <translation>Calculando la menor cantidad de dados...</translation>
+    </message>
+    <message>
+        <source>A highest total of &amp;at least</source>
+        <translation>Un total más alto de &amp;al menos</translation>
+    </message>
+    <message>
+        <source>&amp;At least</source>
+        <translation>&amp;Al menos</translation>
+    </message>
+    <message>
+        <source>with a &amp;chance of at least</source>
+        <translation>con una proba&amp;bilidad de al menos</translation>
+    </message>
+    <message>
+        <source>successes with a &amp;chance of at least</source>
+        <translation>éxitos con una proba&amp;bilidad de al menos</translation>
+    </message>
+    <message>
+        <source>A highest total of at least</source>
+        <translation>Un total más alto de al menos</translation>
+    </message>
+    <message>
+        <source>At least this many successes</source>
+        <translation>Al menos esta cantidad de éxitos</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;dice (down) and highest total (across):</source>
+        <translation>Probabilidad por &amp;dados (filas) y total más alto (columnas):</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;dice (down) and target number (across):</source>
+        <translation>Probabilidad por &amp;dados (filas) y número objetivo (columnas):</translation>
+    </message>
+</context>
+<context>
+    <name>pools_dialog::PoolEditor</name>
+    <message>
+        <source>Name of the pool</source>
+        <translation>Nombre de la reserva</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Número de dados</translation>
+    </message>
+    <message>
+        <source>Target number</source>
+        <translation>Número objetivo</translation>
+    </message>
+    <message>
+        <source>D&amp;6</source>
+        <translation>D&amp;6</translation>
+    </message>
+    <message>
+        <source>Six-sided dice</source>
+        <translation>Dados de seis caras</translation>
+    </message>
+    <message>
+        <source>D&amp;8</source>
+        <translation>D&amp;8</translation>
+    </message>
+    <message>
+        <source>Eight-sided dice</source>
+        <translation>Dados de ocho caras</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test</source>
+        <translation>Prueba &amp;abierta</translation>
+    </message>
+    <message>
+        <source>Roll for the highest total instead of successes</source>
+        <translation>Tirar por el total más alto en vez de por éxitos</translation>
+    </message>
+    <message>
+        <source>Keep this pool</source>
+        <translation>Conservar esta reserva</translation>
+    </message>
+    <message>
+        <source>Leave the pool as it was</source>
+        <translation>Dejar la reserva como estaba</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Dice:</source>
+        <translation>&amp;Dados:</translation>
+    </message>
+    <message>
+        <source>&amp;Target number:</source>
+        <translation>Número &amp;objetivo:</translation>
+    </message>
+    <message>
+        <source>Die mode:</source>
+        <translation>Tipo de dado:</translation>
+    </message>
+</context>
+<context>
+    <name>pools_dialog::PoolsDialog</name>
+    <message>
+        <source>Pools - %1</source>
+        <translation>Reservas - %1</translation>
+    </message>
+    <message>
+        <source>Saved pools, in order</source>
+        <translation>Reservas guardadas, en orden</translation>
+    </message>
+    <message>
+        <source>Why the pools cannot be changed</source>
+        <translation>Por qué no se pueden cambiar las reservas</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>Add a pool</source>
+        <translation>Añadir una reserva</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>Edit the selected pool</source>
+        <translation>Editar la reserva elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Borrar...</translation>
+    </message>
+    <message>
+        <source>Delete the selected pool</source>
+        <translation>Borrar la reserva elegida</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move the selected pool up</source>
+        <translation>Subir la reserva elegida</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>Move the selected pool down</source>
+        <translation>Bajar la reserva elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>Add the pools of a file</source>
+        <translation>Añadir las reservas de un archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Write the pools to a file</source>
+        <translation>Escribir las reservas en un archivo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the pools</source>
+        <translation>Cerrar las reservas</translation>
+    </message>
+    <message>
+        <source>Add a Pool</source>
+        <translation>Añadir una reserva</translation>
+    </message>
+    <message>
+        <source>Edit a Pool</source>
+        <translation>Editar una reserva</translation>
+    </message>
+    <message>
+        <source>Delete the pool &quot;%1&quot;?</source>
+        <translation>¿Borrar la reserva «%1»?</translation>
+    </message>
+    <message>
+        <source>Import Pools</source>
+        <translation>Importar reservas</translation>
+    </message>
+    <message>
+        <source>Pools files (*.json)</source>
+        <translation>Archivos de reservas (*.json)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>Export Pools</source>
+        <translation>Exportar reservas</translation>
+    </message>
+    <message>
+        <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
+        <translation>No se pudieron escribir las reservas en %1: %2. Elige otra carpeta u otro nombre y vuelve a exportar.</translation>
+    </message>
+</context>
+<context>
+    <name>ui_common</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage: %1 is the number, as in 65.63%</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Rule of Zero!</source>
+        <translation>¡Regla del cero!</translation>
+    </message>
+    <message>
+        <source>Rule of One!</source>
+        <translation>¡Regla del uno!</translation>
+    </message>
+    <message>
+        <source>D8</source>
+        <comment>eight-sided dice</comment>
+        <translation>D8</translation>
+    </message>
+    <message>
+        <source>D6</source>
+        <comment>six-sided dice</comment>
+        <translation>D6</translation>
+    </message>
+    <message>
+        <source>%1 %2 vs %3</source>
+        <comment>a pool: the number of dice, the die (D6), the target number</comment>
+        <translation>%1 %2 contra %3</translation>
+    </message>
+    <message>
+        <source>%1 open</source>
+        <comment>a pool for an Open Test</comment>
+        <translation>%1, abierta</translation>
+    </message>
+    <message>
+        <source>The number of dice cannot be negative. Enter 0 or more dice and roll again.</source>
+        <translation>El número de dados no puede ser negativo. Introduce 0 o más dados y vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>A die exploded past 32767, the largest total that can be counted. Roll again.</source>
+        <translation>Un dado explotó por encima de 32767, el mayor total que se puede contar. Vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>The roll earned more than 32767 successes, the most that can be counted. Roll fewer dice, raise the target number, or raise the points per bonus success in About and Options.</source>
+        <translation>La tirada obtuvo más de 32767 éxitos, el máximo que se puede contar. Tira menos dados, sube el número objetivo o sube los puntos por éxito adicional en «Acerca de y opciones».</translation>
+    </message>
+    <message>
+        <source>A bonus success count came out beyond -32768 to 32767, the range that can be counted. Change the target number or the points per bonus success in About and Options.</source>
+        <translation>Un recuento de éxitos adicionales quedó fuera de -32768 a 32767, el rango que se puede contar. Cambia el número objetivo o los puntos por éxito adicional en «Acerca de y opciones».</translation>
+    </message>
+    <message>
+        <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
+        <translation>Los éxitos adicionales están permitidos, pero los puntos por éxito adicional son 0. Pon otro número en «Acerca de y opciones» o desactiva los éxitos adicionales.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(explotado)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,955 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>A&amp;umenta</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Diminuisci</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>about_dialog::AboutDialog</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Le informazioni di sistema non sono disponibili al momento</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icona del programma</translation>
+    </message>
+    <message>
+        <source>Rolls open-ended dice pools and counts the successes against your target number.</source>
+        <translation>Tira riserve di dadi esplosivi e conta i successi rispetto al tuo numero obiettivo.</translation>
+    </message>
+    <message>
+        <source>Points over the target number per bonus success</source>
+        <translation>Punti sopra il numero obiettivo per ogni successo bonus</translation>
+    </message>
+    <message>
+        <source>Allow Success Over XX TN</source>
+        <translation>Successo per XX sopra NO</translation>
+    </message>
+    <message>
+        <source>Allow bonus successes over the target number: one for every so many points over it as the box before this says</source>
+        <translation>Consenti successi bonus sopra il numero obiettivo: uno ogni tanti punti in più quanti ne indica la casella precedente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>log_window::LogWindow</name>
+    <message>
+        <source>This session: no rolls yet</source>
+        <translation>Questa sessione: ancora nessun tiro</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 tiro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n tiro</numerusform>
+            <numerusform>%n tiri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>pari o inferiore nel %1 delle sessioni</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>troppo pochi tiri per dirlo</translation>
+    </message>
+    <message>
+        <source>This session: %1, luck %2 on average (%3)</source>
+        <translation>Questa sessione: %1, fortuna media %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Roll Log - %1</source>
+        <translation>Registro dei tiri - %1</translation>
+    </message>
+    <message>
+        <source>Luck of this session</source>
+        <translation>Fortuna di questa sessione</translation>
+    </message>
+    <message>
+        <source>Why the log is paused</source>
+        <translation>Perché il registro è in pausa</translation>
+    </message>
+    <message>
+        <source>Logged rolls, newest first</source>
+        <translation>Tiri registrati, i più recenti per primi</translation>
+    </message>
+    <message>
+        <source>Result text of the selected roll</source>
+        <translation>Testo del risultato del tiro scelto</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Roll the selected pool again</source>
+        <translation>Ritira la riserva scelta</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy the selected rolls&apos; result texts</source>
+        <translation>Copia i testi dei risultati dei tiri scelti</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>Export the log as CSV</source>
+        <translation>Esporta il registro in CSV</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Log...</source>
+        <translation>&amp;Svuota registro...</translation>
+    </message>
+    <message>
+        <source>Clear the whole log</source>
+        <translation>Svuota tutto il registro</translation>
+    </message>
+    <message>
+        <source>&amp;New Session</source>
+        <translation>&amp;Nuova sessione</translation>
+    </message>
+    <message>
+        <source>Start a new session</source>
+        <translation>Inizia una nuova sessione</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close the roll log</source>
+        <translation>Chiudi il registro dei tiri</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a log of rolls</source>
+        <translation>&amp;Tieni un registro dei tiri</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export %n Selected Rolls</source>
+        <translation>
+            <numerusform>Esporta %n tiro scelto</numerusform>
+            <numerusform>Esporta %n tiri scelti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the Roll Log</source>
+        <translation>Esporta il registro dei tiri</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The rolls could not be exported to %1: %2. Choose another folder or name and export again.</source>
+        <translation>Non è stato possibile esportare i tiri in %1: %2. Scegli un’altra cartella o un altro nome ed esporta di nuovo.</translation>
+    </message>
+    <message>
+        <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
+        <translation>Svuotare il registro dei tiri? Tutti i tiri registrati verranno rimossi; l’operazione non si può annullare.</translation>
+    </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Le facce di questo tiro non sono state conservate: è stato registrato prima che il registro le conservasse.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>Nessun dado è stato tirato.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Le facce conservate per questo tiro non si possono leggere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... e %n altro dado: «Copia facce» li copia tutti.</numerusform>
+            <numerusform>... e altri %n dadi: «Copia facce» li copia tutti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Facce del tiro selezionato, una riga per dado</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>Copia &amp;facce</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Copia tutte le facce del tiro selezionato</translation>
+    </message>
+</context>
+<context>
+    <name>log_window::RollLogModel</name>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Max %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Fortuna</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::MainWindow</name>
+    <message>
+        <source>&amp;Number of Dice</source>
+        <translation>&amp;Numero di dadi</translation>
+    </message>
+    <message>
+        <source>&amp;Target Number</source>
+        <translation>Numero &amp;obiettivo</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Numero di dadi</translation>
+    </message>
+    <message>
+        <source>Target number</source>
+        <translation>Numero obiettivo</translation>
+    </message>
+    <message>
+        <source>Add 10 to the number of dice</source>
+        <translation>Aggiungi 10 al numero di dadi</translation>
+    </message>
+    <message>
+        <source>Set the number of dice to %1</source>
+        <translation>Imposta il numero di dadi a %1</translation>
+    </message>
+    <message>
+        <source>Add 10 to the target number</source>
+        <translation>Aggiungi 10 al numero obiettivo</translation>
+    </message>
+    <message>
+        <source>Set the target number to %1</source>
+        <translation>Imposta il numero obiettivo a %1</translation>
+    </message>
+    <message>
+        <source>Six-sided dice</source>
+        <translation>Dadi a sei facce</translation>
+    </message>
+    <message>
+        <source>Eight-sided dice</source>
+        <translation>Dadi a otto facce</translation>
+    </message>
+    <message>
+        <source>Open Test</source>
+        <translation>Aperta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Tira</translation>
+    </message>
+    <message>
+        <source>Highest Roll</source>
+        <translation>Tiro più alto</translation>
+    </message>
+    <message>
+        <source>Successes</source>
+        <translation>Successi</translation>
+    </message>
+    <message>
+        <source>Highest roll</source>
+        <translation>Tiro più alto</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Sintesi</translation>
+    </message>
+    <message>
+        <source>include a summary of results</source>
+        <translation>includi un riepilogo dei risultati</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Probabilità</translation>
+    </message>
+    <message>
+        <source>Roll Log</source>
+        <translation>Registro dei tiri</translation>
+    </message>
+    <message>
+        <source>About and Options</source>
+        <translation>Informazioni e opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Facce dei %1 totali più alti:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Facce dei totali:</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::PoolsMenu</name>
+    <message>
+        <source>&amp;Pools</source>
+        <translation>&amp;Riserve</translation>
+    </message>
+    <message>
+        <source>&amp;Save Pool...</source>
+        <translation>&amp;Salva riserva...</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Pools...</source>
+        <translation>&amp;Gestisci riserve...</translation>
+    </message>
+    <message>
+        <source>Save Pool</source>
+        <translation>Salva riserva</translation>
+    </message>
+    <message>
+        <source>Name of the pool:</source>
+        <translation>Nome della riserva:</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window</name>
+    <message>
+        <source>Exactly</source>
+        <translation>Esattamente</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Almeno</translation>
+    </message>
+    <message>
+        <source>Highest total</source>
+        <translation>Totale più alto</translation>
+    </message>
+    <message>
+        <source>Chances of the highest total</source>
+        <translation>Probabilità del totale più alto</translation>
+    </message>
+    <message>
+        <source>Expected highest total: %1</source>
+        <translation>Totale più alto atteso: %1</translation>
+    </message>
+    <message>
+        <source>Chance of a highest total of 0: %1</source>
+        <translation>Probabilità di un totale più alto pari a 0: %1</translation>
+    </message>
+    <message>
+        <source>Successes</source>
+        <translation>Successi</translation>
+    </message>
+    <message>
+        <source>Chances of the successes</source>
+        <translation>Probabilità dei successi</translation>
+    </message>
+    <message>
+        <source>At least one success: %1</source>
+        <translation>Almeno un successo: %1</translation>
+    </message>
+    <message>
+        <source>Expected successes: %1</source>
+        <translation>Successi attesi: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Chance of no success: %1</source>
+        <translation>Probabilità di nessun successo: %1</translation>
+    </message>
+    <message>
+        <source>Chance of %1: %2</source>
+        <translation>Probabilità di «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot be counted: %1. %2</source>
+        <translation>Non conteggiabile: %1. %2</translation>
+    </message>
+    <message>
+        <source>a highest total of at least %1</source>
+        <translation>un totale più alto di almeno %1</translation>
+    </message>
+    <message>
+        <source>at least 1 success</source>
+        <translation>almeno 1 successo</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %n successes</source>
+        <translation>
+            <numerusform>almeno %n successo</numerusform>
+            <numerusform>almeno %n successi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> against %1</source>
+        <translation> contro %1</translation>
+    </message>
+    <message>
+        <source>1 die gives</source>
+        <translation>1 dado dà</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice give</source>
+        <translation>
+            <numerusform>%n dado dà</numerusform>
+            <numerusform>%n dadi danno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 for %3%4.</source>
+        <translation>%1 il %2 di probabilità di ottenere %3%4.</translation>
+    </message>
+    <message>
+        <source>No pool up to %1 dice reaches %2 for %3%4.</source>
+        <translation>Nessuna riserva fino a %1 dadi arriva al %2 di probabilità di ottenere %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::OddsChart</name>
+    <message>
+        <source>At least (%)</source>
+        <translation>Almeno (%)</translation>
+    </message>
+    <message>
+        <source>Exactly (%)</source>
+        <translation>Esattamente (%)</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::OddsWindow</name>
+    <message>
+        <source>Odds - %1</source>
+        <translation>Probabilità - %1</translation>
+    </message>
+    <message>
+        <source>Summary of the odds</source>
+        <translation>Riepilogo delle probabilità</translation>
+    </message>
+    <message>
+        <source>Chart of the odds</source>
+        <translation>Grafico delle probabilità</translation>
+    </message>
+    <message>
+        <source>Table of the odds</source>
+        <translation>Tabella delle probabilità</translation>
+    </message>
+    <message>
+        <source>Why there are no odds</source>
+        <translation>Perché non ci sono probabilità</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Copia tabella</translation>
+    </message>
+    <message>
+        <source>Copy the table</source>
+        <translation>Copia la tabella</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart...</source>
+        <translation>Sal&amp;va grafico...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Salva il grafico come immagine</translation>
+    </message>
+    <message>
+        <source>Chances or plan</source>
+        <translation>Probabilità o piano</translation>
+    </message>
+    <message>
+        <source>C&amp;hances</source>
+        <translation>&amp;Probabilità</translation>
+    </message>
+    <message>
+        <source>P&amp;lan</source>
+        <translation>P&amp;iano</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close the odds window</source>
+        <translation>Chiudi la finestra delle probabilità</translation>
+    </message>
+    <message>
+        <source>Unp&amp;in</source>
+        <translation>&amp;Sblocca</translation>
+    </message>
+    <message>
+        <source>P&amp;in</source>
+        <translation>&amp;Fissa</translation>
+    </message>
+    <message>
+        <source>Unpin the pinned pool, %1</source>
+        <translation>Sblocca la riserva fissata, %1</translation>
+    </message>
+    <message>
+        <source>Pin this pool for comparing</source>
+        <translation>Fissa questa riserva per confrontarla</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Salva grafico</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1. Choose another folder or name and save again.</source>
+        <translation>Non è stato possibile salvare il grafico in %1. Scegli un’altra cartella o un altro nome e salva di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::PlanModel</name>
+    <message>
+        <source>1 die</source>
+        <translation>1 dado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice</source>
+        <translation>
+            <numerusform>%n dado</numerusform>
+            <numerusform>%n dadi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, highest total %2 or more</source>
+        <translation>%1, totale più alto di %2 o più</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 contro %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>in calcolo</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::PlanTab</name>
+    <message>
+        <source>With a chance of at least this many percent</source>
+        <translation>Con una probabilità di almeno questa percentuale</translation>
+    </message>
+    <message>
+        <source>The fewest dice for the goal</source>
+        <translation>Il minor numero di dadi per l’obiettivo</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usa</translation>
+    </message>
+    <message>
+        <source>Put this many dice into the main window</source>
+        <translation>Metti questo numero di dadi nella finestra principale</translation>
+    </message>
+    <message>
+        <source>Chance of the goal for each dice count and target number</source>
+        <translation>Probabilità dell’obiettivo per ogni numero di dadi e numero obiettivo</translation>
+    </message>
+    <message>
+        <source>Working out the fewest dice...</source>
+        <translation>Calcolo del minor numero di dadi...</translation>
+    </message>
+    <message>
+        <source>A highest total of &amp;at least</source>
+        <translation>Un totale più alto di &amp;almeno</translation>
+    </message>
+    <message>
+        <source>&amp;At least</source>
+        <translation>&amp;Almeno</translation>
+    </message>
+    <message>
+        <source>with a &amp;chance of at least</source>
+        <translation>con una proba&amp;bilità di almeno</translation>
+    </message>
+    <message>
+        <source>successes with a &amp;chance of at least</source>
+        <translation>successi con una proba&amp;bilità di almeno</translation>
+    </message>
+    <message>
+        <source>A highest total of at least</source>
+        <translation>Un totale più alto di almeno</translation>
+    </message>
+    <message>
+        <source>At least this many successes</source>
+        <translation>Almeno questo numero di successi</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;dice (down) and highest total (across):</source>
+        <translation>Probabilità per &amp;dadi (righe) e totale più alto (colonne):</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;dice (down) and target number (across):</source>
+        <translation>Probabilità per &amp;dadi (righe) e numero obiettivo (colonne):</translation>
+    </message>
+</context>
+<context>
+    <name>pools_dialog::PoolEditor</name>
+    <message>
+        <source>Name of the pool</source>
+        <translation>Nome della riserva</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Numero di dadi</translation>
+    </message>
+    <message>
+        <source>Target number</source>
+        <translation>Numero obiettivo</translation>
+    </message>
+    <message>
+        <source>D&amp;6</source>
+        <translation>D&amp;6</translation>
+    </message>
+    <message>
+        <source>Six-sided dice</source>
+        <translation>Dadi a sei facce</translation>
+    </message>
+    <message>
+        <source>D&amp;8</source>
+        <translation>D&amp;8</translation>
+    </message>
+    <message>
+        <source>Eight-sided dice</source>
+        <translation>Dadi a otto facce</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test</source>
+        <translation>Prova &amp;aperta</translation>
+    </message>
+    <message>
+        <source>Roll for the highest total instead of successes</source>
+        <translation>Tira per il totale più alto invece che per i successi</translation>
+    </message>
+    <message>
+        <source>Keep this pool</source>
+        <translation>Mantieni questa riserva</translation>
+    </message>
+    <message>
+        <source>Leave the pool as it was</source>
+        <translation>Lascia la riserva com’era</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Dice:</source>
+        <translation>&amp;Dadi:</translation>
+    </message>
+    <message>
+        <source>&amp;Target number:</source>
+        <translation>Numero &amp;obiettivo:</translation>
+    </message>
+    <message>
+        <source>Die mode:</source>
+        <translation>Tipo di dado:</translation>
+    </message>
+</context>
+<context>
+    <name>pools_dialog::PoolsDialog</name>
+    <message>
+        <source>Pools - %1</source>
+        <translation>Riserve - %1</translation>
+    </message>
+    <message>
+        <source>Saved pools, in order</source>
+        <translation>Riserve salvate, in ordine</translation>
+    </message>
+    <message>
+        <source>Why the pools cannot be changed</source>
+        <translation>Perché le riserve non si possono modificare</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Aggiungi...</translation>
+    </message>
+    <message>
+        <source>Add a pool</source>
+        <translation>Aggiungi una riserva</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>Edit the selected pool</source>
+        <translation>Modifica la riserva scelta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Elimina...</translation>
+    </message>
+    <message>
+        <source>Delete the selected pool</source>
+        <translation>Elimina la riserva scelta</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>Move the selected pool up</source>
+        <translation>Sposta su la riserva scelta</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>Move the selected pool down</source>
+        <translation>Sposta giù la riserva scelta</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>Add the pools of a file</source>
+        <translation>Aggiungi le riserve di un file</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>Es&amp;porta...</translation>
+    </message>
+    <message>
+        <source>Write the pools to a file</source>
+        <translation>Scrivi le riserve in un file</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close the pools</source>
+        <translation>Chiudi le riserve</translation>
+    </message>
+    <message>
+        <source>Add a Pool</source>
+        <translation>Aggiungi una riserva</translation>
+    </message>
+    <message>
+        <source>Edit a Pool</source>
+        <translation>Modifica una riserva</translation>
+    </message>
+    <message>
+        <source>Delete the pool &quot;%1&quot;?</source>
+        <translation>Eliminare la riserva «%1»?</translation>
+    </message>
+    <message>
+        <source>Import Pools</source>
+        <translation>Importa riserve</translation>
+    </message>
+    <message>
+        <source>Pools files (*.json)</source>
+        <translation>File di riserve (*.json)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Export Pools</source>
+        <translation>Esporta riserve</translation>
+    </message>
+    <message>
+        <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
+        <translation>Non è stato possibile scrivere le riserve in %1: %2. Scegli un’altra cartella o un altro nome ed esporta di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>ui_common</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage: %1 is the number, as in 65.63%</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Rule of Zero!</source>
+        <translation>Regola dello zero!</translation>
+    </message>
+    <message>
+        <source>Rule of One!</source>
+        <translation>Regola dell’uno!</translation>
+    </message>
+    <message>
+        <source>D8</source>
+        <comment>eight-sided dice</comment>
+        <translation>D8</translation>
+    </message>
+    <message>
+        <source>D6</source>
+        <comment>six-sided dice</comment>
+        <translation>D6</translation>
+    </message>
+    <message>
+        <source>%1 %2 vs %3</source>
+        <comment>a pool: the number of dice, the die (D6), the target number</comment>
+        <translation>%1 %2 contro %3</translation>
+    </message>
+    <message>
+        <source>%1 open</source>
+        <comment>a pool for an Open Test</comment>
+        <translation>%1, aperta</translation>
+    </message>
+    <message>
+        <source>The number of dice cannot be negative. Enter 0 or more dice and roll again.</source>
+        <translation>Il numero di dadi non può essere negativo. Inserisci 0 o più dadi e tira di nuovo.</translation>
+    </message>
+    <message>
+        <source>A die exploded past 32767, the largest total that can be counted. Roll again.</source>
+        <translation>Un dado è esploso oltre 32767, il totale più alto che si possa contare. Tira di nuovo.</translation>
+    </message>
+    <message>
+        <source>The roll earned more than 32767 successes, the most that can be counted. Roll fewer dice, raise the target number, or raise the points per bonus success in About and Options.</source>
+        <translation>Il tiro ha ottenuto più di 32767 successi, il massimo che si possa contare. Tira meno dadi, alza il numero obiettivo o alza i punti per successo bonus in «Informazioni e opzioni».</translation>
+    </message>
+    <message>
+        <source>A bonus success count came out beyond -32768 to 32767, the range that can be counted. Change the target number or the points per bonus success in About and Options.</source>
+        <translation>Un conteggio di successi bonus è uscito dall’intervallo da -32768 a 32767, quello che si può contare. Cambia il numero obiettivo o i punti per successo bonus in «Informazioni e opzioni».</translation>
+    </message>
+    <message>
+        <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
+        <translation>I successi bonus sono consentiti, ma i punti per successo bonus sono 0. Imposta un altro numero in «Informazioni e opzioni» o disattiva i successi bonus.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(esploso)</translation>
+    </message>
+</context>
+</TS>

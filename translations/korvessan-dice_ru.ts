@@ -1,0 +1,961 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
+    <name>about_dialog::AboutDialog</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Сведения о системе сейчас недоступны</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>О программе %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Значок программы</translation>
+    </message>
+    <message>
+        <source>Rolls open-ended dice pools and counts the successes against your target number.</source>
+        <translation>Бросает пулы взрывающихся кубиков и считает успехи против заданной сложности.</translation>
+    </message>
+    <message>
+        <source>Points over the target number per bonus success</source>
+        <translation>Очков сверх сложности на каждый дополнительный успех</translation>
+    </message>
+    <message>
+        <source>Allow Success Over XX TN</source>
+        <translation>Успех за XX очков сверх</translation>
+    </message>
+    <message>
+        <source>Allow bonus successes over the target number: one for every so many points over it as the box before this says</source>
+        <translation>Разрешить дополнительные успехи сверх сложности: по одному за каждые столько очков сверх неё, сколько указано в поле перед этим</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Сведения...</translation>
+    </message>
+</context>
+<context>
+    <name>log_window::LogWindow</name>
+    <message>
+        <source>This session: no rolls yet</source>
+        <translation>Эта сессия: бросков пока нет</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 бросок</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n бросок</numerusform>
+            <numerusform>%n броска</numerusform>
+            <numerusform>%n бросков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>так же низко или ниже в %1 сессий</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>слишком мало бросков для оценки</translation>
+    </message>
+    <message>
+        <source>This session: %1, luck %2 on average (%3)</source>
+        <translation>Эта сессия: %1, удача в среднем %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Roll Log - %1</source>
+        <translation>Журнал бросков - %1</translation>
+    </message>
+    <message>
+        <source>Luck of this session</source>
+        <translation>Удача этой сессии</translation>
+    </message>
+    <message>
+        <source>Why the log is paused</source>
+        <translation>Почему журнал приостановлен</translation>
+    </message>
+    <message>
+        <source>Logged rolls, newest first</source>
+        <translation>Записанные броски, сначала новые</translation>
+    </message>
+    <message>
+        <source>Result text of the selected roll</source>
+        <translation>Текст результата выбранного броска</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Roll the selected pool again</source>
+        <translation>Бросить выбранный пул ещё раз</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the selected rolls&apos; result texts</source>
+        <translation>Копировать тексты результатов выбранных бросков</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>Export the log as CSV</source>
+        <translation>Экспортировать журнал в CSV</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Log...</source>
+        <translation>&amp;Очистить журнал...</translation>
+    </message>
+    <message>
+        <source>Clear the whole log</source>
+        <translation>Очистить весь журнал</translation>
+    </message>
+    <message>
+        <source>&amp;New Session</source>
+        <translation>&amp;Новая сессия</translation>
+    </message>
+    <message>
+        <source>Start a new session</source>
+        <translation>Начать новую сессию</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close the roll log</source>
+        <translation>Закрыть журнал бросков</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a log of rolls</source>
+        <translation>&amp;Вести журнал бросков</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export %n Selected Rolls</source>
+        <translation>
+            <numerusform>Экспорт %n выбранного броска</numerusform>
+            <numerusform>Экспорт %n выбранных бросков</numerusform>
+            <numerusform>Экспорт %n выбранных бросков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export the Roll Log</source>
+        <translation>Экспорт журнала бросков</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The rolls could not be exported to %1: %2. Choose another folder or name and export again.</source>
+        <translation>Не удалось экспортировать броски в %1: %2. Выберите другую папку или другое имя и экспортируйте снова.</translation>
+    </message>
+    <message>
+        <source>Clear the roll log? Every logged roll is removed; this cannot be undone.</source>
+        <translation>Очистить журнал бросков? Все записанные броски будут удалены; это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>The faces of this roll were not kept: it was logged before the log kept them.</source>
+        <translation>Грани этого броска не сохранены: он попал в журнал раньше, чем журнал начал их сохранять.</translation>
+    </message>
+    <message>
+        <source>No dice were rolled.</source>
+        <translation>Ни один кубик не брошен.</translation>
+    </message>
+    <message>
+        <source>The faces kept for this roll cannot be read.</source>
+        <translation>Сохранённые грани этого броска не удаётся прочитать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more dice: Copy Faces copies them all.</source>
+        <translation>
+            <numerusform>... и ещё %n кубик: «Копировать грани» копирует все.</numerusform>
+            <numerusform>... и ещё %n кубика: «Копировать грани» копирует все.</numerusform>
+            <numerusform>... и ещё %n кубиков: «Копировать грани» копирует все.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Faces of the selected roll, a line for each die</source>
+        <translation>Грани выбранного броска, по строке на кубик</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Faces</source>
+        <translation>Копировать &amp;грани</translation>
+    </message>
+    <message>
+        <source>Copy every face of the selected roll</source>
+        <translation>Копировать все грани выбранного броска</translation>
+    </message>
+</context>
+<context>
+    <name>log_window::RollLogModel</name>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Макс. %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Удача</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::MainWindow</name>
+    <message>
+        <source>&amp;Number of Dice</source>
+        <translation>&amp;Число кубиков</translation>
+    </message>
+    <message>
+        <source>&amp;Target Number</source>
+        <translation>&amp;Сложность</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Число кубиков</translation>
+    </message>
+    <message>
+        <source>Target number</source>
+        <translation>Сложность</translation>
+    </message>
+    <message>
+        <source>Add 10 to the number of dice</source>
+        <translation>Прибавить 10 к числу кубиков</translation>
+    </message>
+    <message>
+        <source>Set the number of dice to %1</source>
+        <translation>Задать число кубиков: %1</translation>
+    </message>
+    <message>
+        <source>Add 10 to the target number</source>
+        <translation>Прибавить 10 к сложности</translation>
+    </message>
+    <message>
+        <source>Set the target number to %1</source>
+        <translation>Задать сложность: %1</translation>
+    </message>
+    <message>
+        <source>Six-sided dice</source>
+        <translation>Шестигранные кубики</translation>
+    </message>
+    <message>
+        <source>Eight-sided dice</source>
+        <translation>Восьмигранные кубики</translation>
+    </message>
+    <message>
+        <source>Open Test</source>
+        <translation>Открытая</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Бросить</translation>
+    </message>
+    <message>
+        <source>Highest Roll</source>
+        <translation>Лучший бросок</translation>
+    </message>
+    <message>
+        <source>Successes</source>
+        <translation>Успехи</translation>
+    </message>
+    <message>
+        <source>Highest roll</source>
+        <translation>Лучший бросок</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>include a summary of results</source>
+        <translation>добавить сводку результатов</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Шансы</translation>
+    </message>
+    <message>
+        <source>Roll Log</source>
+        <translation>Журнал бросков</translation>
+    </message>
+    <message>
+        <source>About and Options</source>
+        <translation>О программе и параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>Faces of the %1 highest totals:</source>
+        <translation>Грани %1 наибольших сумм:</translation>
+    </message>
+    <message>
+        <source>Faces of the totals:</source>
+        <translation>Грани сумм:</translation>
+    </message>
+</context>
+<context>
+    <name>main_window::PoolsMenu</name>
+    <message>
+        <source>&amp;Pools</source>
+        <translation>&amp;Пулы</translation>
+    </message>
+    <message>
+        <source>&amp;Save Pool...</source>
+        <translation>&amp;Сохранить пул...</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Pools...</source>
+        <translation>&amp;Управление пулами...</translation>
+    </message>
+    <message>
+        <source>Save Pool</source>
+        <translation>Сохранить пул</translation>
+    </message>
+    <message>
+        <source>Name of the pool:</source>
+        <translation>Название пула:</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window</name>
+    <message>
+        <source>Exactly</source>
+        <translation>Ровно</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Не меньше</translation>
+    </message>
+    <message>
+        <source>Highest total</source>
+        <translation>Наибольшая сумма</translation>
+    </message>
+    <message>
+        <source>Chances of the highest total</source>
+        <translation>Шансы наибольшей суммы</translation>
+    </message>
+    <message>
+        <source>Expected highest total: %1</source>
+        <translation>Ожидаемая наибольшая сумма: %1</translation>
+    </message>
+    <message>
+        <source>Chance of a highest total of 0: %1</source>
+        <translation>Шанс, что наибольшая сумма равна 0: %1</translation>
+    </message>
+    <message>
+        <source>Successes</source>
+        <translation>Успехи</translation>
+    </message>
+    <message>
+        <source>Chances of the successes</source>
+        <translation>Шансы успехов</translation>
+    </message>
+    <message>
+        <source>At least one success: %1</source>
+        <translation>Хотя бы один успех: %1</translation>
+    </message>
+    <message>
+        <source>Expected successes: %1</source>
+        <translation>Ожидаемые успехи: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Chance of no success: %1</source>
+        <translation>Шанс ни одного успеха: %1</translation>
+    </message>
+    <message>
+        <source>Chance of %1: %2</source>
+        <translation>Шанс «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot be counted: %1. %2</source>
+        <translation>Нельзя подсчитать: %1. %2</translation>
+    </message>
+    <message>
+        <source>a highest total of at least %1</source>
+        <translation>наибольшую сумму не меньше %1</translation>
+    </message>
+    <message>
+        <source>at least 1 success</source>
+        <translation>хотя бы 1 успех</translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %n successes</source>
+        <translation>
+            <numerusform>не меньше %n успеха</numerusform>
+            <numerusform>не меньше %n успехов</numerusform>
+            <numerusform>не меньше %n успехов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> against %1</source>
+        <translation> против сложности %1</translation>
+    </message>
+    <message>
+        <source>1 die gives</source>
+        <translation>1 кубик даёт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice give</source>
+        <translation>
+            <numerusform>%n кубик даёт</numerusform>
+            <numerusform>%n кубика дают</numerusform>
+            <numerusform>%n кубиков дают</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 for %3%4.</source>
+        <translation>%1 шанс %2 получить %3%4.</translation>
+    </message>
+    <message>
+        <source>No pool up to %1 dice reaches %2 for %3%4.</source>
+        <translation>Ни один пул до %1 кубиков не даёт шанса %2 получить %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::OddsChart</name>
+    <message>
+        <source>At least (%)</source>
+        <translation>Не меньше (%)</translation>
+    </message>
+    <message>
+        <source>Exactly (%)</source>
+        <translation>Ровно (%)</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::OddsWindow</name>
+    <message>
+        <source>Odds - %1</source>
+        <translation>Шансы - %1</translation>
+    </message>
+    <message>
+        <source>Summary of the odds</source>
+        <translation>Сводка шансов</translation>
+    </message>
+    <message>
+        <source>Chart of the odds</source>
+        <translation>График шансов</translation>
+    </message>
+    <message>
+        <source>Table of the odds</source>
+        <translation>Таблица шансов</translation>
+    </message>
+    <message>
+        <source>Why there are no odds</source>
+        <translation>Почему шансов нет</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Копировать таблицу</translation>
+    </message>
+    <message>
+        <source>Copy the table</source>
+        <translation>Копировать таблицу</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart...</source>
+        <translation>&amp;Сохранить график...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Сохранить график как картинку</translation>
+    </message>
+    <message>
+        <source>Chances or plan</source>
+        <translation>Шансы или план</translation>
+    </message>
+    <message>
+        <source>C&amp;hances</source>
+        <translation>&amp;Шансы</translation>
+    </message>
+    <message>
+        <source>P&amp;lan</source>
+        <translation>П&amp;лан</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close the odds window</source>
+        <translation>Закрыть окно шансов</translation>
+    </message>
+    <message>
+        <source>Unp&amp;in</source>
+        <translation>&amp;Открепить</translation>
+    </message>
+    <message>
+        <source>P&amp;in</source>
+        <translation>&amp;Закрепить</translation>
+    </message>
+    <message>
+        <source>Unpin the pinned pool, %1</source>
+        <translation>Открепить закреплённый пул, %1</translation>
+    </message>
+    <message>
+        <source>Pin this pool for comparing</source>
+        <translation>Закрепить этот пул для сравнения</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Сохранить график</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Картинки PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1. Choose another folder or name and save again.</source>
+        <translation>Не удалось сохранить график в %1. Выберите другую папку или другое имя и сохраните снова.</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::PlanModel</name>
+    <message>
+        <source>1 die</source>
+        <translation>1 кубик</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dice</source>
+        <translation>
+            <numerusform>%n кубик</numerusform>
+            <numerusform>%n кубика</numerusform>
+            <numerusform>%n кубиков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, highest total %2 or more</source>
+        <translation>%1, наибольшая сумма %2 или больше</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 против сложности %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>being worked out</source>
+        <translation>вычисляется</translation>
+    </message>
+</context>
+<context>
+    <name>odds_window::PlanTab</name>
+    <message>
+        <source>With a chance of at least this many percent</source>
+        <translation>С вероятностью не меньше стольких процентов</translation>
+    </message>
+    <message>
+        <source>The fewest dice for the goal</source>
+        <translation>Наименьшее число кубиков для цели</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Использовать</translation>
+    </message>
+    <message>
+        <source>Put this many dice into the main window</source>
+        <translation>Подставить столько кубиков в главное окно</translation>
+    </message>
+    <message>
+        <source>Chance of the goal for each dice count and target number</source>
+        <translation>Шанс цели для каждого числа кубиков и сложности</translation>
+    </message>
+    <message>
+        <source>Working out the fewest dice...</source>
+        <translation>Вычисляется наименьшее число кубиков...</translation>
+    </message>
+    <message>
+        <source>A highest total of &amp;at least</source>
+        <translation>Наибольшая сумма &amp;не меньше</translation>
+    </message>
+    <message>
+        <source>&amp;At least</source>
+        <translation>&amp;Не меньше</translation>
+    </message>
+    <message>
+        <source>with a &amp;chance of at least</source>
+        <translation>с &amp;вероятностью не меньше</translation>
+    </message>
+    <message>
+        <source>successes with a &amp;chance of at least</source>
+        <translation>успехов с &amp;вероятностью не меньше</translation>
+    </message>
+    <message>
+        <source>A highest total of at least</source>
+        <translation>Наибольшая сумма не меньше</translation>
+    </message>
+    <message>
+        <source>At least this many successes</source>
+        <translation>Не меньше стольких успехов</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;dice (down) and highest total (across):</source>
+        <translation>Шанс по числу &amp;кубиков (вниз) и наибольшей сумме (вправо):</translation>
+    </message>
+    <message>
+        <source>Chance by &amp;dice (down) and target number (across):</source>
+        <translation>Шанс по числу &amp;кубиков (вниз) и сложности (вправо):</translation>
+    </message>
+</context>
+<context>
+    <name>pools_dialog::PoolEditor</name>
+    <message>
+        <source>Name of the pool</source>
+        <translation>Название пула</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Число кубиков</translation>
+    </message>
+    <message>
+        <source>Target number</source>
+        <translation>Сложность</translation>
+    </message>
+    <message>
+        <source>D&amp;6</source>
+        <translation>к&amp;6</translation>
+    </message>
+    <message>
+        <source>Six-sided dice</source>
+        <translation>Шестигранные кубики</translation>
+    </message>
+    <message>
+        <source>D&amp;8</source>
+        <translation>к&amp;8</translation>
+    </message>
+    <message>
+        <source>Eight-sided dice</source>
+        <translation>Восьмигранные кубики</translation>
+    </message>
+    <message>
+        <source>&amp;Open Test</source>
+        <translation>&amp;Открытая проверка</translation>
+    </message>
+    <message>
+        <source>Roll for the highest total instead of successes</source>
+        <translation>Бросок на наибольшую сумму вместо успехов</translation>
+    </message>
+    <message>
+        <source>Keep this pool</source>
+        <translation>Сохранить этот пул</translation>
+    </message>
+    <message>
+        <source>Leave the pool as it was</source>
+        <translation>Оставить пул как был</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Название:</translation>
+    </message>
+    <message>
+        <source>&amp;Dice:</source>
+        <translation>&amp;Кубики:</translation>
+    </message>
+    <message>
+        <source>&amp;Target number:</source>
+        <translation>&amp;Сложность:</translation>
+    </message>
+    <message>
+        <source>Die mode:</source>
+        <translation>Тип кубиков:</translation>
+    </message>
+</context>
+<context>
+    <name>pools_dialog::PoolsDialog</name>
+    <message>
+        <source>Pools - %1</source>
+        <translation>Пулы - %1</translation>
+    </message>
+    <message>
+        <source>Saved pools, in order</source>
+        <translation>Сохранённые пулы по порядку</translation>
+    </message>
+    <message>
+        <source>Why the pools cannot be changed</source>
+        <translation>Почему пулы нельзя изменить</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Добавить...</translation>
+    </message>
+    <message>
+        <source>Add a pool</source>
+        <translation>Добавить пул</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Изменить...</translation>
+    </message>
+    <message>
+        <source>Edit the selected pool</source>
+        <translation>Изменить выбранный пул</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Удалить...</translation>
+    </message>
+    <message>
+        <source>Delete the selected pool</source>
+        <translation>Удалить выбранный пул</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Вверх</translation>
+    </message>
+    <message>
+        <source>Move the selected pool up</source>
+        <translation>Переместить выбранный пул вверх</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>В&amp;низ</translation>
+    </message>
+    <message>
+        <source>Move the selected pool down</source>
+        <translation>Переместить выбранный пул вниз</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>Им&amp;порт...</translation>
+    </message>
+    <message>
+        <source>Add the pools of a file</source>
+        <translation>Добавить пулы из файла</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>Write the pools to a file</source>
+        <translation>Записать пулы в файл</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close the pools</source>
+        <translation>Закрыть пулы</translation>
+    </message>
+    <message>
+        <source>Add a Pool</source>
+        <translation>Добавление пула</translation>
+    </message>
+    <message>
+        <source>Edit a Pool</source>
+        <translation>Изменение пула</translation>
+    </message>
+    <message>
+        <source>Delete the pool &quot;%1&quot;?</source>
+        <translation>Удалить пул «%1»?</translation>
+    </message>
+    <message>
+        <source>Import Pools</source>
+        <translation>Импорт пулов</translation>
+    </message>
+    <message>
+        <source>Pools files (*.json)</source>
+        <translation>Файлы пулов (*.json)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Не удаётся прочитать %1: %2.</translation>
+    </message>
+    <message>
+        <source>Export Pools</source>
+        <translation>Экспорт пулов</translation>
+    </message>
+    <message>
+        <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
+        <translation>Не удалось записать пулы в %1: %2. Выберите другую папку или другое имя и экспортируйте снова.</translation>
+    </message>
+</context>
+<context>
+    <name>ui_common</name>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage: %1 is the number, as in 65.63%</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Rule of Zero!</source>
+        <translation>Правило нуля!</translation>
+    </message>
+    <message>
+        <source>Rule of One!</source>
+        <translation>Правило единицы!</translation>
+    </message>
+    <message>
+        <source>D8</source>
+        <comment>eight-sided dice</comment>
+        <translation>к8</translation>
+    </message>
+    <message>
+        <source>D6</source>
+        <comment>six-sided dice</comment>
+        <translation>к6</translation>
+    </message>
+    <message>
+        <source>%1 %2 vs %3</source>
+        <comment>a pool: the number of dice, the die (D6), the target number</comment>
+        <translation>%1 %2 против %3</translation>
+    </message>
+    <message>
+        <source>%1 open</source>
+        <comment>a pool for an Open Test</comment>
+        <translation>%1, открытая</translation>
+    </message>
+    <message>
+        <source>The number of dice cannot be negative. Enter 0 or more dice and roll again.</source>
+        <translation>Число кубиков не может быть отрицательным. Введите 0 или больше кубиков и бросьте снова.</translation>
+    </message>
+    <message>
+        <source>A die exploded past 32767, the largest total that can be counted. Roll again.</source>
+        <translation>Кубик взорвался выше 32767 — наибольшей суммы, которую можно подсчитать. Бросьте снова.</translation>
+    </message>
+    <message>
+        <source>The roll earned more than 32767 successes, the most that can be counted. Roll fewer dice, raise the target number, or raise the points per bonus success in About and Options.</source>
+        <translation>Бросок дал больше 32767 успехов — больше, чем можно подсчитать. Бросьте меньше кубиков, повысьте сложность или увеличьте число очков на дополнительный успех в «О программе и параметры».</translation>
+    </message>
+    <message>
+        <source>A bonus success count came out beyond -32768 to 32767, the range that can be counted. Change the target number or the points per bonus success in About and Options.</source>
+        <translation>Число дополнительных успехов вышло за пределы от -32768 до 32767 — диапазона, который можно подсчитать. Измените сложность или число очков на дополнительный успех в «О программе и параметры».</translation>
+    </message>
+    <message>
+        <source>Bonus successes are allowed, but the points per bonus success are 0. Set them to another number in About and Options, or turn bonus successes off.</source>
+        <translation>Дополнительные успехи разрешены, но очков на дополнительный успех — 0. Задайте другое число в «О программе и параметры» или отключите дополнительные успехи.</translation>
+    </message>
+    <message>
+        <source>(exploded)</source>
+        <translation>(взорвался)</translation>
+    </message>
+</context>
+</TS>
