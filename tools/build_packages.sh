@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian packages korvessan-dice and korvessan-roll the Debian
+# Builds the Debian packages korvessan-dice, korvessan-roll and
+# korvessan-table the Debian
 # way (dpkg-buildpackage, debhelper, Debian's default build flags, the
 # tests that need no X server) from a scratch copy of the source tree, and
 # puts them in build/packages/. Works from a release tarball as from a
@@ -21,6 +22,7 @@ tar --exclude=./build --exclude=./.git --exclude=./.cache --exclude='*.swp' \
     --exclude=./compile_commands.json --exclude=./obj-x86_64-linux-gnu \
     --exclude=./debian/.debhelper --exclude=./debian/tmp --exclude=./debian/files \
     --exclude=./debian/korvessan-dice --exclude=./debian/korvessan-roll \
+    --exclude=./debian/korvessan-table \
     --exclude='./debian/*.substvars' --exclude='./debian/*.debhelper.log' \
     -cf - . | tar -xf - -C "$src"
 # In a checkout, say which files git does not know: they are packaged too.

@@ -13,7 +13,7 @@ lintian --fail-on error,warning \
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for package in korvessan-dice korvessan-roll; do
+for package in korvessan-dice korvessan-roll korvessan-table; do
   dpkg-deb -c "$packages/${package}_"*_amd64.deb | awk '{print $6}' | sed 's|^\./|/|' |
     grep -v '/$' | sort >"$work/$package.files"
   dpkg-deb -x "$packages/${package}_"*_amd64.deb "$work/root"
@@ -41,6 +41,19 @@ if grep -q korvessan-roll "$work/korvessan-dice.files" ||
 fi
 if dpkg-deb -f "$packages"/korvessan-roll_*_amd64.deb Depends | grep -qi qt; then
   fail "korvessan-roll depends on Qt"
+fi
+expect_files korvessan-table /usr/sbin/korvessan-table \
+  /usr/share/man/man8/korvessan-table.8.gz /usr/share/doc/korvessan-table/copyright
+grep -q 'lib/systemd/system/korvessan-table.service$' "$work/korvessan-table.files" ||
+  fail "korvessan-table lacks its systemd unit"
+for package in korvessan-dice korvessan-roll; do
+  if dpkg-deb -f "$packages/${package}_"*_amd64.deb Depends Recommends Suggests |
+     grep -q korvessan-table; then
+    fail "$package names korvessan-table"
+  fi
+done
+if dpkg-deb -f "$packages"/korvessan-table_*_amd64.deb Depends | grep -qi qt; then
+  fail "korvessan-table depends on Qt"
 fi
 
 desktop-file-validate "$work/root/usr/share/applications/korvessan-dice.desktop" ||

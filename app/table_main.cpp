@@ -1,0 +1,25 @@
+// korvessan-table: the shared table's server. Reads its options and the
+// environment here, and hands them to the server.
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/environment.h"
+#include "table/event_log.h"
+#include "table/options.h"
+#include "table/server.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const table::OptionDefaults defaults{base::environmentVariable("XDG_DATA_HOME"),
+                                         base::environmentVariable("HOME"),
+                                         static_cast<int>(std::thread::hardware_concurrency())};
+    const table::ParsedOptions parsed = table::parseOptions(args, defaults);
+    if (!parsed.options) {
+        std::fputs(parsed.output.c_str(), parsed.status == 0 ? stdout : stderr);
+        return parsed.status;
+    }
+    table::StderrLog log;
+    return table::runServer(*parsed.options, log);
+}

@@ -1,0 +1,84 @@
+#include "table/options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+
+#include "table_core/limits.h"
+
+namespace table {
+
+std::optional<std::pair<std::string, std::uint16_t>> splitListenAddress(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    std::string host = text.substr(0, colon);
+    if (host.front() == '[') {
+        if (host.size() < 3 || host.back() != ']') return std::nullopt;
+        host = host.substr(1, host.size() - 2);
+    }
+    const std::string portText = text.substr(colon + 1);
+    unsigned port = 0;
+    const auto [end, error] =
+        std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    if (error != std::errc{} || end != portText.data() + portText.size() || port > 65535) {
+        return std::nullopt;
+    }
+    return std::pair{host, static_cast<std::uint16_t>(port)};
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDefaults& defaults) {
+    ServerOptions options;
+    options.threads = std::max(1, defaults.cores);
+    options.luckWorkers = std::max(1, defaults.cores / 2);
+    options.dataDir = !defaults.xdgDataHome.empty()
+                          ? defaults.xdgDataHome + "/korvessan-table"
+                          : defaults.home + "/.local/share/korvessan-table";
+    std::string listen = kDefaultListen;
+
+    CLI::App app{"korvessan-table: a shared dice table over HTTP and WebSocket"};
+    // An option given twice takes its last value, so that a unit file's
+    // defaults can be overridden after them.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--listen", listen, "ADDRESS:PORT to listen on (default 127.0.0.1:8470)");
+    app.add_option("--data", options.dataDir, "the folder the rooms are kept in");
+    app.add_option("--threads", options.threads, "network threads (default: the cores)")
+        ->check(CLI::Range(1, 256));
+    app.add_option("--luck-workers", options.luckWorkers,
+                   "threads that work out the rolls (default: half the cores)")
+        ->check(CLI::Range(1, 256));
+    app.add_option("--max-dice", options.maxDice, "dice in one roll at most (default 1000)")
+        ->check(CLI::Range(0, table_core::kMaxDiceLimit));
+    app.add_option("--trusted-proxy", options.trustedProxy,
+                   "the reverse proxy whose X-Forwarded-For is believed");
+    app.add_option("--allowed-host", options.allowedHosts,
+                   "a Host name and Origin answered besides the listen address (repeatable)")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "connections one address may hold (default 20)")
+        ->check(CLI::Range(1, 1'000'000));
+    app.add_option("--rooms-per-hour", options.roomsPerHour,
+                   "rooms one address may create in an hour (default 10)")
+        ->check(CLI::Range(0, 1'000'000));
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, app.help()};
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, 2, std::string("korvessan-table: ") + error.what() + "\n"};
+    }
+    const auto address = splitListenAddress(listen);
+    if (!address) {
+        return {std::nullopt, 2,
+                "korvessan-table: --listen must be ADDRESS:PORT, such as 127.0.0.1:8470\n"};
+    }
+    options.listenHost = address->first;
+    options.listenPort = address->second;
+    if (options.dataDir.empty()) {
+        return {std::nullopt, 2, "korvessan-table: --data must name a folder\n"};
+    }
+    return {options, 0, {}};
+}
+
+}  // namespace table

@@ -1,0 +1,50 @@
+// The server's command line: where it listens, where it keeps its rooms,
+// how many threads it runs, and the limits an operator may change.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace table {
+
+inline constexpr const char* kDefaultListen = "127.0.0.1:8470";
+// Connections one address may hold open at once.
+inline constexpr int kDefaultConnectionsPerAddress = 20;
+// Rooms one address may create in an hour.
+inline constexpr int kDefaultRoomsPerHour = 10;
+
+struct ServerOptions {
+    std::string listenHost = "127.0.0.1";
+    std::uint16_t listenPort = 8470;
+    std::string dataDir{};
+    int threads = 1;
+    int luckWorkers = 1;
+    int maxDice = 1000;
+    std::optional<std::string> trustedProxy{};
+    std::vector<std::string> allowedHosts{};
+    int connectionsPerAddress = kDefaultConnectionsPerAddress;
+    int roomsPerHour = kDefaultRoomsPerHour;
+};
+
+// What the start-up needs from the system to fill in the defaults.
+struct OptionDefaults {
+    std::string xdgDataHome{};  // $XDG_DATA_HOME, may be empty
+    std::string home{};         // $HOME
+    int cores = 1;
+};
+
+struct ParsedOptions {
+    std::optional<ServerOptions> options{};  // empty: exit with `status`
+    int status = 0;
+    std::string output{};  // --help's text, or the refusal (for standard error)
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDefaults& defaults);
+
+// "127.0.0.1:8470", "[::1]:8470" into host and port; empty when it is not
+// an address and a port.
+std::optional<std::pair<std::string, std::uint16_t>> splitListenAddress(const std::string& text);
+
+}  // namespace table

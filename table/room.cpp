@@ -1,0 +1,526 @@
+#include "table/room.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "table/limits.h"
+#include "table_core/canonical_json.h"
+#include "table_core/chain.h"
+#include "table_core/derivation.h"
+#include "table_core/hidden_view.h"
+#include "table_core/names.h"
+#include "table_core/overloaded.h"
+#include "table_core/server_message.h"
+
+namespace table {
+
+namespace {
+
+using table_core::Json;
+
+StoredRecord stamp(RoomState& state, table_core::RecordBody body, std::int64_t time) {
+    table_core::Record record{state.lastSeq + 1, time, std::move(body)};
+    state.lastSeq = record.seq;
+    state.chain = table_core::chainNext(state.chain, table_core::entryOf(record));
+    state.bytes += static_cast<std::int64_t>(table_core::canonicalText(record).size());
+    state.lastActivity = time;
+    return {std::move(record), state.chain, std::nullopt};
+}
+
+Message messageFor(const table_core::LogItem& item, const StoredRecord& stored) {
+    table_core::RecordMessage message{item, stored.chain, std::nullopt};
+    if (std::holds_alternative<table_core::Record>(item)) message.luck = stored.luck;
+    return share(table_core::toJson(message));
+}
+
+}  // namespace
+
+Room::Room(LoadedRoom loaded, RoomServices services)
+    : m_services(services), m_state(std::move(loaded.state)) {
+    for (const StoredPlayer& player : loaded.players) seatOf(player);
+    for (const table_core::Record& record : loaded.openAsks) {
+        const auto& ask = std::get<table_core::AskRecord>(record.body);
+        m_asks[record.seq] = {ask.player, ask.spec, false};
+    }
+}
+
+Room::Seat& Room::seatOf(const StoredPlayer& player) {
+    auto [place, added] = m_seats.try_emplace(
+        player.number,
+        Seat{player,
+             table_core::nameKey(player.name),
+             {},
+             {kRollWeightPerSecond,
+              std::max(kRollWeightBurst, static_cast<double>(m_services.maxDice) + 1.0)}});
+    return place->second;
+}
+
+LoadedRoom Room::startNew(const std::string& code, const std::string& name,
+                          const std::string& gameMasterToken, RoomServices& services,
+                          StoredRecord& firstRecord) {
+    LoadedRoom room;
+    RoomState& state = room.state;
+    const std::int64_t now = services.clock.now();
+    state.code = code;
+    state.name = name;
+    state.created = now;
+    state.epoch = 1;
+    state.seed = services.seeds.newSeed();
+    state.epochStarted = now;
+    state.chain = table_core::chainStart(code);
+    firstRecord =
+        stamp(state, table_core::EpochRecord{1, table_core::commitmentOf(state.seed)}, now);
+    room.players.push_back({table_core::kGameMaster, "", tokenHash(gameMasterToken), false});
+    return room;
+}
+
+bool Room::connected(const Seat& seat) const {
+    for (const auto& peer : seat.peers) {
+        if (!peer.expired()) return true;
+    }
+    return false;
+}
+
+int Room::peopleCount() const {
+    int count = 0;
+    for (const auto& [number, seat] : m_seats) count += seat.stored.removed ? 0 : 1;
+    return count;
+}
+
+Json Room::presence() const {
+    Json people = Json::array();
+    for (const auto& [number, seat] : m_seats) {
+        if (seat.stored.removed || seat.stored.name.empty()) continue;
+        people.push_back(
+            {{"player", number}, {"name", seat.stored.name}, {"connected", connected(seat)}});
+    }
+    return {{"type", "presence"}, {"people", people}};
+}
+
+JoinOutcome Room::join(const std::shared_ptr<Peer>& peer, const table_core::JoinMessage& message) {
+    const std::lock_guard lock(m_mutex);
+    const std::string key = table_core::nameKey(message.name);
+    const auto nameTaken = [&](std::int64_t self) {
+        for (const auto& [number, seat] : m_seats) {
+            if (number != self && !seat.stored.removed && seat.nameKey == key) return true;
+        }
+        return false;
+    };
+    Seat* seat = nullptr;
+    std::string newToken;
+    try {
+        if (message.token) {
+            const table_core::Digest hash = tokenHash(*message.token);
+            for (auto& [number, candidate] : m_seats) {
+                if (candidate.stored.tokenHash == hash) seat = &candidate;
+            }
+            if (seat == nullptr) {
+                return {std::nullopt,
+                        errorReply(errors::kBadToken, "That token is not one of this room's.")};
+            }
+            if (seat->stored.removed) {
+                return {std::nullopt, errorReply(errors::kRemoved,
+                                                 "The game master removed you from this room.")};
+            }
+            if (seat->stored.name.empty()) {
+                // The game master's name is given at the first join.
+                if (nameTaken(seat->stored.number)) {
+                    return {std::nullopt,
+                            errorReply(errors::kNameTaken, "Someone in this room has that name.")};
+                }
+                m_services.store.renamePlayer(m_state.code, seat->stored.number, message.name);
+                seat->stored.name = message.name;
+                seat->nameKey = key;
+            }
+        } else {
+            if (m_state.closed) {
+                return {std::nullopt, errorReply(errors::kClosed, "This room is closed.")};
+            }
+            if (m_state.locked) {
+                return {std::nullopt,
+                        errorReply(errors::kLocked, "The game master has locked this room.")};
+            }
+            if (peopleCount() >= kMaxPeoplePerRoom) {
+                return {std::nullopt,
+                        errorReply(errors::kRoomFull, "This room has " +
+                                                          std::to_string(kMaxPeoplePerRoom) +
+                                                          " people already.")};
+            }
+            if (nameTaken(-1)) {
+                return {std::nullopt,
+                        errorReply(errors::kNameTaken, "Someone in this room has that name.")};
+            }
+            newToken = m_services.secrets.newToken();
+            const StoredPlayer player{m_seats.rbegin()->first + 1, message.name,
+                                      tokenHash(newToken), false};
+            m_services.store.addPlayer(m_state.code, player);
+            seat = &seatOf(player);
+        }
+    } catch (const StoreError&) {
+        return {std::nullopt, errorReply(errors::kStorage,
+                                         "The table cannot keep your seat just now; try again.")};
+    }
+
+    const bool wasConnected = connected(*seat);
+    std::erase_if(seat->peers, [](const auto& held) { return held.expired(); });
+    seat->peers.push_back(peer);
+    const std::int64_t number = seat->stored.number;
+    Json welcome = {{"type", "welcome"},         {"room", m_state.code},
+                    {"roomName", m_state.name},  {"player", number},
+                    {"name", seat->stored.name}, {"gameMaster", number == table_core::kGameMaster},
+                    {"locked", m_state.locked},  {"closed", m_state.closed},
+                    {"latest", m_state.lastSeq}, {"maxDice", m_services.maxDice}};
+    if (!newToken.empty()) welcome["token"] = newToken;
+    peer->send(share(welcome));
+    peer->send(share(presence()));
+
+    // What the client missed, up to a budget; it asks again from the last
+    // it got, until it holds "latest".
+    std::int64_t after = message.since.value_or(0);
+    std::size_t bytes = 0;
+    try {
+        while (bytes < kMaxCatchUpBytes && after < m_state.lastSeq) {
+            const auto page = m_services.store.records(m_state.code, after, kMaxLogPage);
+            if (page.empty()) break;
+            for (const StoredRecord& stored : page) {
+                const Message text = messageFor(table_core::viewFor(stored.record, number), stored);
+                bytes += text->size();
+                peer->send(text);
+                after = stored.record.seq;
+                if (bytes >= kMaxCatchUpBytes) break;
+            }
+        }
+    } catch (const StoreError&) {
+        peer->send(
+            errorReply(errors::kStorage, "The room's earlier records cannot be read just now."));
+    }
+    if (!wasConnected) {
+        sendToAll(share({{"type", "joined"}, {"player", number}, {"name", seat->stored.name}}),
+                  number);
+    }
+    return {number, nullptr};
+}
+
+void Room::leave(std::int64_t player, const Peer* peer) {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_seats.find(player);
+    if (found == m_seats.end()) return;
+    Seat& seat = found->second;
+    const bool wasConnected = connected(seat);
+    std::erase_if(seat.peers, [peer](const std::weak_ptr<Peer>& held) {
+        const auto alive = held.lock();
+        return !alive || alive.get() == peer;
+    });
+    if (wasConnected && !connected(seat) && !seat.stored.removed) {
+        sendToAll(share({{"type", "left"}, {"player", player}}));
+    }
+}
+
+void Room::sendToAll(const Message& message, std::optional<std::int64_t> except) {
+    for (auto& [number, seat] : m_seats) {
+        if (except && number == *except) continue;
+        for (const auto& held : seat.peers) {
+            if (const auto peer = held.lock()) peer->send(message);
+        }
+    }
+}
+
+void Room::sendView(const std::shared_ptr<Peer>& peer, std::int64_t viewer,
+                    const StoredRecord& stored) {
+    peer->send(messageFor(table_core::viewFor(stored.record, viewer), stored));
+}
+
+void Room::sendRecord(const StoredRecord& stored) {
+    const auto* roll = std::get_if<table_core::RollRecord>(&stored.record.body);
+    if (roll == nullptr) {
+        sendToAll(messageFor(stored.record, stored));
+        return;
+    }
+    // Serialised once for those who see it and once for those who do not.
+    Message seen;
+    Message hidden;
+    for (auto& [number, seat] : m_seats) {
+        if (seat.peers.empty()) continue;
+        const bool sees = table_core::canSee(roll->request.spec.visibility, roll->player, number);
+        Message& message = sees ? seen : hidden;
+        if (!message) {
+            message = sees ? messageFor(stored.record, stored)
+                           : messageFor(table_core::hiddenView(stored.record, *roll), stored);
+        }
+        for (const auto& held : seat.peers) {
+            if (const auto peer = held.lock()) peer->send(message);
+        }
+    }
+}
+
+bool Room::commitAndSend(std::vector<table_core::RecordBody> bodies, std::optional<double> luck,
+                         std::optional<std::int64_t> removedPlayer, RoomState* after) {
+    RoomState next = after != nullptr ? *after : m_state;
+    const std::int64_t now = m_services.clock.now();
+    std::vector<StoredRecord> records;
+    for (auto& body : bodies) {
+        const bool isRoll = std::holds_alternative<table_core::RollRecord>(body);
+        records.push_back(stamp(next, std::move(body), now));
+        if (isRoll) records.back().luck = luck;
+    }
+    try {
+        m_services.store.append(next, records, removedPlayer);
+    } catch (const StoreError&) {
+        return false;
+    }
+    m_state = std::move(next);
+    for (const StoredRecord& record : records) sendRecord(record);
+    return true;
+}
+
+void Room::handle(std::int64_t player, const std::shared_ptr<Peer>& peer,
+                  const table_core::ClientMessage& message) {
+    const auto gameMasterOnly = [&]() {
+        if (player == table_core::kGameMaster) return false;
+        peer->send(errorReply(errors::kGameMasterOnly, "Only the game master can do that."));
+        return true;
+    };
+    std::visit(
+        table_core::Overloaded{
+            [&](const table_core::JoinMessage&) {
+                peer->send(errorReply(errors::kAlreadyJoined,
+                                      "This connection has joined the room already."));
+            },
+            [&](const table_core::RollMessage& roll) { this->roll(player, peer, roll.request); },
+            [&](const table_core::AskMessage& ask) {
+                if (!gameMasterOnly()) this->ask(peer, ask);
+            },
+            [&](const table_core::RevealMessage&) {
+                if (gameMasterOnly()) return;
+                const std::lock_guard lock(m_mutex);
+                if (m_state.closed) {
+                    peer->send(errorReply(errors::kClosed, "This room is closed."));
+                } else if (!endEpoch(false)) {
+                    peer->send(
+                        errorReply(errors::kStorage, "The seed could not be revealed; try again."));
+                }
+            },
+            [&](const table_core::RemoveMessage& remove) {
+                if (!gameMasterOnly()) this->remove(peer, remove.player);
+            },
+            [&](const table_core::LockMessage&) {
+                if (!gameMasterOnly()) lock(peer);
+            },
+            [&](const table_core::CloseMessage&) {
+                if (gameMasterOnly()) return;
+                const std::lock_guard lock(m_mutex);
+                if (m_state.closed) {
+                    peer->send(errorReply(errors::kClosed, "This room is closed."));
+                } else if (!endEpoch(true)) {
+                    peer->send(
+                        errorReply(errors::kStorage, "The room could not be closed; try again."));
+                }
+            },
+            [&](const table_core::PingMessage&) {
+                peer->send(share({{"type", "pong"}}));
+            },
+        },
+        message);
+}
+
+void Room::roll(std::int64_t player, const std::shared_ptr<Peer>& peer,
+                const table_core::RollRequest& request) {
+    const std::lock_guard lock(m_mutex);
+    if (m_state.closed) {
+        peer->send(errorReply(errors::kClosed, "This room is closed."));
+        return;
+    }
+    // The same request again, while it is being rolled: its record reaches
+    // every connection of the seat.
+    if (m_rolling.contains({player, request.nonce})) return;
+    try {
+        if (const auto made = m_services.store.findRoll(m_state.code, player, request.nonce)) {
+            sendView(peer, player, *made);
+            return;
+        }
+    } catch (const StoreError&) {
+        peer->send(errorReply(errors::kStorage, "The table cannot roll just now; try again."));
+        return;
+    }
+    OpenAsk* answered = nullptr;
+    if (request.ask) {
+        const auto found = m_asks.find(*request.ask);
+        if (found == m_asks.end() || found->second.player != player || found->second.answering ||
+            !(found->second.spec == request.spec)) {
+            peer->send(errorReply(errors::kBadAsk,
+                                  "That roll does not answer an open ask to you with its pool "
+                                  "and visibility."));
+            return;
+        }
+        answered = &found->second;
+    }
+    if (m_state.bytes >= kRoomStorageQuotaBytes) {
+        peer->send(errorReply(errors::kQuota, "This room's log is full."));
+        return;
+    }
+    Seat& seat = m_seats.at(player);
+    if (!seat.rolls.take(1.0 + request.spec.dice, m_services.clock.now())) {
+        peer->send(errorReply(errors::kRateLimited,
+                              "Too many dice at once: wait a moment and roll again."));
+        return;
+    }
+    const bool queued = m_services.workers.submit(
+        [self = shared_from_this(), player, request, epoch = m_state.epoch, seed = m_state.seed] {
+            self->finishRoll(player, request, epoch, seed);
+        });
+    if (!queued) {
+        peer->send(errorReply(errors::kBusy, "The table is busy: roll again in a moment."));
+        return;
+    }
+    m_rolling.insert({player, request.nonce});
+    if (answered != nullptr) answered->answering = true;
+}
+
+void Room::finishRoll(std::int64_t player, const table_core::RollRequest& request,
+                      std::int64_t epoch, const table_core::Seed& seed) {
+    table_core::RollRecord roll{
+        epoch, player, {}, request, table_core::deriveResult(seed, m_state.code, player, request)};
+    std::optional<double> luck = table_core::luckOf(table_core::Record{0, 0, roll});
+
+    const std::lock_guard lock(m_mutex);
+    m_rolling.erase({player, request.nonce});
+    Seat& seat = m_seats.at(player);
+    const auto ask = request.ask ? m_asks.find(*request.ask) : m_asks.end();
+    if (ask != m_asks.end()) ask->second.answering = false;
+    if (seat.stored.removed) return;
+    const auto tellSeat = [&](const Message& message) {
+        for (const auto& held : seat.peers) {
+            if (const auto peer = held.lock()) peer->send(message);
+        }
+    };
+    if (m_state.closed) {
+        tellSeat(errorReply(errors::kClosed, "This room is closed."));
+        return;
+    }
+    if (m_state.epoch != epoch) {
+        // The seed was revealed while this roll waited: it is rolled in the
+        // new epoch, whose seed nobody knows yet.
+        roll.epoch = m_state.epoch;
+        roll.result = table_core::deriveResult(m_state.seed, m_state.code, player, request);
+        luck = table_core::luckOf(table_core::Record{0, 0, roll});
+    }
+    roll.name = seat.stored.name;
+    if (!commitAndSend({roll}, luck)) {
+        tellSeat(errorReply(errors::kStorage, "The roll could not be kept: send it again."));
+        return;
+    }
+    if (ask != m_asks.end()) m_asks.erase(ask);
+}
+
+void Room::ask(const std::shared_ptr<Peer>& peer, const table_core::AskMessage& message) {
+    const std::lock_guard lock(m_mutex);
+    const auto target = m_seats.find(message.player);
+    if (target == m_seats.end() || message.player == table_core::kGameMaster ||
+        target->second.stored.removed) {
+        peer->send(errorReply(errors::kNoPlayer, "There is no such player in this room."));
+        return;
+    }
+    if (m_state.closed) {
+        peer->send(errorReply(errors::kClosed, "This room is closed."));
+        return;
+    }
+    if (!commitAndSend({table_core::AskRecord{message.player, message.spec}})) {
+        peer->send(errorReply(errors::kStorage, "The ask could not be kept; try again."));
+        return;
+    }
+    m_asks[m_state.lastSeq] = {message.player, message.spec, false};
+}
+
+void Room::remove(const std::shared_ptr<Peer>& peer, std::int64_t player) {
+    const std::lock_guard lock(m_mutex);
+    const auto target = m_seats.find(player);
+    if (target == m_seats.end() || player == table_core::kGameMaster ||
+        target->second.stored.removed) {
+        peer->send(errorReply(errors::kNoPlayer, "There is no such player in this room."));
+        return;
+    }
+    if (!commitAndSend({table_core::RemoveRecord{player}}, std::nullopt, player)) {
+        peer->send(errorReply(errors::kStorage, "The player could not be removed; try again."));
+        return;
+    }
+    Seat& seat = target->second;
+    const bool wasConnected = connected(seat);
+    seat.stored.removed = true;
+    const Message farewell =
+        errorReply(errors::kRemoved, "The game master removed you from this room.");
+    for (const auto& held : seat.peers) {
+        if (const auto removed = held.lock()) removed->closeWith(farewell);
+    }
+    seat.peers.clear();
+    if (wasConnected) sendToAll(share({{"type", "left"}, {"player", player}}));
+}
+
+void Room::lock(const std::shared_ptr<Peer>& peer) {
+    const std::lock_guard lock(m_mutex);
+    if (m_state.locked) return;
+    try {
+        m_services.store.lockRoom(m_state.code);
+    } catch (const StoreError&) {
+        peer->send(errorReply(errors::kStorage, "The room could not be locked; try again."));
+        return;
+    }
+    m_state.locked = true;
+    sendToAll(share({{"type", "locked"}}));
+}
+
+bool Room::endEpoch(bool close) {
+    RoomState after = m_state;
+    std::vector<table_core::RecordBody> bodies{
+        table_core::RevealRecord{m_state.epoch, m_state.seed}};
+    if (close) {
+        after.closed = true;
+        bodies.emplace_back(table_core::CloseRecord{});
+    } else {
+        after.epoch += 1;
+        after.seed = m_services.seeds.newSeed();
+        after.epochStarted = m_services.clock.now();
+        bodies.emplace_back(
+            table_core::EpochRecord{after.epoch, table_core::commitmentOf(after.seed)});
+    }
+    return commitAndSend(std::move(bodies), std::nullopt, std::nullopt, &after);
+}
+
+std::optional<Json> Room::logFor(const std::string& token, std::int64_t from, std::int64_t limit) {
+    std::int64_t viewer = table_core::kNoPlayer;
+    {
+        const std::lock_guard lock(m_mutex);
+        const table_core::Digest hash = tokenHash(token);
+        for (const auto& [number, seat] : m_seats) {
+            if (seat.stored.tokenHash == hash && !seat.stored.removed) viewer = number;
+        }
+    }
+    if (viewer == table_core::kNoPlayer) return std::nullopt;
+    Json records = Json::array();
+    for (const StoredRecord& stored :
+         m_services.store.records(m_state.code, std::max<std::int64_t>(from, 1) - 1, limit)) {
+        table_core::RecordMessage message{table_core::viewFor(stored.record, viewer), stored.chain,
+                                          std::nullopt};
+        if (std::holds_alternative<table_core::Record>(message.item)) message.luck = stored.luck;
+        records.push_back(table_core::toJson(message));
+    }
+    return Json{{"room", m_state.code}, {"records", records}};
+}
+
+bool Room::maintain(std::int64_t epochBefore, std::int64_t idleBefore) {
+    const std::lock_guard lock(m_mutex);
+    const bool idle = m_state.lastActivity < idleBefore;
+    if (!m_state.closed && (idle || m_state.epochStarted < epochBefore)) {
+        if (!endEpoch(idle)) return false;
+    }
+    if (!idle) return false;
+    const Message gone = errorReply(errors::kClosed, "This room has closed after a long quiet.");
+    for (auto& [number, seat] : m_seats) {
+        for (const auto& held : seat.peers) {
+            if (const auto peer = held.lock()) peer->closeWith(gone);
+        }
+        seat.peers.clear();
+    }
+    return true;
+}
+
+}  // namespace table

@@ -1,0 +1,60 @@
+#include "table/room_registry.h"
+
+#include <chrono>
+
+#include "table/limits.h"
+#include "table_core/derivation.h"
+
+namespace table {
+
+RoomRegistry::RoomRegistry(RoomServices services, EventLog& log)
+    : m_services(services), m_log(log) {}
+
+CreatedRoom RoomRegistry::create(const std::string& name) {
+    // A new code is almost never taken (31^10 codes); a few tries make sure.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        CreatedRoom created{m_services.secrets.newRoomCode(), m_services.secrets.newToken()};
+        StoredRecord first;
+        LoadedRoom room =
+            Room::startNew(created.code, name, created.gameMasterToken, m_services, first);
+        if (!m_services.store.createRoom(room.state, room.players.front(), first)) continue;
+        const std::lock_guard lock(m_mutex);
+        m_rooms[created.code] = std::make_shared<Room>(std::move(room), m_services);
+        return created;
+    }
+    throw StoreError("no free room code was found");
+}
+
+std::shared_ptr<Room> RoomRegistry::find(const std::string& code) {
+    if (!table_core::isRoomCode(code)) return nullptr;
+    const std::lock_guard lock(m_mutex);
+    if (const auto found = m_rooms.find(code); found != m_rooms.end()) return found->second;
+    auto loaded = m_services.store.loadRoom(code);
+    if (!loaded) return nullptr;
+    auto room = std::make_shared<Room>(std::move(*loaded), m_services);
+    m_rooms[code] = room;
+    return room;
+}
+
+void RoomRegistry::maintain() {
+    const std::int64_t now = m_services.clock.now();
+    const auto before = [now](auto age) {
+        return now - std::chrono::duration_cast<std::chrono::milliseconds>(age).count();
+    };
+    const std::int64_t epochBefore = before(kMaxEpochAge);
+    const std::int64_t idleBefore = before(kRoomIdleLifetime);
+    try {
+        for (const std::string& code : m_services.store.dueRooms(epochBefore, idleBefore)) {
+            const auto room = find(code);
+            if (!room || !room->maintain(epochBefore, idleBefore)) continue;
+            m_services.store.deleteRoom(code);
+            const std::lock_guard lock(m_mutex);
+            m_rooms.erase(code);
+            m_log.event("room " + code + " deleted after a long quiet");
+        }
+    } catch (const StoreError& error) {
+        m_log.event(std::string("maintenance stopped: ") + error.what());
+    }
+}
+
+}  // namespace table

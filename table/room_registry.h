@@ -1,0 +1,40 @@
+// The rooms the server knows: made by POST /api/rooms, loaded from the
+// store when first looked up, revealed and deleted by the maintenance.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "table/event_log.h"
+#include "table/room.h"
+
+namespace table {
+
+struct CreatedRoom {
+    std::string code{};
+    std::string gameMasterToken{};
+};
+
+class RoomRegistry {
+  public:
+    RoomRegistry(RoomServices services, EventLog& log);
+
+    // Throws StoreError when the store cannot keep it.
+    CreatedRoom create(const std::string& name);
+    // The room of `code`, or null when there is none. Throws StoreError.
+    std::shared_ptr<Room> find(const std::string& code);
+    // Reveals the epochs that have lasted too long and deletes the rooms
+    // that have been idle too long.
+    void maintain();
+
+  private:
+    RoomServices m_services;
+    EventLog& m_log;
+    std::mutex m_mutex;
+    std::map<std::string, std::shared_ptr<Room>, std::less<>> m_rooms;
+};
+
+}  // namespace table

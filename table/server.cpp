@@ -1,0 +1,106 @@
+#include "table/server.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <csignal>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "table/limits.h"
+#include "table/listener.h"
+#include "table/open_files.h"
+#include "table/replies.h"
+#include "table/sqlite_store.h"
+#include "table/work_pool.h"
+#include "table_core/seed_source.h"
+
+namespace table {
+
+namespace net = boost::asio;
+
+namespace {
+
+std::string shown(const net::ip::tcp::endpoint& endpoint) {
+    const std::string address = endpoint.address().to_string();
+    return (endpoint.address().is_v6() ? "[" + address + "]" : address) + ":" +
+           std::to_string(endpoint.port());
+}
+
+// Runs `work` now and every `interval` until the context stops.
+void every(net::steady_timer& timer, std::chrono::milliseconds interval,
+           const std::function<void()>& work) {
+    work();
+    timer.expires_after(interval);
+    timer.async_wait([&timer, interval, work](boost::system::error_code error) {
+        if (!error) every(timer, interval, work);
+    });
+}
+
+}  // namespace
+
+int runServer(const ServerOptions& options, EventLog& log) {
+    const std::uint64_t openFiles = raiseOpenFilesLimit();
+    SystemClock clock;
+    try {
+        SodiumSecrets secrets;
+        table_core::SodiumSeedSource seeds;
+        SqliteStore store(options.dataDir);
+        store.open();
+        WorkPool workers(options.luckWorkers, kMaxQueuedRolls);
+        RoomRegistry rooms({store, clock, seeds, secrets, workers, options.maxDice}, log);
+        AddressLimits limits(options.connectionsPerAddress, options.roomsPerHour);
+        const HostPolicy hosts(options.listenHost, options.allowedHosts);
+        OpenSockets sockets;
+        ServerContext context{
+            rooms, limits, hosts, log, clock, sockets, {options.maxDice}, options.trustedProxy};
+
+        net::io_context io(options.threads);
+        const net::ip::tcp::endpoint endpoint(net::ip::make_address(options.listenHost),
+                                              options.listenPort);
+        const auto listener = std::make_shared<Listener>(io, endpoint, context);
+        listener->start();
+        log.event("listening on " + shown(listener->endpoint()) + ", rooms in " + store.path() +
+                  ", " + std::to_string(options.threads) + " threads, " +
+                  std::to_string(openFiles) + " open files");
+
+        net::steady_timer maintenance(io);
+        every(maintenance, kMaintenanceInterval, [&] {
+            limits.forgetIdle(clock.now());
+            workers.submit([&rooms] { rooms.maintain(); });
+        });
+
+        net::signal_set signals(io, SIGINT, SIGTERM);
+        net::steady_timer stopping(io);
+        signals.async_wait([&](boost::system::error_code error, int number) {
+            if (error) return;
+            log.event(std::string("stopping on ") + (number == SIGINT ? "SIGINT" : "SIGTERM"));
+            listener->stop();
+            maintenance.cancel();
+            sockets.closeAll(errorReply(errors::kShutdown, "The table is stopping."));
+            const auto deadline = std::chrono::steady_clock::now() + kShutdownGrace;
+            every(stopping, std::chrono::milliseconds(20), [&io, &sockets, deadline] {
+                if (sockets.empty() || std::chrono::steady_clock::now() > deadline) io.stop();
+            });
+        });
+
+        std::vector<std::thread> threads;
+        for (int i = 1; i < options.threads; ++i) threads.emplace_back([&io] { io.run(); });
+        io.run();
+        for (std::thread& thread : threads) thread.join();
+        workers.join();
+        log.event("stopped");
+        return 0;
+    } catch (const StoreError& error) {
+        log.event(std::string("cannot start: ") + error.what());
+    } catch (const boost::system::system_error& error) {
+        log.event("cannot listen on " + options.listenHost + ":" +
+                  std::to_string(options.listenPort) + ": " + error.code().message());
+    } catch (const std::exception& error) {
+        log.event(std::string("cannot start: ") + error.what());
+    }
+    return 1;
+}
+
+}  // namespace table

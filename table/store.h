@@ -1,0 +1,88 @@
+// Where the rooms are kept: one interface, so that a database server can
+// stand behind it later as SQLite does now. Every method either does all
+// of its work, committed to the disk, or throws StoreError and does none.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "table_core/hashing.h"
+#include "table_core/record.h"
+#include "table_core/seed_source.h"
+
+namespace table {
+
+class StoreError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A room's own values, besides its people and records.
+struct RoomState {
+    std::string code{};
+    std::string name{};
+    std::int64_t created = 0;       // milliseconds since the Unix epoch
+    std::int64_t lastActivity = 0;  // the last record's time
+    bool locked = false;
+    bool closed = false;
+    std::int64_t epoch = 0;
+    table_core::Seed seed{};  // the current epoch's, secret until revealed
+    std::int64_t epochStarted = 0;
+    std::int64_t lastSeq = 0;
+    table_core::Digest chain{};  // after the last record
+    std::int64_t bytes = 0;      // of the records kept
+};
+
+struct StoredPlayer {
+    std::int64_t number = 0;  // the game master 0
+    std::string name{};       // empty until the game master first joins
+    table_core::Digest tokenHash{};
+    bool removed = false;
+};
+
+struct StoredRecord {
+    table_core::Record record{};
+    table_core::Digest chain{};
+    std::optional<double> luck{};
+};
+
+struct LoadedRoom {
+    RoomState state{};
+    std::vector<StoredPlayer> players{};
+    // Asks no roll has answered yet.
+    std::vector<table_core::Record> openAsks{};
+};
+
+class Store {
+  public:
+    virtual ~Store() = default;
+
+    // False when a room of that code exists already.
+    virtual bool createRoom(const RoomState& state, const StoredPlayer& gameMaster,
+                            const StoredRecord& firstRecord) = 0;
+    virtual std::optional<LoadedRoom> loadRoom(const std::string& code) = 0;
+    virtual void addPlayer(const std::string& code, const StoredPlayer& player) = 0;
+    virtual void renamePlayer(const std::string& code, std::int64_t number,
+                              const std::string& name) = 0;
+    virtual void lockRoom(const std::string& code) = 0;
+    // The records in order, with the room's state after them; a removed
+    // player's seat marked so, in the same commit.
+    virtual void append(const RoomState& after, const std::vector<StoredRecord>& records,
+                        std::optional<std::int64_t> removedPlayer) = 0;
+    // The roll `player` made with `nonce`, if any.
+    virtual std::optional<StoredRecord> findRoll(const std::string& code, std::int64_t player,
+                                                 const std::string& nonce) = 0;
+    // Records after seq `after`, at most `limit`, in order.
+    virtual std::vector<StoredRecord> records(const std::string& code, std::int64_t after,
+                                              std::int64_t limit) = 0;
+    // Rooms not closed whose epoch started before `epochBefore`, and rooms
+    // with no activity since `idleBefore`.
+    virtual std::vector<std::string> dueRooms(std::int64_t epochBefore,
+                                              std::int64_t idleBefore) = 0;
+    virtual void deleteRoom(const std::string& code) = 0;
+};
+
+}  // namespace table
