@@ -40,7 +40,7 @@ Room::Room(LoadedRoom loaded, RoomServices services)
     for (const StoredPlayer& player : loaded.players) seatOf(player);
     for (const table_core::Record& record : loaded.openAsks) {
         const auto& ask = std::get<table_core::AskRecord>(record.body);
-        m_asks[record.seq] = {ask.player, ask.spec, false};
+        m_asks[record.seq] = {ask.player, ask.dicePool, false};
     }
 }
 
@@ -241,7 +241,8 @@ void Room::sendRecord(const StoredRecord& stored) {
     Message hidden;
     for (auto& [number, seat] : m_seats) {
         if (seat.peers.empty()) continue;
-        const bool sees = table_core::canSee(roll->request.spec.visibility, roll->player, number);
+        const bool sees =
+            table_core::canSee(roll->request.dicePool.visibility, roll->player, number);
         Message& message = sees ? seen : hidden;
         if (!message) {
             message = sees ? messageFor(stored.record, stored)
@@ -346,7 +347,7 @@ void Room::roll(std::int64_t player, const std::shared_ptr<Peer>& peer,
     if (request.ask) {
         const auto found = m_asks.find(*request.ask);
         if (found == m_asks.end() || found->second.player != player || found->second.answering ||
-            !(found->second.spec == request.spec)) {
+            !(found->second.dicePool == request.dicePool)) {
             peer->send(errorReply(errors::kBadAsk,
                                   "That roll does not answer an open ask to you with its pool "
                                   "and visibility."));
@@ -359,7 +360,7 @@ void Room::roll(std::int64_t player, const std::shared_ptr<Peer>& peer,
         return;
     }
     Seat& seat = m_seats.at(player);
-    if (!seat.rolls.take(1.0 + request.spec.dice, m_services.clock.now())) {
+    if (!seat.rolls.take(1.0 + request.dicePool.dice, m_services.clock.now())) {
         peer->send(errorReply(errors::kRateLimited,
                               "Too many dice at once: wait a moment and roll again."));
         return;
@@ -424,11 +425,11 @@ void Room::ask(const std::shared_ptr<Peer>& peer, const table_core::AskMessage& 
         peer->send(errorReply(errors::kClosed, "This room is closed."));
         return;
     }
-    if (!commitAndSend({table_core::AskRecord{message.player, message.spec}})) {
+    if (!commitAndSend({table_core::AskRecord{message.player, message.dicePool}})) {
         peer->send(errorReply(errors::kStorage, "The ask could not be kept; try again."));
         return;
     }
-    m_asks[m_state.lastSeq] = {message.player, message.spec, false};
+    m_asks[m_state.lastSeq] = {message.player, message.dicePool, false};
 }
 
 void Room::remove(const std::shared_ptr<Peer>& peer, std::int64_t player) {

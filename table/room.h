@@ -81,7 +81,7 @@ class Room : public std::enable_shared_from_this<Room> {
     };
     struct OpenAsk {
         std::int64_t player = 0;
-        table_core::RollSpec spec{};
+        table_core::RollSpec dicePool{};
         bool answering = false;
     };
 

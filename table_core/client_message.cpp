@@ -33,7 +33,7 @@ ClientMessage readMessage(const std::string& type, ObjectReader& reader, int max
     if (type == "ask") {
         AskMessage ask;
         ask.player = reader.integer("player", 0, kMaxPlayerNumber);
-        ask.spec = readSpec(reader, maxDice);
+        ask.dicePool = readSpec(reader, maxDice);
         return ask;
     }
     if (type == "reveal") return RevealMessage{};
@@ -94,7 +94,7 @@ Json toJson(const ClientMessage& message) {
                           [&json](const AskMessage& m) {
                               json["type"] = "ask";
                               json["player"] = m.player;
-                              writeSpec(m.spec, json);
+                              writeSpec(m.dicePool, json);
                           },
                           [&json](const RevealMessage&) { json["type"] = "reveal"; },
                           [&json](const RemoveMessage& m) {

@@ -38,7 +38,7 @@ struct RollMessage {
 
 struct AskMessage {
     std::int64_t player = 0;
-    RollSpec spec{};
+    RollSpec dicePool{};
     friend bool operator==(const AskMessage&, const AskMessage&) = default;
 };
 

@@ -46,9 +46,9 @@ int SeedFaceSource::nextFace(int sides) {
 
 engine::RollOutcome deriveRoll(const Seed& seed, std::string_view room, std::int64_t player,
                                const RollRequest& request) {
-    SeedFaceSource source(
-        seed, rollMessage(room, player, request.nonce, request.spec.dice, request.spec.mode));
-    return engine::evaluateRoll(engineRequest(request.spec), source, engine::KeepFaces::Yes);
+    SeedFaceSource source(seed, rollMessage(room, player, request.nonce, request.dicePool.dice,
+                                            request.dicePool.mode));
+    return engine::evaluateRoll(engineRequest(request.dicePool), source, engine::KeepFaces::Yes);
 }
 
 }  // namespace table_core

@@ -26,7 +26,7 @@ HiddenRoll hiddenView(const Record& record, const RollRecord& roll) {
 
 LogItem viewFor(const Record& record, std::int64_t viewer) {
     const auto* roll = std::get_if<RollRecord>(&record.body);
-    if (roll && !canSee(roll->request.spec.visibility, roll->player, viewer)) {
+    if (roll && !canSee(roll->request.dicePool.visibility, roll->player, viewer)) {
         return hiddenView(record, *roll);
     }
     return record;

@@ -28,7 +28,7 @@ Json bodyJson(const RollRecord& r) {
 
 Json bodyJson(const AskRecord& r) {
     Json request = Json::object();
-    writeSpec(r.spec, request);
+    writeSpec(r.dicePool, request);
     return {{"player", r.player}, {"request", std::move(request)}};
 }
 
@@ -76,7 +76,7 @@ RecordBody readBody(const std::string& type, ObjectReader& reader) {
         AskRecord r;
         r.player = readPlayer(reader);
         ObjectReader request(reader.object("request"), what + ": request");
-        r.spec = readSpec(request, kMaxDiceLimit);
+        r.dicePool = readSpec(request, kMaxDiceLimit);
         request.finish();
         return r;
     }

@@ -39,7 +39,7 @@ struct RollRecord {
 
 struct AskRecord {
     std::int64_t player = 0;  // who is asked
-    RollSpec spec{};
+    RollSpec dicePool{};
     friend bool operator==(const AskRecord&, const AskRecord&) = default;
 };
 

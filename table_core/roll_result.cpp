@@ -41,7 +41,7 @@ TableResult tableResult(const engine::RollOutcome& outcome, engine::DieMode mode
 
 TableResult deriveResult(const Seed& seed, std::string_view room, std::int64_t player,
                          const RollRequest& request) {
-    return tableResult(deriveRoll(seed, room, player, request), request.spec.mode);
+    return tableResult(deriveRoll(seed, room, player, request), request.dicePool.mode);
 }
 
 Json toJson(const TableResult& result) {

@@ -32,53 +32,53 @@ std::optional<Visibility> visibilityNamed(std::string_view name) {
     return std::nullopt;
 }
 
-engine::RollRequest engineRequest(const RollSpec& spec) {
-    return {.diceCount = static_cast<std::int16_t>(spec.dice),
-            .targetNumber = static_cast<double>(spec.target),
-            .mode = spec.mode,
-            .allowSuccess = spec.allowSuccess,
-            .overNum = static_cast<std::int16_t>(spec.overNum)};
+engine::RollRequest engineRequest(const RollSpec& dicePool) {
+    return {.diceCount = static_cast<std::int16_t>(dicePool.dice),
+            .targetNumber = static_cast<double>(dicePool.target),
+            .mode = dicePool.mode,
+            .allowSuccess = dicePool.allowSuccess,
+            .overNum = static_cast<std::int16_t>(dicePool.overNum)};
 }
 
-std::string specText(const RollSpec& spec) {
-    return std::to_string(spec.dice) + " " + engine::dieModeName(spec.mode) + " vs " +
-           std::to_string(spec.target) + (spec.openTest ? " open" : "");
+std::string specText(const RollSpec& dicePool) {
+    return std::to_string(dicePool.dice) + " " + engine::dieModeName(dicePool.mode) + " vs " +
+           std::to_string(dicePool.target) + (dicePool.openTest ? " open" : "");
 }
 
 bool isNonce(std::string_view nonce) {
     return isTokenText(nonce, kMinNonceLength, kMaxNonceLength);
 }
 
-void writeSpec(const RollSpec& spec, Json& object) {
-    object["dice"] = spec.dice;
-    object["target"] = spec.target;
-    object["mode"] = engine::dieModeName(spec.mode);
-    object["openTest"] = spec.openTest;
-    object["allowSuccess"] = spec.allowSuccess;
-    object["overNum"] = spec.overNum;
-    object["label"] = spec.label;
-    object["visibility"] = visibilityName(spec.visibility);
+void writeSpec(const RollSpec& dicePool, Json& object) {
+    object["dice"] = dicePool.dice;
+    object["target"] = dicePool.target;
+    object["mode"] = engine::dieModeName(dicePool.mode);
+    object["openTest"] = dicePool.openTest;
+    object["allowSuccess"] = dicePool.allowSuccess;
+    object["overNum"] = dicePool.overNum;
+    object["label"] = dicePool.label;
+    object["visibility"] = visibilityName(dicePool.visibility);
 }
 
 void writeRequest(const RollRequest& request, Json& object) {
-    writeSpec(request.spec, object);
+    writeSpec(request.dicePool, object);
     object["nonce"] = request.nonce;
     if (request.ask) object["ask"] = *request.ask;
 }
 
 RollSpec readSpec(ObjectReader& reader, int maxDice) {
-    RollSpec spec;
-    spec.dice = static_cast<int>(reader.integer("dice", 0, maxDice));
-    spec.target = static_cast<int>(reader.integer("target", kMinTarget, kMaxTarget));
+    RollSpec dicePool;
+    dicePool.dice = static_cast<int>(reader.integer("dice", 0, maxDice));
+    dicePool.target = static_cast<int>(reader.integer("target", kMinTarget, kMaxTarget));
     const std::string mode = reader.string("mode");
     const auto dieMode = engine::dieModeNamed(mode);
     if (!dieMode) reader.fail("mode", "must be \"D6\" or \"D8\"");
-    spec.mode = *dieMode;
-    spec.openTest = reader.boolean("openTest");
-    spec.allowSuccess = reader.boolean("allowSuccess");
-    spec.overNum = static_cast<int>(reader.integer("overNum", kMinOverNum, kMaxOverNum));
-    spec.label = reader.string("label");
-    if (const std::string refusal = labelRefusal(spec.label); !refusal.empty()) {
+    dicePool.mode = *dieMode;
+    dicePool.openTest = reader.boolean("openTest");
+    dicePool.allowSuccess = reader.boolean("allowSuccess");
+    dicePool.overNum = static_cast<int>(reader.integer("overNum", kMinOverNum, kMaxOverNum));
+    dicePool.label = reader.string("label");
+    if (const std::string refusal = labelRefusal(dicePool.label); !refusal.empty()) {
         reader.fail("label", refusal);
     }
     const std::string visibility = reader.string("visibility");
@@ -86,13 +86,13 @@ RollSpec readSpec(ObjectReader& reader, int maxDice) {
     if (!seen) {
         reader.fail("visibility", "must be one of \"public\", \"gm\", \"blind\", \"self\"");
     }
-    spec.visibility = *seen;
-    return spec;
+    dicePool.visibility = *seen;
+    return dicePool;
 }
 
 RollRequest readRequest(ObjectReader& reader, int maxDice) {
     RollRequest request;
-    request.spec = readSpec(reader, maxDice);
+    request.dicePool = readSpec(reader, maxDice);
     request.nonce = reader.string("nonce");
     if (!isNonce(request.nonce)) {
         reader.fail("nonce", tokenTextRule(kMinNonceLength, kMaxNonceLength));

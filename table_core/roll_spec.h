@@ -36,25 +36,25 @@ struct RollSpec {
 };
 
 struct RollRequest {
-    RollSpec spec{};
+    RollSpec dicePool{};
     std::string nonce{};
     std::optional<std::int64_t> ask{};  // the seq of the ask this roll answers
     friend bool operator==(const RollRequest&, const RollRequest&) = default;
 };
 
-// The engine's request for `spec` (Open Test is not the engine's: it
+// The engine's request for `dicePool` (Open Test is not the engine's: it
 // changes what is read from the result, not the roll).
-engine::RollRequest engineRequest(const RollSpec& spec);
+engine::RollRequest engineRequest(const RollSpec& dicePool);
 
 // "7 D6 vs 5", "7 D8 vs 5 open": a roll as the lines of the checker name it.
-std::string specText(const RollSpec& spec);
+std::string specText(const RollSpec& dicePool);
 
 // Whether `nonce` is kMinNonceLength to kMaxNonceLength characters of
 // A-Z a-z 0-9 '-' '_'.
 bool isNonce(std::string_view nonce);
 
-// Writes the spec's eight members into `object`; the request's ten.
-void writeSpec(const RollSpec& spec, Json& object);
+// Writes the pool's eight members into `object`; the request's ten.
+void writeSpec(const RollSpec& dicePool, Json& object);
 void writeRequest(const RollRequest& request, Json& object);
 
 // Read the same members through `reader`, which still has to finish();

@@ -7,8 +7,8 @@ namespace table_core {
 std::optional<double> luckOf(const Record& record) {
     const auto* roll = std::get_if<RollRecord>(&record.body);
     if (!roll || !roll->result.counted()) return std::nullopt;
-    const RollSpec& spec = roll->request.spec;
-    const auto pool = engine::PoolLuck::of(engineRequest(spec), spec.openTest);
+    const RollSpec& dicePool = roll->request.dicePool;
+    const auto pool = engine::PoolLuck::of(engineRequest(dicePool), dicePool.openTest);
     if (!pool) return std::nullopt;
     engine::RollResult result;
     result.totals.assign(roll->result.totals.begin(), roll->result.totals.end());

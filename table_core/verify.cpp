@@ -110,8 +110,8 @@ std::string requestDifferences(const RollRequest& logged, const RollRequest& sen
         if (log != mine)
             parts.push_back(std::string(field) + " " + log + " in the log, " + mine + " sent");
     };
-    const RollSpec& a = logged.spec;
-    const RollSpec& b = sent.spec;
+    const RollSpec& a = logged.dicePool;
+    const RollSpec& b = sent.dicePool;
     differ("dice", std::to_string(a.dice), std::to_string(b.dice));
     differ("target", std::to_string(a.target), std::to_string(b.target));
     differ("mode", engine::dieModeName(a.mode), engine::dieModeName(b.mode));
@@ -262,9 +262,9 @@ void Checker::checkRoll(std::size_t index, const Record& record, const RollRecor
         } else if (ask->second->player != roll.player) {
             problem(index, "answers " + askText + ", an ask to player " +
                                std::to_string(ask->second->player));
-        } else if (ask->second->spec != roll.request.spec) {
+        } else if (ask->second->dicePool != roll.request.dicePool) {
             problem(index, "is not the roll asked for at " + askText + " (" +
-                               specText(ask->second->spec) + ")");
+                               specText(ask->second->dicePool) + ")");
         } else if (!m_answeredAsks.insert(askSeq).second) {
             problem(index, "answers the ask of " + askText + " a second time");
         }
@@ -282,7 +282,7 @@ void Checker::compareMine(std::span<const SentRequest> mine) {
             });
         const std::string nonceText = "nonce " + sent.request.nonce;
         if (found == m_log.items.end()) {
-            if (!sent.seq && sent.request.spec.visibility == Visibility::Blind) {
+            if (!sent.seq && sent.request.dicePool.visibility == Visibility::Blind) {
                 m_trailing.push_back("my blind roll with " + nonceText +
                                      " is hidden from me: not checkable");
             } else {
@@ -326,12 +326,12 @@ std::string Checker::rollLine(std::size_t index, const Record& record, const Rol
         // Before the seed is known the record can still be held to its own
         // faces.
         LoggedFaces faces(roll.result.faces);
-        const engine::RollOutcome outcome =
-            engine::evaluateRoll(engineRequest(roll.request.spec), faces, engine::KeepFaces::Yes);
-        TableResult counted = tableResult(outcome, roll.request.spec.mode);
+        const engine::RollOutcome outcome = engine::evaluateRoll(
+            engineRequest(roll.request.dicePool), faces, engine::KeepFaces::Yes);
+        TableResult counted = tableResult(outcome, roll.request.dicePool.mode);
         if (!faces.allPlayed()) {
             problems.emplace_back("its faces do not make " +
-                                  std::to_string(roll.request.spec.dice) + " dice");
+                                  std::to_string(roll.request.dicePool.dice) + " dice");
         } else {
             for (auto& p : resultDifferences(roll.result, counted, "its faces'", "faces")) {
                 problems.push_back(std::move(p));
@@ -358,7 +358,7 @@ std::string Checker::rollLine(std::size_t index, const Record& record, const Rol
                "'s seed does not match its commitment: not checkable";
     }
     ++m_verified;
-    return head + " " + specText(roll.request.spec) + ": verified";
+    return head + " " + specText(roll.request.dicePool) + ": verified";
 }
 
 VerifyReport Checker::run(std::span<const SentRequest> mine) {

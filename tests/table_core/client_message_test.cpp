@@ -83,19 +83,19 @@ INSTANTIATE_TEST_SUITE_P(
                                             return label;
                                         }()),
                    table_core::RollMessage{{[] {
-                                                auto spec = kSpec;
-                                                spec.label.clear();
+                                                auto dicePool = kSpec;
+                                                dicePool.label.clear();
                                                 for (int i = 0; i < 200; ++i)
-                                                    spec.label += "\xC3\xA9";
-                                                return spec;
+                                                    dicePool.label += "\xC3\xA9";
+                                                return dicePool;
                                             }(),
                                             kNonce}}},
         AcceptCase{"DiceUpToTheServersMaximum",
                    rollText("").replace(rollText("").find("\"dice\":7"), 8, "\"dice\":2000"),
                    table_core::RollMessage{{[] {
-                                                auto spec = kSpec;
-                                                spec.dice = 2000;
-                                                return spec;
+                                                auto dicePool = kSpec;
+                                                dicePool.dice = 2000;
+                                                return dicePool;
                                             }(),
                                             kNonce}},
                    2000},

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::RowName());
 
 table_core::RollRequest request(int dice, int target, DieMode mode) {
-    return {.spec = {.dice = dice, .target = target, .mode = mode},
+    return {.dicePool = {.dice = dice, .target = target, .mode = mode},
             .nonce = "AAAAAAAAAAAAAAAAAAAAAA"};
 }
 
@@ -174,8 +174,8 @@ TEST(DeriveResult, KeepsTheEnginesWarningAndRefusal) {
     EXPECT_EQ(none.warning, "Rule of Zero!");
 
     auto zero = request(3, 4, DieMode::D6);
-    zero.spec.allowSuccess = true;
-    zero.spec.overNum = 0;
+    zero.dicePool.allowSuccess = true;
+    zero.dicePool.overNum = 0;
     const auto refused = table_core::deriveResult(countingSeed(), "ABCD", 1, zero);
     EXPECT_FALSE(refused.counted());
     EXPECT_EQ(refused.error, engine::rollErrorMessage(engine::RollError::OverNumZero));

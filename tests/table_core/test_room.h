@@ -37,8 +37,8 @@ class TestRoom {
                                           std::move(result)});
     }
 
-    std::int64_t ask(std::int64_t player, table_core::RollSpec spec) {
-        return add(table_core::AskRecord{player, std::move(spec)});
+    std::int64_t ask(std::int64_t player, table_core::RollSpec dicePool) {
+        return add(table_core::AskRecord{player, std::move(dicePool)});
     }
 
     std::int64_t reveal() { return add(table_core::RevealRecord{m_epoch, m_seed}); }

@@ -39,7 +39,7 @@ Seed secondSeed() {
 std::string nonce(char c) { return std::string(22, c); }
 
 RollRequest request(int dice, int target, DieMode mode, Visibility visibility, char nonceLetter) {
-    return {.spec = {.dice = dice, .target = target, .mode = mode, .visibility = visibility},
+    return {.dicePool = {.dice = dice, .target = target, .mode = mode, .visibility = visibility},
             .nonce = nonce(nonceLetter)};
 }
 
@@ -60,7 +60,7 @@ testing_support::TestRoom playedRoom() {
     room.reveal();
     room.startEpoch(secondSeed());
     auto open = request(4, 6, DieMode::D8, Visibility::Public, 'D');
-    open.spec.openTest = true;
+    open.dicePool.openTest = true;
     room.roll(1, "Ada", open);
     room.roll(0, "GM", request(3, 4, DieMode::D6, Visibility::Self, 'E'));
     room.reveal();
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AnswerNotAsAsked",
             [](RoomLog& log) {
                 RollRecord& roll = rollAt(log, 4);
-                roll.request.spec.dice = 9;
+                roll.request.dicePool.dice = 9;
                 roll.result = table_core::deriveResult(countingSeed(), "ABCD", 2, roll.request);
             },
             VerifyStatus::Differs, "seq 4 Bo: is not the roll asked for at seq 3 (3 D8 vs 5)"},
@@ -279,7 +279,7 @@ table_core::SentRequest sent(std::optional<std::int64_t> seq, RollRequest reques
 TEST(Verify, HoldsTheLogToThePlayersOwnRequests) {
     const RoomLog ada = playedRoom().logFor(1);
     auto open = request(4, 6, DieMode::D8, Visibility::Public, 'D');
-    open.spec.openTest = true;
+    open.dicePool.openTest = true;
     const std::vector<table_core::SentRequest> asSent{
         sent(2, request(5, 4, DieMode::D6, Visibility::Public, 'A')), sent({}, open),
         // Blind: hidden from Ada herself, so only said.
