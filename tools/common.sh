@@ -227,3 +227,20 @@ sqlite_windows_prefix() {
   key=$( { printf '%s\n' "$version" "${KORVESSAN_SQLITE_FLAGS[@]}"; cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-10)
   echo "${XDG_CACHE_HOME:-$HOME/.cache}/korvessan/sqlite-${version%%-*}-mingw-w64-static-$key"
 }
+
+# --- libsodium for Windows (tools/build_sodium_windows.sh): the same version
+# as the host's libsodium-dev, from Debian's sources, static, in a cache
+# folder of its own beside SQLite's.
+KORVESSAN_WINDOWS_SODIUM_PACKAGES=(
+  g++-mingw-w64-x86-64-posix build-essential dpkg-dev libsodium-dev xz-utils
+  autoconf automake libtool
+)
+KORVESSAN_SODIUM_FLAGS=(-O2)
+
+# The folder the libsodium for Windows is (or will be) installed in.
+sodium_windows_prefix() {
+  local version key
+  version=$(dpkg-query -W -f='${Version}' libsodium-dev 2>/dev/null || echo unknown)
+  key=$( { printf '%s\n' "$version" "${KORVESSAN_SODIUM_FLAGS[@]}"; cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-10)
+  echo "${XDG_CACHE_HOME:-$HOME/.cache}/korvessan/sodium-${version%%-*}-mingw-w64-static-$key"
+}
