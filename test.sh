@@ -98,7 +98,10 @@ for target in "${fuzz_targets[@]}"; do
 done
 
 stage "debian packages"
-tools/build_packages.sh
+# The tests ran above in two builds already; the package build checks the
+# packaging and Debian's flags, so it skips them (debian/rules still runs
+# them in any build without nocheck, as Debian's builders do).
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" tools/build_packages.sh
 tools/check_packages.sh
 
 # The Windows code paths, cross-built with mingw-w64 and run under Wine.
