@@ -1,0 +1,358 @@
+#!/usr/bin/python3
+"""The table's page in a real browser: headless Chromium driven by Selenium
+against a real korvessan-table on a free loopback port, started here and
+stopped by its PID. Two browser sessions sit at one room: the game master's
+and a player's.
+
+    page_browser_test.py KORVESSAN-TABLE
+
+Exits 77 (skipped) where Chromium, its driver or Selenium are missing.
+PAGE_SHOTS_DIR, when set, is where the phone-sized and desktop screenshots
+of a room with a few rolls are saved.
+"""
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+try:
+    from selenium import webdriver
+    from selenium.common.exceptions import TimeoutException
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import Select, WebDriverWait
+except ImportError:
+    print("python3-selenium is missing: skipped")
+    sys.exit(77)
+
+CHROMIUM = shutil.which("chromium")
+DRIVER = shutil.which("chromedriver")
+WAIT = 30
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Server:
+    """korvessan-table on a port of its own; restartable on the same port
+    and data folder, as a server that went away and came back."""
+
+    def __init__(self, program, folder):
+        self.program = program
+        self.folder = folder
+        self.port = free_port()
+        self.process = None
+        self.starts = 0
+
+    def start(self):
+        self.starts += 1
+        err_path = os.path.join(self.folder, f"server-{self.starts}.err")
+        with open(err_path, "wb") as err:
+            self.process = subprocess.Popen(
+                [self.program, "--listen", f"127.0.0.1:{self.port}", "--data", self.folder,
+                 "--threads", "2", "--luck-workers", "1", "--rooms-per-hour", "1000",
+                 "--connections-per-address", "500"],
+                stdout=subprocess.DEVNULL, stderr=err)
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            with open(err_path, encoding="utf-8", errors="replace") as err:
+                if "listening on" in err.read():
+                    return
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.05)
+        raise RuntimeError("korvessan-table did not start: " + open(err_path).read())
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            os.kill(self.process.pid, signal.SIGTERM)
+            self.process.wait(timeout=20)
+        self.process = None
+
+    @property
+    def base(self):
+        return f"http://127.0.0.1:{self.port}"
+
+
+def new_browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                 "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
+                 "--window-size=1200,900", f"--user-data-dir={profile}"):
+        options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(DRIVER), options=options)
+
+
+class Seat:
+    """One browser session at the table."""
+
+    def __init__(self, browser, server):
+        self.browser = browser
+        self.server = server
+
+    def wait(self, condition, what):
+        try:
+            return WebDriverWait(self.browser, WAIT).until(lambda _: condition())
+        except TimeoutException:
+            raise AssertionError(f"timed out waiting for {what}; status "
+                                 f"{self.status()!r}; feed {self.feed()}") from None
+
+    def el(self, element_id):
+        return self.browser.find_element(By.ID, element_id)
+
+    def status(self):
+        try:
+            return self.el("status").text
+        except Exception:  # noqa: BLE001 - the page may be loading
+            return ""
+
+    def type_into(self, element_id, text):
+        field = self.el(element_id)
+        field.clear()
+        field.send_keys(text)
+
+    def create(self, table, name):
+        self.browser.get(self.server.base + "/")
+        self.type_into("createName", table)
+        self.type_into("createPlayer", name)
+        self.el("createButton").click()
+        self.wait(lambda: self.status() == "At the table." and self.feed(), "the game master's seat")
+        return self.el("roomCode").text
+
+    def join(self, code, name):
+        self.browser.get(self.server.base + "/r/" + code)
+        self.type_into("joinName", name)
+        self.el("joinButton").click()
+        self.wait(lambda: self.status() == "At the table." and self.feed(), "a player's seat")
+
+    def roll(self, dice, target, visibility="public", label=""):
+        """Rolls and gives the seq of the roll that came back (a roll or a
+        hidden view in this seat's feed that was not there before)."""
+        held = {i["seq"] for i in self.feed()}
+        self.type_into("dice", str(dice))
+        self.type_into("target", str(target))
+        Select(self.el("visibility")).select_by_value(visibility)
+        self.type_into("label", label)
+        self.el("rollButton").click()
+
+        def new_roll():
+            fresh = [i for i in self.feed() if i["seq"] not in held and i["kind"] != "event"]
+            return fresh[0]["seq"] if fresh else None
+        return self.wait(new_roll, "the roll to come back")
+
+    def feed(self):
+        """The feed, newest first: seq, kind, who, label and check mark."""
+        return self.browser.execute_script("""
+            return [...document.querySelectorAll('#feed > li')].map(li => ({
+              seq: Number(li.dataset.seq),
+              kind: li.classList.contains('hidden-roll') ? 'hidden'
+                  : li.classList.contains('roll') ? 'roll' : 'event',
+              who: li.querySelector('.who') ? li.querySelector('.who').textContent : '',
+              label: li.querySelector('.label') ? li.querySelector('.label').textContent : '',
+              check: li.querySelector('.check') ? li.querySelector('.check').textContent : '',
+              text: li.textContent}));""")
+
+    def item(self, seq):
+        return next((i for i in self.feed() if i["seq"] == seq), None)
+
+
+class PageTest(unittest.TestCase):
+    program = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="page-test-")
+        cls.server = Server(cls.program, cls.tmp)
+        cls.server.start()
+        cls.browsers = [new_browser(os.path.join(cls.tmp, f"profile-{i}")) for i in range(2)]
+
+    @classmethod
+    def tearDownClass(cls):
+        for browser in cls.browsers:
+            browser.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def setUp(self):
+        for browser in self.browsers:
+            browser.set_window_size(1200, 900)
+        self.gm = Seat(self.browsers[0], self.server)
+        self.player = Seat(self.browsers[1], self.server)
+
+    def sit(self, player_name="Ada"):
+        code = self.gm.create("Thursday game", "Gamemaster")
+        self.player.join(code, player_name)
+        return code
+
+    def both_hold(self, seq):
+        for seat in (self.gm, self.player):
+            seat.wait(lambda s=seat: s.item(seq) is not None, f"seq {seq}")
+
+    def test_a_roll_from_each_is_seen_by_the_other_once_and_in_the_same_order(self):
+        self.sit()
+        first = self.gm.roll(5, 4, label="Perception")
+        second = self.player.roll(3, 5, label="Climb")
+        third = self.gm.roll(2, 3)
+        self.both_hold(third)
+        gm_feed, player_feed = self.gm.feed(), self.player.feed()
+        self.assertEqual([i["seq"] for i in gm_feed], [i["seq"] for i in player_feed])
+        seqs = [i["seq"] for i in gm_feed]
+        self.assertEqual(seqs, sorted(set(seqs), reverse=True), "newest first, each once")
+        rolls = [(i["seq"], i["who"], i["label"]) for i in player_feed if i["kind"] == "roll"]
+        self.assertEqual(rolls, [(third, "Gamemaster", ""), (second, "Ada", "Climb"),
+                                 (first, "Gamemaster", "Perception")])
+        announced = self.player.el("announce").text or self.player.browser.execute_script(
+            "return document.getElementById('announce').textContent")
+        self.assertRegex(announced, r"^Gamemaster: \d+ successe?s?, highest \d+$")
+        self.assertEqual(self.gm.el("fingerprint").text, self.player.el("fingerprint").text)
+        for seat in (self.gm, self.player):
+            self.assertFalse(seat.el("start").is_displayed(), "the start forms, once seated")
+        self.assertRegex(self.gm.el("fingerprint").text, r"^[0-9a-f]{8}$")
+
+    def test_each_visibility_from_each_seat(self):
+        self.sit()
+        sees = {  # visibility: (roller is the game master, roller is a player) -> who sees
+            "public": {"gm": {"gm", "player"}, "player": {"gm", "player"}},
+            "gm": {"gm": {"gm"}, "player": {"gm", "player"}},
+            "blind": {"gm": {"gm"}, "player": {"gm"}},
+            "self": {"gm": {"gm"}, "player": {"player"}},
+        }
+        seats = {"gm": self.gm, "player": self.player}
+        for visibility, by_roller in sees.items():
+            for roller, seers in by_roller.items():
+                with self.subTest(visibility=visibility, roller=roller):
+                    seq = seats[roller].roll(2, 4, visibility, f"{roller} {visibility}")
+                    self.both_hold(seq)
+                    for name, seat in seats.items():
+                        item = seat.item(seq)
+                        if name in seers:
+                            self.assertEqual(item["kind"], "roll", name)
+                            self.assertEqual(item["label"], f"{roller} {visibility}")
+                        else:
+                            self.assertEqual(item["kind"], "hidden", name)
+                            self.assertIn("rolled (hidden)", item["text"])
+                            self.assertNotIn(visibility, item["text"].split("rolled")[-1])
+
+    def test_a_reveal_marks_every_roll_checked_in_every_page(self):
+        self.sit()
+        self.gm.roll(6, 4)
+        self.player.roll(4, 5, label="Dodge")
+        last = self.player.roll(3, 3, visibility="gm")
+        self.both_hold(last)
+        for seat in (self.gm, self.player):
+            self.assertTrue(all(i["check"] == "" for i in seat.feed() if i["kind"] == "roll"))
+        self.gm.el("revealButton").click()
+        for seat in (self.gm, self.player):
+            seat.wait(lambda s=seat: [i["check"] for i in s.feed() if i["kind"] == "roll"] ==
+                      ["checked"] * 3, "three checked marks")
+        # The next epoch's rolls wait for their own reveal.
+        after = self.gm.roll(2, 4)
+        self.both_hold(after)
+        self.assertEqual(self.player.item(after)["check"], "")
+
+    def test_a_name_with_markup_is_shown_as_text(self):
+        name = "<script>window.pwned=1</script><b>Bo</b>"
+        self.sit(name)
+        seq = self.player.roll(2, 4, label="<img src=x onerror=window.pwned=2>")
+        self.both_hold(seq)
+        for seat in (self.gm, self.player):
+            item = seat.item(seq)
+            self.assertEqual(item["who"], name)
+            self.assertEqual(item["label"], "<img src=x onerror=window.pwned=2>")
+            people = [e.text for e in seat.browser.find_elements(By.CSS_SELECTOR, "#people .who")]
+            self.assertIn(name, people)
+            counts = seat.browser.execute_script(
+                "return [document.scripts.length, document.querySelectorAll('#room b, #room img')"
+                ".length, window.pwned === undefined]")
+            self.assertEqual(counts, [1, 0, True])
+
+    def test_a_phone_sized_window_has_no_horizontal_scroll(self):
+        self.sit()
+        for dice, target, label in ((7, 5, "Perception"), (12, 4, "A long label that goes on "
+                                                           "and on past the width of a phone")):
+            self.player.roll(dice, target, label=label)
+        last = self.gm.roll(40, 3, label="Many dice")
+        self.both_hold(last)
+        self.gm.el("revealButton").click()
+        self.player.wait(lambda: self.player.item(last)["check"] == "checked", "the reveal")
+        shots = os.environ.get("PAGE_SHOTS_DIR")
+        for seat in (self.gm, self.player):
+            seat.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+            try:
+                widths = seat.browser.execute_script(
+                    "return [document.documentElement.scrollWidth, window.innerWidth,"
+                    " document.getElementById('rollButton').getBoundingClientRect().height]")
+                self.assertEqual(widths[1], 360)
+                self.assertLessEqual(widths[0], 360)
+                self.assertGreaterEqual(widths[2], 44)
+                small = seat.browser.execute_script("""
+                    return [...document.querySelectorAll('#room button, #room input, #room select')]
+                      .filter(e => e.offsetParent !== null && e.type !== 'checkbox' && e.type !== 'radio')
+                      .filter(e => e.getBoundingClientRect().height < 44).map(e => e.id)""")
+                self.assertEqual(small, [])
+                if shots:
+                    os.makedirs(shots, exist_ok=True)
+                    who = "gm" if seat is self.gm else "player"
+                    seat.browser.save_screenshot(os.path.join(shots, f"page-phone-{who}.png"))
+                    seat.browser.execute_script(
+                        "document.getElementById('feedCard').scrollIntoView()")
+                    seat.browser.save_screenshot(
+                        os.path.join(shots, f"page-phone-{who}-feed.png"))
+            finally:
+                seat.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        if shots:
+            self.gm.browser.set_window_size(1280, 1000)
+            self.gm.browser.execute_script("window.scrollTo(0, 0)")
+            self.gm.browser.save_screenshot(os.path.join(shots, "page-desktop-gm.png"))
+            self.gm.browser.get(self.server.base + "/")
+            self.gm.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+            self.gm.browser.save_screenshot(os.path.join(shots, "page-phone-start.png"))
+            self.gm.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_z_reconnects_after_the_connection_is_cut_losing_and_doubling_nothing(self):
+        self.sit()
+        before = self.player.roll(3, 4, label="Before")
+        self.both_hold(before)
+        self.server.stop()
+        for seat in (self.gm, self.player):
+            seat.wait(lambda s=seat: s.status() == "Reconnecting...", "Reconnecting...")
+        self.server.start()
+        for seat in (self.gm, self.player):
+            seat.wait(lambda s=seat: s.status() == "At the table.", "the seat again")
+        after = self.gm.roll(4, 4, label="After")
+        self.both_hold(after)
+        for seat in (self.gm, self.player):
+            seqs = [i["seq"] for i in seat.feed()]
+            self.assertEqual(seqs, list(range(max(seqs), 0, -1)), "every record once, in order")
+            self.assertEqual(seat.item(before)["label"], "Before")
+
+
+def main():
+    if len(sys.argv) < 2:
+        print("usage: page_browser_test.py KORVESSAN-TABLE", file=sys.stderr)
+        return 2
+    if not CHROMIUM or not DRIVER:
+        print("chromium or chromium-driver is missing: skipped")
+        return 77
+    PageTest.program = sys.argv[1]
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(PageTest)
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
