@@ -4,7 +4,7 @@ against a real korvessan-table on a free loopback port, started here and
 stopped by its PID. Two browser sessions sit at one room: the game master's
 and a player's.
 
-    page_browser_test.py KORVESSAN-TABLE
+    page_browser_test.py KORVESSAN-TABLE [PART-OF-A-TEST-NAME...]
 
 Exits 77 (skipped) where Chromium, its driver or Selenium are missing.
 PAGE_SHOTS_DIR, when set, is where the phone-sized and desktop screenshots
@@ -323,6 +323,63 @@ class PageTest(unittest.TestCase):
             self.gm.browser.save_screenshot(os.path.join(shots, "page-phone-start.png"))
             self.gm.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
+    def test_the_pages_checker_gives_the_protocols_vectors(self):
+        # check.js as the page loads it, against the vectors of docs/table.md
+        # and tests/table_core/derivation_test.cpp, worked out apart from it.
+        self.gm.browser.get(self.server.base + "/")
+        got = self.gm.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            import('/check.js').then(async (c) => {
+              const seed = [...Array(32).keys()].map(i => i.toString(16).padStart(2, '0')).join('');
+              const pool = (dice, target, mode, nonce, more) => Object.assign(
+                  {dice, target, mode, nonce: nonce || 'AAAAAAAAAAAAAAAAAAAAAA',
+                   openTest: false, allowSuccess: false, overNum: 6}, more || {});
+              const chain0 = await c.chainStart('ABCD');
+              const commitment = await c.sha256(c.fromHex(seed));
+              const roll = {player: 1, request: pool(5, 4, 'D6'), result: await c.deriveResult(
+                  seed, 'ABCD', 1, pool(5, 4, 'D6'))};
+              const tampered = JSON.parse(JSON.stringify(roll));
+              tampered.result.totals[4] = 2;
+              done({
+                commitment: c.hex(commitment),
+                chain0: c.hex(chain0),
+                chain1: c.hex(await c.nextChain(chain0, commitment)),
+                d6: await c.deriveResult(seed, 'ABCD', 1, pool(5, 4, 'D6')),
+                d8: await c.deriveResult(seed, 'ABCD', 1, pool(5, 4, 'D8')),
+                boundary: await c.deriveResult(seed, 'ABCD', 3, pool(6, 5, 'D6',
+                                                                    'boundary-0000000001499')),
+                none: await c.deriveResult(seed, 'ABCD', 1, pool(0, 4, 'D8')),
+                zero: await c.deriveResult(seed, 'ABCD', 1, pool(3, 4, 'D6', '',
+                                                                {allowSuccess: true, overNum: 0})),
+                canonical: c.canonicalJson({b: 'x\\n\\u001f/\\u00e9', a: [1, -2, true]}),
+                agrees: await c.rollMatchesSeed(seed, 'ABCD', roll),
+                tamperedAgrees: await c.rollMatchesSeed(seed, 'ABCD', tampered),
+              });
+            }).catch((e) => done(String(e)));""")
+        self.assertIsInstance(got, dict, got)
+        self.assertEqual(got["commitment"],
+                         "630dcd2966c4336691125448bbb25b4ff412a49c732db2c8abc1b8581bd710dd")
+        self.assertEqual(got["chain0"],
+                         "4f03c3a927992e7699c21f18f6bb519f7630574633b35f58fd0696fb6e03fb52")
+        self.assertEqual(got["chain1"],
+                         "77510bb06d96ff2c09886522b5bd1d6c55e3c9b763e11cdb3a30bf063929630e")
+        self.assertEqual(got["d6"], {"totals": [8, 5, 3, 2, 1],
+                                     "faces": [[6, 2], [5], [3], [2], [1]],
+                                     "successes": 2, "highest": 8, "warning": ""})
+        self.assertEqual(got["d8"], {"totals": [18, 12, 3, 1, 1],
+                                     "faces": [[7, 7, 4], [7, 5], [3], [1], [1]],
+                                     "successes": 2, "highest": 18, "warning": ""})
+        # Byte 3 is 252, the first a D6 skips; byte 9 is 251, the last it takes.
+        self.assertEqual(got["boundary"], {"totals": [11, 8, 5, 4, 4, 3],
+                                           "faces": [[6, 5], [6, 2], [5], [4], [4], [3]],
+                                           "successes": 3, "highest": 11, "warning": ""})
+        self.assertEqual(got["none"], {"totals": [], "faces": [], "successes": 0, "highest": 0,
+                                       "warning": "Rule of Zero!"})
+        self.assertTrue(got["zero"]["error"].startswith(
+            "Bonus successes are allowed, but the points per bonus success are 0."))
+        self.assertEqual(got["canonical"], '{"a":[1,-2,true],"b":"x\\n\\u001f/\u00e9"}')
+        self.assertEqual([got["agrees"], got["tamperedAgrees"]], [True, False])
+
     def test_z_reconnects_after_the_connection_is_cut_losing_and_doubling_nothing(self):
         self.sit()
         before = self.player.roll(3, 4, label="Before")
@@ -330,15 +387,23 @@ class PageTest(unittest.TestCase):
         self.server.stop()
         for seat in (self.gm, self.player):
             seat.wait(lambda s=seat: s.status() == "Reconnecting...", "Reconnecting...")
+        # A roll made while away goes, once, when the table answers again.
+        self.player.type_into("label", "While away")
+        self.player.el("rollButton").click()
         self.server.start()
         for seat in (self.gm, self.player):
             seat.wait(lambda s=seat: s.status() == "At the table.", "the seat again")
         after = self.gm.roll(4, 4, label="After")
         self.both_hold(after)
         for seat in (self.gm, self.player):
+            seat.wait(lambda s=seat: "While away" in [i["label"] for i in s.feed()],
+                      "the roll made while away")
+        for seat in (self.gm, self.player):
             seqs = [i["seq"] for i in seat.feed()]
             self.assertEqual(seqs, list(range(max(seqs), 0, -1)), "every record once, in order")
             self.assertEqual(seat.item(before)["label"], "Before")
+            labels = [i["label"] for i in seat.feed() if i["kind"] == "roll"]
+            self.assertEqual(sorted(labels), ["After", "Before", "While away"])
 
 
 def main():
@@ -350,6 +415,9 @@ def main():
         return 77
     PageTest.program = sys.argv[1]
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(PageTest)
+    # Further arguments pick the tests whose names hold one of them.
+    if len(sys.argv) > 2:
+        suite = unittest.TestSuite(t for t in suite if any(a in t.id() for a in sys.argv[2:]))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 
