@@ -10,16 +10,23 @@ Exits 77 (skipped) where Chromium, its driver or Selenium are missing.
 PAGE_SHOTS_DIR, when set, is where the phone-sized and desktop screenshots
 of a room with a few rolls are saved.
 """
+import base64
+import hashlib
+import hmac
+import json
 import os
-import re
 import shutil
 import signal
 import socket
+import socketserver
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
+import urllib.error
+import urllib.request
 
 try:
     from selenium import webdriver
@@ -93,6 +100,115 @@ def new_browser(profile):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service(DRIVER), options=options)
+
+
+def derived_result(seed, code, player, nonce, dice, mode, target):
+    """A roll's result from its seed, as docs/table.md derives it (no bonus
+    successes), written apart from the page's own code."""
+    message = f"korvessan-table/1|{code}|{player}|{nonce}|{dice}|{mode}"
+    stream = (b for i in range(10**6) for b in hmac.new(
+        seed, f"{message}|{i}".encode(), hashlib.sha256).digest())
+    sides, step, lowest = (8, 7, 0) if mode == "D8" else (6, 6, 1)
+
+    def face():
+        for b in stream:
+            if b < 256 - 256 % sides:
+                return b % sides + 1
+    dice_rolled, all_lowest = [], True
+    for _ in range(dice):
+        faces, total, value = [], 0, step
+        while value == step:
+            faces.append(face())
+            value = 0 if mode == "D8" and faces[-1] == 8 else faces[-1]
+            all_lowest = all_lowest and value == lowest
+            total += value
+        dice_rolled.append((total, faces))
+    dice_rolled.sort(key=lambda d: -d[0])
+    totals = [d[0] for d in dice_rolled]
+    return {"totals": totals, "faces": [d[1] for d in dice_rolled],
+            "successes": sum(t >= target for t in totals), "highest": max(totals, default=0),
+            "warning": ("Rule of Zero!" if mode == "D8" else "Rule of One!") if all_lowest else ""}
+
+
+class TamperingTable(socketserver.ThreadingTCPServer):
+    """A test double of the server: it serves the real page (taken from the
+    real server) and, on a WebSocket, a room log with one honest roll and
+    one whose totals were changed, then the epoch's seed."""
+    daemon_threads = True
+    allow_reuse_address = True
+    code = "TAMPERED01"
+    seed = bytes(range(32))
+
+    def __init__(self, real_base):
+        self.real_base = real_base
+        super().__init__(("127.0.0.1", 0), TamperingHandler)
+
+    def messages(self):
+        def roll(seq, nonce, dice):
+            request = {"dice": dice, "target": 4, "mode": "D6", "openTest": False,
+                       "allowSuccess": False, "overNum": 6, "label": f"seq {seq}",
+                       "visibility": "public", "nonce": nonce}
+            result = derived_result(self.seed, self.code, 1, nonce, dice, "D6", 4)
+            return {"seq": seq, "time": 1700000000000 + seq, "type": "roll", "epoch": 1,
+                    "player": 1, "name": "Ada", "request": request, "result": result}
+        honest = roll(2, "honest-nonce-0000000000", 5)
+        tampered = roll(3, "tampered-nonce-00000000", 5)
+        tampered["result"]["totals"][-1] += 1  # one die shown one higher
+        records = [
+            {"seq": 1, "time": 1700000000001, "type": "epoch", "epoch": 1,
+             "commitment": hashlib.sha256(self.seed).hexdigest()},
+            honest, tampered,
+            {"seq": 4, "time": 1700000000004, "type": "reveal", "epoch": 1,
+             "seed": self.seed.hex()},
+        ]
+        return [
+            {"type": "welcome", "room": self.code, "roomName": "Double", "player": 2,
+             "name": "Bo", "gameMaster": False, "locked": False, "closed": False,
+             "latest": 4, "maxDice": 1000, "token": "double-token-0000000000"},
+            {"type": "presence", "people": [{"player": 0, "name": "Gamemaster",
+                                             "connected": True},
+                                            {"player": 2, "name": "Bo", "connected": True}]},
+        ] + [{"type": "record", "record": r} for r in records]
+
+
+class TamperingHandler(socketserver.StreamRequestHandler):
+    def handle(self):
+        head = []
+        while (line := self.rfile.readline()) not in (b"\r\n", b""):
+            head.append(line.decode("latin-1").strip())
+        if not head:
+            return
+        path = head[0].split(" ")[1]
+        headers = {h.split(":", 1)[0].lower(): h.split(":", 1)[1].strip()
+                   for h in head[1:] if ":" in h}
+        if "sec-websocket-key" in headers:
+            return self.websocket(headers["sec-websocket-key"])
+        real = path if not path.startswith("/r/") else "/"
+        try:
+            with urllib.request.urlopen(self.server.real_base + real) as reply:
+                body, kind = reply.read(), reply.headers["Content-Type"]
+        except urllib.error.HTTPError as error:
+            self.wfile.write(f"HTTP/1.1 {error.code} No\r\nContent-Length: 0\r\n"
+                             "Connection: close\r\n\r\n".encode())
+            return
+        self.wfile.write(f"HTTP/1.1 200 OK\r\nContent-Type: {kind}\r\nContent-Length: "
+                         f"{len(body)}\r\nConnection: close\r\n\r\n".encode() + body)
+
+    def websocket(self, key):
+        accept = base64.b64encode(hashlib.sha1(
+            (key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11").encode()).digest()).decode()
+        self.wfile.write(("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                          f"Connection: Upgrade\r\nSec-WebSocket-Accept: {accept}\r\n\r\n")
+                         .encode())
+        self.rfile.read(2)  # the join's frame begins: answer it
+        for message in self.server.messages():
+            data = json.dumps(message).encode()
+            size = (bytes([len(data)]) if len(data) < 126
+                    else bytes([126]) + len(data).to_bytes(2, "big"))
+            self.wfile.write(bytes([0x81]) + size + data)
+        self.wfile.flush()
+        while self.rfile.read(1):  # keeps the connection until the page goes
+            pass
 
 
 class Seat:
@@ -379,6 +495,50 @@ class PageTest(unittest.TestCase):
             "Bonus successes are allowed, but the points per bonus success are 0."))
         self.assertEqual(got["canonical"], '{"a":[1,-2,true],"b":"x\\n\\u001f/\u00e9"}')
         self.assertEqual([got["agrees"], got["tamperedAgrees"]], [True, False])
+
+    def test_a_tampered_roll_does_not_match_its_seed(self):
+        double = TamperingTable(self.server.base)
+        threading.Thread(target=double.serve_forever, daemon=True).start()
+        try:
+            seat = Seat(self.player.browser, self.server)
+            seat.browser.get(f"http://127.0.0.1:{double.server_address[1]}/r/{double.code}")
+            seat.type_into("joinName", "Bo")
+            seat.el("joinButton").click()
+            seat.wait(lambda: all(i["check"] for i in seat.feed() if i["kind"] == "roll") and
+                      len(seat.feed()) == 4, "the marks of the two rolls")
+            self.assertEqual(seat.item(2)["check"], "checked")
+            self.assertEqual(seat.item(3)["check"], "does not match")
+            mark = seat.browser.find_element(By.CSS_SELECTOR, '#feed li[data-seq="3"] .check')
+            self.assertIn("mark-bad", mark.get_attribute("class"))
+        finally:
+            double.shutdown()
+            double.server_close()
+
+    def test_the_game_master_asks_locks_and_removes(self):
+        self.sit()
+        Select(self.gm.el("gmPlayer")).select_by_visible_text("Ada")
+        self.gm.type_into("dice", "4")
+        self.gm.type_into("target", "5")
+        self.gm.type_into("label", "Perception")
+        self.gm.el("askButton").click()
+        self.player.wait(lambda: self.player.el("asks").is_displayed(), "the ask")
+        ask = self.player.browser.find_element(By.CSS_SELECTOR, "#askList button")
+        self.assertEqual(ask.text, "Roll 4 D6 vs 5: Perception")
+        ask.click()
+        for seat in (self.gm, self.player):
+            seat.wait(lambda s=seat: any(i["label"] == "Perception" and i["who"] == "Ada"
+                                         for i in s.feed()), "the answer")
+        self.player.wait(lambda: not self.player.el("asks").is_displayed(), "the ask answered")
+        self.gm.el("lockButton").click()
+        for seat in (self.gm, self.player):
+            seat.wait(lambda s=seat: "locked" in s.status(), "the lock")
+        self.gm.el("removeButton").click()
+        self.gm.wait(lambda: any("Ada was removed" in i["text"] for i in self.gm.feed()),
+                     "the removal")
+        self.player.wait(lambda: "Reconnecting" not in self.player.status() and
+                         "removed" in self.player.status().lower(), "the removed player told")
+        self.assertNotIn("Ada", [e.text for e in self.gm.browser.find_elements(
+            By.CSS_SELECTOR, "#people .who")])
 
     def test_z_reconnects_after_the_connection_is_cut_losing_and_doubling_nothing(self):
         self.sit()
