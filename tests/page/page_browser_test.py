@@ -427,6 +427,11 @@ class PageTest(unittest.TestCase):
                         "document.getElementById('feedCard').scrollIntoView()")
                     seat.browser.save_screenshot(
                         os.path.join(shots, f"page-phone-{who}-feed.png"))
+                    seat.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                        "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+                    seat.browser.save_screenshot(
+                        os.path.join(shots, f"page-phone-{who}-feed-dark.png"))
+                    seat.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
             finally:
                 seat.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         if shots:
