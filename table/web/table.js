@@ -666,6 +666,61 @@ function savePool() {
   renderPools();
 }
 
+// A pools file of the window program ("korvessan-pools", version 1): each
+// pool's name becomes the label.
+function poolsFromFile(text) {
+  let document_;
+  try {
+    document_ = JSON.parse(text);
+  } catch {
+    throw new Error("The file is not a pools file: it is not JSON.");
+  }
+  if (!document_ || document_.format !== "korvessan-pools") {
+    throw new Error('The file is not a pools file (its "format" is not "korvessan-pools").');
+  }
+  if (document_.version !== 1) {
+    throw new Error("The pools file is of a version this page does not know (only version 1).");
+  }
+  if (!Array.isArray(document_.pools) || document_.pools.length > 1000) {
+    throw new Error('The pools file has no "pools" list of at most 1000 pools.');
+  }
+  return document_.pools.map((pool, index) => {
+    const whole = (n) => Number.isInteger(n) && n >= -32768 && n <= 32767;
+    if (!pool || typeof pool.name !== "string" || !whole(pool.dice) || pool.dice < 0 ||
+        typeof pool.target !== "number" || !["D6", "D8"].includes(pool.mode) ||
+        typeof pool.openTest !== "boolean") {
+      throw new Error(`Pool ${index + 1} of the file is not a pool.`);
+    }
+    return {
+      dice: pool.dice,
+      target: Math.trunc(pool.target),
+      mode: pool.mode,
+      openTest: pool.openTest,
+      allowSuccess: false,
+      overNum: 6,
+      label: pool.name.slice(0, 200),
+      visibility: "public",
+    };
+  });
+}
+
+async function importPools(event) {
+  const file = event.target.files[0];
+  if (!file) return;
+  try {
+    const imported = poolsFromFile(await file.text());
+    const saved = loadJson(kStorePrefix + "pools", []);
+    const known = new Set(saved.map((p) => check.canonicalJson(p)));
+    const added = imported.filter((p) => !known.has(check.canonicalJson(p)));
+    saveJson(kStorePrefix + "pools", saved.concat(added));
+    renderPools();
+    setStatus(added.length === 1 ? "Imported 1 pool." : `Imported ${added.length} pools.`);
+  } catch (error) {
+    setStatus(error.message);
+  }
+  event.target.value = "";
+}
+
 function step(id, delta) {
   const input = $(id);
   const value = intValue(id, 0) + delta;
@@ -690,6 +745,7 @@ function setUp() {
   $("targetDown").addEventListener("click", () => step("target", -1));
   $("targetUp").addEventListener("click", () => step("target", 1));
   $("savePool").addEventListener("click", savePool);
+  $("importPools").addEventListener("change", importPools);
   $("saveLog").addEventListener("click", saveLog);
   $("revealButton").addEventListener("click", () => send({ type: "reveal" }));
   $("lockButton").addEventListener("click", () => send({ type: "lock" }));

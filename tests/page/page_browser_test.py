@@ -253,14 +253,15 @@ class Seat:
         self.el("joinButton").click()
         self.wait(lambda: self.status() == "At the table." and self.feed(), "a player's seat")
 
-    def roll(self, dice, target, visibility="public", label=""):
+    def roll(self, dice, target=None, visibility="public", label=""):
         """Rolls and gives the seq of the roll that came back (a roll or a
         hidden view in this seat's feed that was not there before)."""
         held = {i["seq"] for i in self.feed()}
-        self.type_into("dice", str(dice))
-        self.type_into("target", str(target))
-        Select(self.el("visibility")).select_by_value(visibility)
-        self.type_into("label", label)
+        if dice is not None:  # None: the pool as the page holds it
+            self.type_into("dice", str(dice))
+            self.type_into("target", str(target))
+            Select(self.el("visibility")).select_by_value(visibility)
+            self.type_into("label", label)
         self.el("rollButton").click()
 
         def new_roll():
@@ -544,6 +545,31 @@ class PageTest(unittest.TestCase):
                          "removed" in self.player.status().lower(), "the removed player told")
         self.assertNotIn("Ada", [e.text for e in self.gm.browser.find_elements(
             By.CSS_SELECTOR, "#people .who")])
+
+    def test_pools_saved_imported_and_one_tap_away(self):
+        self.sit()
+        pools_file = os.path.join(self.tmp, "pools.json")
+        with open(pools_file, "w", encoding="utf-8") as f:
+            json.dump({"format": "korvessan-pools", "version": 1, "pools": [
+                {"name": "Sword <b>swing</b>", "dice": 7, "target": 5, "mode": "D8",
+                 "openTest": True},
+                {"name": "Sneak", "dice": 3, "target": 4, "mode": "D6", "openTest": False}]}, f)
+        self.player.el("importPools").send_keys(pools_file)
+        self.player.wait(lambda: self.player.status() == "Imported 2 pools.", "the import")
+        buttons = lambda box: [b.text for b in self.player.browser.find_elements(  # noqa: E731
+            By.CSS_SELECTOR, f"#{box} .pool-button")]
+        self.assertEqual(buttons("savedPools"),
+                         ["7 D8 vs 5 open: Sword <b>swing</b>", "3 D6 vs 4: Sneak"])
+        self.player.browser.find_elements(By.CSS_SELECTOR, "#savedPools .pool-button")[0].click()
+        self.both_hold(self.player.roll(None, None))
+        item = self.gm.feed()[0]
+        self.assertEqual(item["label"], "Sword <b>swing</b>")
+        self.assertIn("7 D8 vs 5 open", item["text"])
+        self.assertEqual(buttons("lastPools")[0], "7 D8 vs 5 open: Sword <b>swing</b>")
+        with open(pools_file, "w", encoding="utf-8") as f:
+            f.write('{"format": "something else", "version": 1, "pools": []}')
+        self.player.el("importPools").send_keys(pools_file)
+        self.player.wait(lambda: "not a pools file" in self.player.status(), "the refusal")
 
     def test_z_reconnects_after_the_connection_is_cut_losing_and_doubling_nothing(self):
         self.sit()
