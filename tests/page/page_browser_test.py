@@ -133,7 +133,8 @@ def derived_result(seed, code, player, nonce, dice, mode, target):
 class TamperingTable(socketserver.ThreadingTCPServer):
     """A test double of the server: it serves the real page (taken from the
     real server) and, on a WebSocket, a room log with one honest roll and
-    one whose totals were changed, then the epoch's seed."""
+    one whose totals were changed, then the epoch's seed; it answers a roll
+    with the record of another request for the same nonce."""
     daemon_threads = True
     allow_reuse_address = True
     code = "TAMPERED01"
@@ -200,15 +201,48 @@ class TamperingHandler(socketserver.StreamRequestHandler):
         self.wfile.write(("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
                           f"Connection: Upgrade\r\nSec-WebSocket-Accept: {accept}\r\n\r\n")
                          .encode())
-        self.rfile.read(2)  # the join's frame begins: answer it
+        self.read_frame()  # the join
         for message in self.server.messages():
-            data = json.dumps(message).encode()
-            size = (bytes([len(data)]) if len(data) < 126
-                    else bytes([126]) + len(data).to_bytes(2, "big"))
-            self.wfile.write(bytes([0x81]) + size + data)
+            self.send(message)
+        seq = 5
+        # A roll is answered with a record of another request for its nonce.
+        while (frame := self.read_frame()) is not None:
+            message = json.loads(frame)
+            if message.get("type") != "roll":
+                continue
+            request = {k: v for k, v in message.items() if k != "type"}
+            request["label"] = "Not what was sent"
+            result = derived_result(self.server.seed, self.server.code, 2, request["nonce"],
+                                    request["dice"], request["mode"], request["target"])
+            self.send({"type": "record", "record": {
+                "seq": seq, "time": 1700000000000 + seq, "type": "roll", "epoch": 2,
+                "player": 2, "name": "Bo", "request": request, "result": result}})
+            seq += 1
+
+    def send(self, message):
+        data = json.dumps(message).encode()
+        size = (bytes([len(data)]) if len(data) < 126
+                else bytes([126]) + len(data).to_bytes(2, "big"))
+        self.wfile.write(bytes([0x81]) + size + data)
         self.wfile.flush()
-        while self.rfile.read(1):  # keeps the connection until the page goes
-            pass
+
+    def read_frame(self):
+        """A client's text frame (masked, as every client's is), "{}" for any
+        other frame, None when the page closes."""
+        head = self.rfile.read(2)
+        if len(head) < 2:
+            return None
+        size = head[1] & 0x7F
+        if size == 126:
+            size = int.from_bytes(self.rfile.read(2), "big")
+        elif size == 127:
+            size = int.from_bytes(self.rfile.read(8), "big")
+        mask = self.rfile.read(4)
+        data = bytes(b ^ mask[i % 4] for i, b in enumerate(self.rfile.read(size)))
+        opcode = head[0] & 0x0F
+        if opcode == 8:  # the page closes
+            return None
+        return data.decode("utf-8", "replace") if opcode == 1 else "{}"
 
 
 class Seat:
@@ -502,7 +536,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(got["canonical"], '{"a":[1,-2,true],"b":"x\\n\\u001f/\u00e9"}')
         self.assertEqual([got["agrees"], got["tamperedAgrees"]], [True, False])
 
-    def test_a_tampered_roll_does_not_match_its_seed(self):
+    def test_a_tampered_roll_does_not_match_and_a_changed_request_is_not_mine(self):
         double = TamperingTable(self.server.base)
         threading.Thread(target=double.serve_forever, daemon=True).start()
         try:
@@ -516,6 +550,11 @@ class PageTest(unittest.TestCase):
             self.assertEqual(seat.item(3)["check"], "does not match")
             mark = seat.browser.find_element(By.CSS_SELECTOR, '#feed li[data-seq="3"] .check')
             self.assertIn("mark-bad", mark.get_attribute("class"))
+            # The page's own roll comes back as another request.
+            seq = seat.roll(3, 4, label="Mine")
+            self.assertEqual(seat.item(seq)["label"], "Not what was sent")
+            self.assertIn("not my request", seat.item(seq)["text"])
+            self.assertNotIn("not my request", seat.item(2)["text"])
         finally:
             double.shutdown()
             double.server_close()
