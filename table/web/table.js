@@ -481,7 +481,11 @@ function rollItem(record, luck, notMine) {
       const faces = result.faces[i] || [];
       const success = total >= request.target;
       const chip = element("span", String(total), success ? "total success" : "total");
-      if (faces.length > 1) chip.append(element("small", " (" + faces.join("+") + ")"));
+      // The faces where the total does not say them: an explosion, or a
+      // D8's 8 that counts 0.
+      if (faces.length > 1 || (faces.length === 1 && faces[0] !== total)) {
+        chip.append(element("small", " (" + faces.join("+") + ")"));
+      }
       if (success) chip.title = "a success";
       totals.append(chip);
     });

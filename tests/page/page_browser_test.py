@@ -145,27 +145,30 @@ class TamperingTable(socketserver.ThreadingTCPServer):
         super().__init__(("127.0.0.1", 0), TamperingHandler)
 
     def messages(self):
-        def roll(seq, nonce, dice):
-            request = {"dice": dice, "target": 4, "mode": "D6", "openTest": False,
+        def roll(seq, nonce, dice, mode="D6"):
+            request = {"dice": dice, "target": 4, "mode": mode, "openTest": False,
                        "allowSuccess": False, "overNum": 6, "label": f"seq {seq}",
                        "visibility": "public", "nonce": nonce}
-            result = derived_result(self.seed, self.code, 1, nonce, dice, "D6", 4)
+            result = derived_result(self.seed, self.code, 1, nonce, dice, mode, 4)
             return {"seq": seq, "time": 1700000000000 + seq, "type": "roll", "epoch": 1,
                     "player": 1, "name": "Ada", "request": request, "result": result}
         honest = roll(2, "honest-nonce-0000000000", 5)
         tampered = roll(3, "tampered-nonce-00000000", 5)
         tampered["result"]["totals"][-1] += 1  # one die shown one higher
+        # A D8 roll with a die that showed 8 (counting 0).
+        d8 = next(r for r in (roll(4, f"d8-nonce-{i:014d}", 3, "D8") for i in range(1000))
+                  if [8] in r["result"]["faces"])
         records = [
             {"seq": 1, "time": 1700000000001, "type": "epoch", "epoch": 1,
              "commitment": hashlib.sha256(self.seed).hexdigest()},
-            honest, tampered,
-            {"seq": 4, "time": 1700000000004, "type": "reveal", "epoch": 1,
+            honest, tampered, d8,
+            {"seq": 5, "time": 1700000000005, "type": "reveal", "epoch": 1,
              "seed": self.seed.hex()},
         ]
         return [
             {"type": "welcome", "room": self.code, "roomName": "Double", "player": 2,
              "name": "Bo", "gameMaster": False, "locked": False, "closed": False,
-             "latest": 4, "maxDice": 1000, "token": "double-token-0000000000"},
+             "latest": 5, "maxDice": 1000, "token": "double-token-0000000000"},
             {"type": "presence", "people": [{"player": 0, "name": "Gamemaster",
                                              "connected": True},
                                             {"player": 2, "name": "Bo", "connected": True}]},
@@ -204,7 +207,7 @@ class TamperingHandler(socketserver.StreamRequestHandler):
         self.read_frame()  # the join
         for message in self.server.messages():
             self.send(message)
-        seq = 5
+        seq = 6
         # A roll is answered with a record of another request for its nonce.
         while (frame := self.read_frame()) is not None:
             message = json.loads(frame)
@@ -545,9 +548,13 @@ class PageTest(unittest.TestCase):
             seat.type_into("joinName", "Bo")
             seat.el("joinButton").click()
             seat.wait(lambda: all(i["check"] for i in seat.feed() if i["kind"] == "roll") and
-                      len(seat.feed()) == 4, "the marks of the two rolls")
+                      len(seat.feed()) == 5, "the marks of the three rolls")
             self.assertEqual(seat.item(2)["check"], "checked")
             self.assertEqual(seat.item(3)["check"], "does not match")
+            self.assertEqual(seat.item(4)["check"], "checked")
+            chips = [e.text for e in seat.browser.find_elements(
+                By.CSS_SELECTOR, '#feed li[data-seq="4"] .total')]
+            self.assertIn("0 (8)", chips)
             mark = seat.browser.find_element(By.CSS_SELECTOR, '#feed li[data-seq="3"] .check')
             self.assertIn("mark-bad", mark.get_attribute("class"))
             # The page's own roll comes back as another request.
