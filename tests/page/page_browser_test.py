@@ -41,6 +41,7 @@ except ImportError:
 CHROMIUM = shutil.which("chromium")
 DRIVER = shutil.which("chromedriver")
 WAIT = 30
+INSECURE_HOST = "table.test"
 
 
 def free_port():
@@ -67,7 +68,10 @@ class Server:
             self.process = subprocess.Popen(
                 [self.program, "--listen", f"127.0.0.1:{self.port}", "--data", self.folder,
                  "--threads", "2", "--luck-workers", "1", "--rooms-per-hour", "1000",
-                 "--connections-per-address", "500"],
+                 "--connections-per-address", "500",
+                 # A name the browsers resolve to loopback, which is not a
+                 # secure origin (127.0.0.1 and localhost are).
+                 "--allowed-host", INSECURE_HOST],
                 stdout=subprocess.DEVNULL, stderr=err)
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
@@ -93,7 +97,8 @@ class Server:
 def new_browser(profile):
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
-    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+    for flag in (f"--host-resolver-rules=MAP {INSECURE_HOST} 127.0.0.1",
+                 "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
                  "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
                  "--window-size=1200,900", f"--user-data-dir={profile}"):
@@ -251,9 +256,10 @@ class TamperingHandler(socketserver.StreamRequestHandler):
 class Seat:
     """One browser session at the table."""
 
-    def __init__(self, browser, server):
+    def __init__(self, browser, server, base=None):
         self.browser = browser
         self.server = server
+        self.base = base or server.base
 
     def wait(self, condition, what):
         try:
@@ -277,7 +283,7 @@ class Seat:
         field.send_keys(text)
 
     def create(self, table, name):
-        self.browser.get(self.server.base + "/")
+        self.browser.get(self.base + "/")
         self.type_into("createName", table)
         self.type_into("createPlayer", name)
         self.el("createButton").click()
@@ -285,7 +291,7 @@ class Seat:
         return self.el("roomCode").text
 
     def join(self, code, name):
-        self.browser.get(self.server.base + "/r/" + code)
+        self.browser.get(self.base + "/r/" + code)
         self.type_into("joinName", name)
         self.el("joinButton").click()
         self.wait(lambda: self.status() == "At the table." and self.feed(), "a player's seat")
@@ -616,6 +622,18 @@ class PageTest(unittest.TestCase):
             f.write('{"format": "something else", "version": 1, "pools": []}')
         self.player.el("importPools").send_keys(pools_file)
         self.player.wait(lambda: "not a pools file" in self.player.status(), "the refusal")
+
+    def test_without_webcrypto_the_page_says_where_to_check(self):
+        seat = Seat(self.gm.browser, self.server, f"http://{INSECURE_HOST}:{self.server.port}")
+        seat.create("Plain HTTP", "Gamemaster")
+        self.assertFalse(seat.browser.execute_script("return window.isSecureContext"))
+        note = seat.el("checkNote")
+        self.assertTrue(note.is_displayed())
+        self.assertIn("needs a secure connection", note.text)
+        self.assertIn("korvessan-roll --verify", note.text)
+        seq = seat.roll(3, 4, label="Still rolls")
+        self.assertEqual(seat.item(seq)["label"], "Still rolls")
+        self.assertRegex(seat.el("fingerprint").text, r"^[0-9a-f]{8}$")
 
     def test_z_reconnects_after_the_connection_is_cut_losing_and_doubling_nothing(self):
         self.sit()
