@@ -75,6 +75,7 @@ const state = {
   store: null,
   socket: null,
   pingTimer: 0,
+  catchUpTimer: 0,
   retryMs: 500,
   stopped: false,
   welcome: null,
@@ -228,7 +229,7 @@ function connect() {
       if (!state.socket && !state.stopped) setStatus("Reconnecting...");
     });
     setTimeout(connect, state.retryMs);
-    state.retryMs = Math.min(state.retryMs * 2, 5000);
+    state.retryMs = Math.min(Math.max(state.retryMs * 2, 500), 5000);
   };
 }
 
@@ -301,6 +302,21 @@ function onWelcome(welcome) {
   for (const request of Object.values(state.store.pending || {})) {
     send({ type: "roll", ...request });
   }
+  watchCatchUp();
+}
+
+// The server sends at most 512 KB of records after a join: when they stop
+// short of the welcome's `latest`, join again from the last one held.
+function watchCatchUp() {
+  clearTimeout(state.catchUpTimer);
+  if (!state.welcome || state.lastSeq >= state.welcome.latest) return;
+  const held = state.lastSeq;
+  state.catchUpTimer = setTimeout(() => {
+    if (state.socket && state.lastSeq === held) {
+      state.retryMs = 0;
+      state.socket.close();
+    }
+  }, 1500);
 }
 
 // Refusals that another try would only meet again.
@@ -327,6 +343,7 @@ async function onRecord(message) {
   }
   state.lastSeq = record.seq;
   state.messages.push(message);
+  watchCatchUp();
   if (state.chain) {
     state.chain = await check.nextChain(state.chain, await check.entryOf(message));
     if (message.chain && message.chain !== check.hex(state.chain)) state.chainAgrees = false;

@@ -138,8 +138,9 @@ def derived_result(seed, code, player, nonce, dice, mode, target):
 class TamperingTable(socketserver.ThreadingTCPServer):
     """A test double of the server: it serves the real page (taken from the
     real server) and, on a WebSocket, a room log with one honest roll and
-    one whose totals were changed, then the epoch's seed; it answers a roll
-    with the record of another request for the same nonce."""
+    one whose totals were changed, then the epoch's seed (the first join
+    only part of it); it answers a roll with the record of another request
+    for the same nonce."""
     daemon_threads = True
     allow_reuse_address = True
     code = "TAMPERED01"
@@ -147,6 +148,7 @@ class TamperingTable(socketserver.ThreadingTCPServer):
 
     def __init__(self, real_base):
         self.real_base = real_base
+        self.joins = 0
         super().__init__(("127.0.0.1", 0), TamperingHandler)
 
     def messages(self):
@@ -209,9 +211,15 @@ class TamperingHandler(socketserver.StreamRequestHandler):
         self.wfile.write(("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
                           f"Connection: Upgrade\r\nSec-WebSocket-Accept: {accept}\r\n\r\n")
                          .encode())
-        self.read_frame()  # the join
+        join = json.loads(self.read_frame())
+        since = join.get("since", 0)
+        # The first join is sent the log only to seq 3, as a server stops
+        # after 512 KB: the page must join again with `since` for the rest.
+        self.server.joins += 1
+        last = 3 if self.server.joins == 1 else 10**9
         for message in self.server.messages():
-            self.send(message)
+            if "record" not in message or since < message["record"]["seq"] <= last:
+                self.send(message)
         seq = 6
         # A roll is answered with a record of another request for its nonce.
         while (frame := self.read_frame()) is not None:
@@ -558,6 +566,8 @@ class PageTest(unittest.TestCase):
             self.assertEqual(seat.item(2)["check"], "checked")
             self.assertEqual(seat.item(3)["check"], "does not match")
             self.assertEqual(seat.item(4)["check"], "checked")
+            self.assertEqual(double.joins, 2, "joined again for the rest of the log")
+            self.assertEqual([i["seq"] for i in seat.feed()], [5, 4, 3, 2, 1])
             chips = [e.text for e in seat.browser.find_elements(
                 By.CSS_SELECTOR, '#feed li[data-seq="4"] .total')]
             self.assertIn("0 (8)", chips)
