@@ -162,9 +162,9 @@ class TamperingTable(socketserver.ThreadingTCPServer):
         honest = roll(2, "honest-nonce-0000000000", 5)
         tampered = roll(3, "tampered-nonce-00000000", 5)
         tampered["result"]["totals"][-1] += 1  # one die shown one higher
-        # A D8 roll with a die that showed 8 (counting 0).
-        d8 = next(r for r in (roll(4, f"d8-nonce-{i:014d}", 3, "D8") for i in range(1000))
-                  if [8] in r["result"]["faces"])
+        # One D8 that showed 8 (counting 0): the lowest face on every die.
+        d8 = next(r for r in (roll(4, f"d8-nonce-{i:014d}", 1, "D8") for i in range(1000))
+                  if r["result"]["faces"] == [[8]])
         records = [
             {"seq": 1, "time": 1700000000001, "type": "epoch", "epoch": 1,
              "commitment": hashlib.sha256(self.seed).hexdigest()},
@@ -570,7 +570,8 @@ class PageTest(unittest.TestCase):
             self.assertEqual([i["seq"] for i in seat.feed()], [5, 4, 3, 2, 1])
             chips = [e.text for e in seat.browser.find_elements(
                 By.CSS_SELECTOR, '#feed li[data-seq="4"] .total')]
-            self.assertIn("0 (8)", chips)
+            self.assertEqual(chips, ["0 (8)"])
+            self.assertIn("Rule of Zero!", seat.item(4)["text"])
             mark = seat.browser.find_element(By.CSS_SELECTOR, '#feed li[data-seq="3"] .check')
             self.assertIn("mark-bad", mark.get_attribute("class"))
             # The page's own roll comes back as another request.
