@@ -76,6 +76,7 @@ const state = {
   socket: null,
   pingTimer: 0,
   catchUpTimer: 0,
+  probed: false,
   retryMs: 500,
   stopped: false,
   welcome: null,
@@ -224,6 +225,7 @@ function connect() {
     state.socket = null;
     markEveryoneAway();
     if (state.stopped) return;
+    if (!state.welcome && !state.probed) probeRoom();
     // After the messages already received, such as the server's reason.
     state.work = state.work.then(() => {
       if (!state.socket && !state.stopped) setStatus("Reconnecting...");
@@ -231,6 +233,25 @@ function connect() {
     setTimeout(connect, state.retryMs);
     state.retryMs = Math.min(Math.max(state.retryMs * 2, 500), 5000);
   };
+}
+
+// A refused WebSocket tells the page nothing: once, when the first join
+// fails, the log's address says whether the room exists at all (with no
+// seat's token, an existing room answers 401).
+async function probeRoom() {
+  state.probed = true;
+  try {
+    const reply = await fetch(`/api/rooms/${state.code}/log?limit=1`, {
+      headers: { Authorization: "Bearer not-a-seat" },
+    });
+    if (reply.status !== 404) return;
+    const body = await reply.json();
+    state.stopped = true;
+    showStart(state.code);
+    setStatus(body.message || "There is no room of that code.");
+  } catch {
+    // The server is away: keep trying.
+  }
 }
 
 // A phone waking, or the network back: try at once.

@@ -646,6 +646,15 @@ class PageTest(unittest.TestCase):
         self.assertEqual(seat.item(seq)["label"], "Still rolls")
         self.assertRegex(seat.el("fingerprint").text, r"^[0-9a-f]{8}$")
 
+    def test_a_room_that_does_not_exist_is_said_once(self):
+        self.player.browser.get(self.server.base + "/r/NOSUCHROOM")
+        self.player.type_into("joinName", "Ada")
+        self.player.el("joinButton").click()
+        self.player.wait(lambda: self.player.status() == "There is no room of that code.",
+                         "the refusal")
+        self.assertTrue(self.player.el("start").is_displayed())
+        self.assertFalse(self.player.el("room").is_displayed())
+
     def test_z_reconnects_after_the_connection_is_cut_losing_and_doubling_nothing(self):
         self.sit()
         before = self.player.roll(3, 4, label="Before")
