@@ -7,6 +7,7 @@
 #include "base/ascii.h"
 #include "table/limits.h"
 #include "table/replies.h"
+#include "table/web_files.h"
 #include "table/ws_session.h"
 #include "table_core/names.h"
 
@@ -72,6 +73,21 @@ HttpResponse jsonResponse(http::status status, const Json& body, unsigned versio
 HttpResponse errorResponse(http::status status, std::string_view code, std::string_view sentence,
                            unsigned version) {
     return jsonResponse(status, Json{{"error", code}, {"message", sentence}}, version);
+}
+
+// The page's file, with the headers that keep it to this server: no
+// script, style or connection from elsewhere, no framing, no referrer.
+HttpResponse pageResponse(const WebFile& file, std::string_view host, unsigned version) {
+    HttpResponse response{http::status::ok, version};
+    response.set(http::field::server, "korvessan-table");
+    response.set(http::field::content_type, file.contentType);
+    response.set(http::field::cache_control, "no-cache");
+    response.set("Content-Security-Policy", contentSecurityPolicy(host));
+    response.set("Referrer-Policy", "no-referrer");
+    response.set("X-Content-Type-Options", "nosniff");
+    response.body() = std::string(file.body);
+    response.prepare_payload();
+    return response;
 }
 
 }  // namespace
@@ -210,6 +226,17 @@ HttpSession::Response HttpSession::answer(const Request& request, const std::str
                                  "The log is read with GET.", version);
         }
         return roomLog(request, address, code, std::string(query));
+    }
+    if (request.method() == http::verb::get) {
+        if (const auto file = webFileFor(embeddedWebFiles(), path)) {
+            const std::string_view host = request[http::field::host];
+            // The host goes into the policy: nothing but a host's characters.
+            if (!isPlainHost(host)) {
+                return errorResponse(http::status::bad_request, "bad-host",
+                                     "The Host header is not a host name.", version);
+            }
+            return pageResponse(*file, host, version);
+        }
     }
     return errorResponse(http::status::not_found, "not-found", "There is nothing here.", version);
 }

@@ -1,4 +1,5 @@
-// One TCP connection's HTTP requests: POST /api/rooms, GET
+// One TCP connection's HTTP requests: the page (GET / and /r/CODE, and
+// its files), POST /api/rooms, GET
 // /api/rooms/CODE/log, and the upgrade of /api/rooms/CODE/socket to a
 // WebSocket (handed on to WsSession). Host and Origin are checked before
 // anything else is done.

@@ -9,12 +9,14 @@ KORVESSAN_PACKAGES=(
 )
 
 # Only ./test.sh needs these: fuzzing and sanitizers (clang), static analysis,
-# and the Windows build run under Wine (a window manager for the window
-# program there, NSIS for its installer).
+# the Windows build run under Wine (a window manager for the window
+# program there, NSIS for its installer), and the table's page in a
+# headless browser.
 KORVESSAN_TEST_PACKAGES=(
   clang libclang-rt-14-dev clang-tidy
   g++-mingw-w64-x86-64-posix googletest wine64 openbox nsis tcl
   dbus at-spi2-core
+  chromium chromium-driver python3-selenium
 )
 
 # Building and checking the Debian packages.

@@ -1,0 +1,26 @@
+# Writes OUTPUT, a C++ source holding the page's files (LIST, a file of
+# lines "name|content type|path", each file UTF-8 text) as byte arrays, so
+# that the server carries the page it serves and reads no folder at run
+# time. Run with cmake -P at build time, whenever one of the files changes.
+set(body "// Made by table/embed_web.cmake from table/web/: do not edit.\n")
+string(APPEND body "#include \"table/web_files.h\"\n\nnamespace table {\nnamespace {\n\n")
+file(STRINGS "${LIST}" FILES)
+set(entries "")
+set(index 0)
+foreach(item IN LISTS FILES)
+  string(REPLACE "|" ";" parts "${item}")
+  list(GET parts 0 name)
+  list(GET parts 1 type)
+  list(GET parts 2 path)
+  file(READ "${path}" hex HEX)
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR size "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(APPEND body "constexpr char kFile${index}[] = {${bytes}'\\0'};\n")
+  string(APPEND entries "    {\"${name}\", \"${type}; charset=utf-8\", std::string_view(kFile${index}, ${size})},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "\nconstexpr WebFile kFiles[] = {\n${entries}};\n\n}  // namespace\n\n")
+string(APPEND body "std::span<const WebFile> embeddedWebFiles() { return kFiles; }\n\n}  // namespace table\n")
+file(WRITE "${OUTPUT}.new" "${body}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
