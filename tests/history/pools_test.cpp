@@ -260,6 +260,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "A pool's name cannot hold a line break."}),
     testing_support::RowName());
 
+struct FaultOfNameCase {
+    const char* name;
+    std::string text;
+    bool label;  // a roll's label, else a pool's name
+    history::TextRefusal refusal;
+};
+
+class TextFaultTest : public testing::TestWithParam<FaultOfNameCase> {};
+
+// Why a name or a label is refused, with its values, for a window to word
+// in its own language.
+TEST_P(TextFaultTest, IsToldApartWithItsValues) {
+    const FaultOfNameCase& c = GetParam();
+    EXPECT_EQ(c.label ? history::labelFault(c.text) : history::poolNameFault(c.text), c.refusal);
+}
+
+using TextFault = history::TextRefusal::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextFaultTest,
+    testing::Values(
+        FaultOfNameCase{"GoodName", "Firearms", false, {}},
+        FaultOfNameCase{"EmptyName", "", false, {.kind = TextFault::Empty}},
+        FaultOfNameCase{"NameNotUtf8", "a\xff", false, {.kind = TextFault::NotUtf8}},
+        FaultOfNameCase{
+            "NameWithALineSeparator", "a\xe2\x80\xa8z", false, {.kind = TextFault::LineBreak}},
+        FaultOfNameCase{
+            "NameWithAnEscape", "a\x1b[2J", false, {.kind = TextFault::Control, .code = 0x1B}},
+        FaultOfNameCase{"NameTooLong",
+                        std::string(61, 'x'),
+                        false,
+                        {.kind = TextFault::TooLong, .maxCharacters = 60, .characters = 61}},
+        FaultOfNameCase{"EmptyLabel", "", true, {}},
+        FaultOfNameCase{"LabelWithALineBreak", "a\rb", true, {.kind = TextFault::LineBreak}},
+        FaultOfNameCase{"LabelTooLong",
+                        std::string(201, 'x'),
+                        true,
+                        {.kind = TextFault::TooLong, .maxCharacters = 200, .characters = 201}}),
+    testing_support::RowName());
+
 struct FileCase {
     const char* name;
     std::string text;
