@@ -1,6 +1,7 @@
 #include "about_dialog/about_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,28 @@
 namespace about_dialog {
 
 namespace {
+
+// Why the settings were not saved, in the player's language; the English
+// is startup::settingsSaveErrorText's, word for word.
+QString saveErrorText(const startup::SettingsSaveError& error) {
+    switch (error.kind) {
+        case startup::SettingsSaveError::Kind::OutOfRange:
+            return QCoreApplication::translate(
+                       "about_dialog",
+                       "The points per bonus success (%1) must lie between -32768 and 32767. "
+                       "Enter a smaller number and press OK again.")
+                .arg(QString::fromStdString(error.overNumText));
+        case startup::SettingsSaveError::Kind::LineBreak:
+            return QCoreApplication::translate(
+                "about_dialog", "The points per bonus success cannot hold a line break.");
+        case startup::SettingsSaveError::Kind::NotWritten:
+            break;
+    }
+    return QCoreApplication::translate(
+               "about_dialog", "The settings could not be saved to %1: %2. Nothing was changed.",
+               "%2: the system's words for what went wrong")
+        .arg(QString::fromStdString(error.path), QString::fromStdString(error.reason));
+}
 
 // The points per bonus success a new installation has, as the box shows it.
 QString defaultOverNumText() {
@@ -205,7 +228,7 @@ void AboutDialog::onOkClicked() {
     auto error =
         m_services.settings.save(m_chkOverSuccess->isChecked(), m_txtOverNum->text().toStdString());
     if (error) {
-        m_services.messages.warn(this, ui_common::appTitle(), QString::fromStdString(*error));
+        m_services.messages.warn(this, ui_common::appTitle(), saveErrorText(*error));
         return;
     }
     accept();

@@ -124,8 +124,10 @@ void BM_ImportWorstPoolsFile(benchmark::State& state) {
             store.list();  // the database made before the clock runs
             state.ResumeTiming();
             history::PoolsFileReading reading = history::readPoolsFile(text);
-            if (!reading.refusal.empty()) state.SkipWithError(reading.refusal.c_str());
-            if (!store.importPools(std::move(reading.pools), &imported).empty()) {
+            if (reading.refusal) {
+                state.SkipWithError(history::poolsFileRefusalText(reading.refusal).c_str());
+            }
+            if (store.importPools(std::move(reading.pools), &imported)) {
                 state.SkipWithError("the import failed");
             }
             state.PauseTiming();

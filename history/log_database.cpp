@@ -1,5 +1,7 @@
 #include "history/log_database.h"
 
+#include <utility>
+
 #include "base/paths.h"
 #include "history/roll_columns.h"
 #include "storage/database.h"
@@ -37,6 +39,8 @@ constexpr const char* kVersion2 =
     "  mode TEXT NOT NULL CHECK (mode IN ('D6', 'D8')),"
     "  open_test INTEGER NOT NULL);";
 
+constexpr const char* kNewerVersion = "it was written by a newer version of Korvessan Dice Roller";
+
 }  // namespace
 
 std::string logFilePath(const std::string& dataFolder) {
@@ -50,7 +54,7 @@ storage::DatabaseFormat logFormat() {
                       // Only the space given back, which the upgrade sees to.
                       {.version = 3},
                       {.version = 4, .sql = addedRollColumns(4)}},
-            .newerVersion = "it was written by a newer version of Korvessan Dice Roller",
+            .newerVersion = kNewerVersion,
             .autoVacuum = storage::AutoVacuum::Incremental,
             .wal = true,
             .synchronous = storage::Synchronous::Normal,
@@ -58,19 +62,38 @@ storage::DatabaseFormat logFormat() {
             .setAsideDamaged = true};
 }
 
-std::string logPausedReason(const storage::Database& database) {
-    if (database.failure().empty()) return {};
-    if (database.path().empty()) {
+std::optional<LogPause> logPause(const storage::Database& database) {
+    if (!database.failure()) return std::nullopt;
+    return LogPause{.path = database.path(), .failure = *database.failure()};
+}
+
+std::string logPausedText(const LogPause& pause) {
+    if (pause.path.empty()) {
         return "The roll log is paused: there is no per-user data folder to keep it in.";
     }
-    return "The roll log is paused: " + database.path() + " " + database.failure() + ".";
+    return "The roll log is paused: " + pause.path + " " +
+           storage::failureText(pause.failure, kNewerVersion) + ".";
+}
+
+std::string logPausedReason(const storage::Database& database) {
+    const std::optional<LogPause> pause = logPause(database);
+    return pause ? logPausedText(*pause) : std::string();
+}
+
+std::optional<LogSetAside> takeLogSetAside(storage::Database& database) {
+    std::string aside = database.takeSetAside();
+    if (aside.empty()) return std::nullopt;
+    return LogSetAside{.path = database.path(), .aside = std::move(aside)};
+}
+
+std::string logSetAsideText(const LogSetAside& setAside) {
+    return "The roll log " + setAside.path + " was damaged: it was set aside as " + setAside.aside +
+           " and a new log was started.";
 }
 
 std::string takeLogNotice(storage::Database& database) {
-    const std::string aside = database.takeSetAside();
-    if (aside.empty()) return {};
-    return "The roll log " + database.path() + " was damaged: it was set aside as " + aside +
-           " and a new log was started.";
+    const std::optional<LogSetAside> setAside = takeLogSetAside(database);
+    return setAside ? logSetAsideText(*setAside) : std::string();
 }
 
 }  // namespace history

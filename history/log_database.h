@@ -5,13 +5,11 @@
 // settings (roll_log.h) and the saved pools (pool_store.h) live in it.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "storage/database.h"
 #include "storage/database_format.h"
-
-namespace storage {
-class Database;
-}
 
 namespace history {
 
@@ -33,12 +31,31 @@ inline constexpr int kSchemaVersion = 4;
 // when asked; opened under "history.sqlite3.lock"; a damaged file set aside.
 storage::DatabaseFormat logFormat();
 
-// Why the log (and so the pools) is paused, in one sentence; empty while
-// it works.
+// Why the log (and so the pools) is paused: its file (empty where there is
+// no per-user data folder to keep it in) and what became of it.
+struct LogPause {
+    std::string path{};
+    storage::DatabaseFailure failure{};
+    friend bool operator==(const LogPause&, const LogPause&) = default;
+};
+std::optional<LogPause> logPause(const storage::Database& database);
+// The pause in one English sentence, as korvessan-roll says it: "The roll
+// log is paused: <path> cannot be opened (...)."
+std::string logPausedText(const LogPause& pause);
+// Both at once; empty while the log works.
 std::string logPausedReason(const storage::Database& database);
 
-// The sentence that says a damaged log was set aside and a new one started,
-// once; then empty.
+// A damaged log set aside (its file, and the name it was set aside under)
+// and a new one started: told once, then empty.
+struct LogSetAside {
+    std::string path{};
+    std::string aside{};
+    friend bool operator==(const LogSetAside&, const LogSetAside&) = default;
+};
+std::optional<LogSetAside> takeLogSetAside(storage::Database& database);
+// In one English sentence.
+std::string logSetAsideText(const LogSetAside& setAside);
+// Both at once; empty when there is nothing to tell.
 std::string takeLogNotice(storage::Database& database);
 
 }  // namespace history

@@ -21,30 +21,27 @@ bool isLineBreak(char32_t c) {
 // C0, DEL and C1: nothing a name shows, and what a terminal may act on.
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-std::string codePointText(char32_t c) {
-    const char* hex = "0123456789ABCDEF";
-    std::string digits;
-    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-        digits += hex[(c >> shift) & 0xF];
-    return "U+" + digits;
-}
-
 }  // namespace
 
-std::string poolNameRefusal(const std::string& name) {
-    if (name.empty()) return "A pool needs a name.";
-    const std::string subject = "A pool's name";
-    if (!base::isUtf8(name))
-        return subject + " must be UTF-8 text; this one has bytes that are not.";
+TextRefusal poolNameFault(const std::string& name) {
+    using Kind = TextRefusal::Kind;
+    if (name.empty()) return {.kind = Kind::Empty};
+    if (!base::isUtf8(name)) return {.kind = Kind::NotUtf8};
     for (std::size_t i = 0; i < name.size();) {
         const base::Utf8Char c = base::decodeUtf8(name, i);
         i += c.bytes;
-        if (isLineBreak(c.code)) return subject + " cannot hold a line break.";
-        if (isControl(c.code)) {
-            return subject + " cannot hold a control character (" + codePointText(c.code) + ").";
-        }
+        if (isLineBreak(c.code)) return {.kind = Kind::LineBreak};
+        if (isControl(c.code)) return {.kind = Kind::Control, .code = c.code};
     }
-    return oneLineRefusal(name, subject, kMaxPoolNameCharacters);
+    return oneLineFault(name, kMaxPoolNameCharacters);
+}
+
+std::string poolNameRefusalText(const TextRefusal& refusal) {
+    return textRefusalText(refusal, "A pool's name");
+}
+
+std::string poolNameRefusal(const std::string& name) {
+    return poolNameRefusalText(poolNameFault(name));
 }
 
 engine::RollRequest poolRequest(const Pool& pool, bool allowSuccess, std::int16_t overNum) {

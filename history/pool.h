@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/roll.h"
+#include "history/roll_record.h"
 
 namespace history {
 
@@ -27,12 +28,16 @@ inline constexpr std::size_t kMaxPoolNameCharacters = 60;
 // `name` without the blanks around it.
 std::string trimmedPoolName(const std::string& name);
 
-// Why `name` (already trimmed) cannot name a pool, or empty when it can:
-// empty, not UTF-8, holding a line break (Unicode's line and paragraph
+// Why `name` (already trimmed) cannot name a pool, or Kind::None when it
+// can: empty, not UTF-8, holding a line break (Unicode's line and paragraph
 // separators included) or another control character (C0, DEL, C1), or
 // longer than 60 characters. The one rule for the dialog, korvessan-roll
 // and the pools file alike.
+TextRefusal poolNameFault(const std::string& name);
+// The same in one English sentence ("A pool's name cannot hold a line
+// break."), or empty.
 std::string poolNameRefusal(const std::string& name);
+std::string poolNameRefusalText(const TextRefusal& refusal);
 
 // The roll a pool makes with the given settings.
 engine::RollRequest poolRequest(const Pool& pool, bool allowSuccess, std::int16_t overNum);

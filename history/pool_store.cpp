@@ -30,8 +30,12 @@ Pool readPool(const Statement& row) {
     return p;
 }
 
-std::string taken(const std::string& name) {
-    return "A pool named \"" + name + "\" already exists; choose another name.";
+PoolRefusal taken(const std::string& name) {
+    return {.kind = PoolRefusal::Kind::NameTaken, .poolName = name};
+}
+
+PoolRefusal badName(const TextRefusal& name, std::size_t position = 0) {
+    return {.kind = PoolRefusal::Kind::BadName, .name = name, .position = position};
 }
 
 // The id of the pool whose name folds to `key`, or 0.
@@ -131,7 +135,31 @@ void refoldNameKeys(Connection& c) {
 
 }  // namespace
 
+std::optional<LogPause> PoolStore::pause() const { return logPause(m_database); }
+
 std::string PoolStore::pausedReason() const { return logPausedReason(m_database); }
+
+PoolRefusal PoolStore::paused() const {
+    return {.kind = PoolRefusal::Kind::Paused, .pause = logPause(m_database).value_or(LogPause{})};
+}
+
+std::string poolRefusalText(const PoolRefusal& refusal) {
+    switch (refusal.kind) {
+        case PoolRefusal::Kind::None:
+            return {};
+        case PoolRefusal::Kind::Paused:
+            return logPausedText(refusal.pause);
+        case PoolRefusal::Kind::BadName:
+            return refusal.position == 0 ? poolNameRefusalText(refusal.name)
+                                         : "Pool " + std::to_string(refusal.position) +
+                                               ": \"name\": " + poolNameRefusalText(refusal.name);
+        case PoolRefusal::Kind::NameTaken:
+            return "A pool named \"" + refusal.poolName + "\" already exists; choose another name.";
+        case PoolRefusal::Kind::Gone:
+            return "That pool is no longer there.";
+    }
+    return {};
+}
 
 std::vector<Pool> PoolStore::list() {
     std::vector<Pool> pools;
@@ -155,10 +183,10 @@ std::optional<Pool> PoolStore::find(const std::string& name) {
     return found;
 }
 
-std::string PoolStore::add(Pool& pool) {
+PoolRefusal PoolStore::add(Pool& pool) {
     pool.name = trimmedPoolName(pool.name);
-    if (std::string refusal = poolNameRefusal(pool.name); !refusal.empty()) return refusal;
-    std::string refusal;
+    if (const TextRefusal name = poolNameFault(pool.name)) return badName(name);
+    PoolRefusal refusal;
     const bool done = m_database.use([&](Connection& c) {
         refoldNameKeys(c);
         Transaction transaction(c);
@@ -169,14 +197,14 @@ std::string PoolStore::add(Pool& pool) {
         insert(c, pool);
         transaction.commit();
     });
-    return done ? refusal : logPausedReason(m_database);
+    return done ? refusal : paused();
 }
 
-std::string PoolStore::update(const Pool& pool) {
+PoolRefusal PoolStore::update(const Pool& pool) {
     Pool changed = pool;
     changed.name = trimmedPoolName(changed.name);
-    if (std::string refusal = poolNameRefusal(changed.name); !refusal.empty()) return refusal;
-    std::string refusal;
+    if (const TextRefusal name = poolNameFault(changed.name)) return badName(name);
+    PoolRefusal refusal;
     const bool done = m_database.use([&](Connection& c) {
         refoldNameKeys(c);
         Transaction transaction(c);
@@ -187,17 +215,17 @@ std::string PoolStore::update(const Pool& pool) {
         }
         write(c, changed);
         if (c.changes() == 0) {
-            refusal = "That pool is no longer there.";
+            refusal.kind = PoolRefusal::Kind::Gone;
             return;
         }
         transaction.commit();
     });
-    return done ? refusal : logPausedReason(m_database);
+    return done ? refusal : paused();
 }
 
-std::string PoolStore::save(Pool& pool) {
+PoolRefusal PoolStore::save(Pool& pool) {
     pool.name = trimmedPoolName(pool.name);
-    if (std::string refusal = poolNameRefusal(pool.name); !refusal.empty()) return refusal;
+    if (const TextRefusal name = poolNameFault(pool.name)) return badName(name);
     const bool done = m_database.use([&](Connection& c) {
         refoldNameKeys(c);
         Transaction transaction(c);
@@ -209,10 +237,10 @@ std::string PoolStore::save(Pool& pool) {
         }
         transaction.commit();
     });
-    return done ? std::string() : logPausedReason(m_database);
+    return done ? PoolRefusal() : paused();
 }
 
-std::string PoolStore::remove(std::int64_t id) {
+PoolRefusal PoolStore::remove(std::int64_t id) {
     const bool done = m_database.use([&](Connection& c) {
         Transaction transaction(c);
         Statement position(c, "SELECT position FROM pools WHERE id = ?");
@@ -226,10 +254,10 @@ std::string PoolStore::remove(std::int64_t id) {
         closeUp.bind(1, at).run();
         transaction.commit();
     });
-    return done ? std::string() : logPausedReason(m_database);
+    return done ? PoolRefusal() : paused();
 }
 
-std::string PoolStore::move(std::int64_t id, int by) {
+PoolRefusal PoolStore::move(std::int64_t id, int by) {
     const bool done = m_database.use([&](Connection& c) {
         Transaction transaction(c);
         Statement position(c, "SELECT position FROM pools WHERE id = ?");
@@ -247,15 +275,13 @@ std::string PoolStore::move(std::int64_t id, int by) {
         place.bind(1, from).bind(2, otherId).run();
         transaction.commit();
     });
-    return done ? std::string() : logPausedReason(m_database);
+    return done ? PoolRefusal() : paused();
 }
 
-std::string PoolStore::importPools(std::vector<Pool> pools, std::size_t* added) {
+PoolRefusal PoolStore::importPools(std::vector<Pool> pools, std::size_t* added) {
     for (std::size_t i = 0; i < pools.size(); ++i) {
         pools[i].name = trimmedPoolName(pools[i].name);
-        if (std::string refusal = poolNameRefusal(pools[i].name); !refusal.empty()) {
-            return "Pool " + std::to_string(i + 1) + ": \"name\": " + refusal;
-        }
+        if (const TextRefusal name = poolNameFault(pools[i].name)) return badName(name, i + 1);
     }
     const bool done = m_database.use([&](Connection& c) {
         refoldNameKeys(c);
@@ -281,7 +307,7 @@ std::string PoolStore::importPools(std::vector<Pool> pools, std::size_t* added) 
         transaction.commit();
     });
     if (added) *added = done ? pools.size() : 0;
-    return done ? std::string() : logPausedReason(m_database);
+    return done ? PoolRefusal() : paused();
 }
 
 }  // namespace history

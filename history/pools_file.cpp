@@ -102,9 +102,9 @@ class FileBytes {
 // Thrown by the parser's callback at a value nested too deep.
 struct TooDeep {};
 
-// "line 3, column 7: " for the last byte read, of `read` bytes, counted in
+// The line and column of the last byte read, of `read` bytes, counted in
 // the file after its byte order mark.
-std::string where(std::string_view text, std::size_t read) {
+PoolsFileRefusal where(std::string_view text, std::size_t read, PoolsFileRefusal::Kind kind) {
     const std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     const std::size_t at = read > 0 ? read - 1 : 0;
     int line = 1;
@@ -117,7 +117,7 @@ std::string where(std::string_view text, std::size_t read) {
             ++column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+    return {.kind = kind, .line = line, .column = column};
 }
 
 // The library's words for a fault, without its own label and position, nor
@@ -158,7 +158,7 @@ std::string faultWords(const Json::exception& error) {
 // The JSON value of `text`, or empty with `refusal` saying where and why it
 // is not JSON. A member given twice keeps the last. A string that held bytes
 // that are not UTF-8 comes back as binary, which no field takes for text.
-std::optional<Json> readDocument(std::string_view text, std::string& refusal) {
+std::optional<Json> readDocument(std::string_view text, PoolsFileRefusal& refusal) {
     Progress progress;
     const auto callback = [&progress](int depth, Json::parse_event_t event, Json& parsed) {
         using Event = Json::parse_event_t;
@@ -178,12 +178,14 @@ std::optional<Json> readDocument(std::string_view text, std::string& refusal) {
         return Json::parse(FileBytes(text, 0, &progress), FileBytes(text, text.size(), &progress),
                            callback);
     } catch (const TooDeep&) {
-        refusal = where(text, progress.read) + "the values nest too deep";
+        refusal = where(text, progress.read, PoolsFileRefusal::Kind::TooDeep);
     } catch (const Json::parse_error& error) {
-        refusal = where(text, error.byte) + faultWords(error);
+        refusal = where(text, error.byte, PoolsFileRefusal::Kind::NotJson);
+        refusal.detail = faultWords(error);
     } catch (const Json::exception& error) {
         // A number too large for a double.
-        refusal = where(text, progress.read) + faultWords(error);
+        refusal = where(text, progress.read, PoolsFileRefusal::Kind::NotJson);
+        refusal.detail = faultWords(error);
     }
     return std::nullopt;
 }
@@ -225,94 +227,131 @@ bool holds(const Json& value, Kind kind) {
     return false;
 }
 
-// One pool of the file, or the sentence that says what is wrong with it.
-std::string readPool(const Json& item, std::size_t position, Pool& pool) {
-    const std::string which = "Pool " + std::to_string(position);
-    if (!item.is_object()) return which + " is not an object.";
-    auto field = [&](const char* name, Kind kind, const char* what,
-                     const Json*& value) -> std::string {
+// One pool of the file, or what is wrong with it.
+PoolsFileRefusal readPool(const Json& item, std::size_t position, Pool& pool) {
+    using RefusalKind = PoolsFileRefusal::Kind;
+    const auto fault = [position](RefusalKind kind, const char* field = "") {
+        return PoolsFileRefusal{.kind = kind, .position = position, .field = field};
+    };
+    if (!item.is_object()) return fault(RefusalKind::NotAnObject);
+    auto field = [&](const char* name, Kind kind, const Json*& value) -> PoolsFileRefusal {
         value = member(item, name);
-        if (!value) return which + " has no \"" + name + "\".";
-        if (!holds(*value, kind)) return which + ": \"" + name + "\" must be " + what + ".";
+        if (!value) return fault(RefusalKind::NoField, name);
+        if (!holds(*value, kind)) return fault(RefusalKind::WrongField, name);
         return {};
+    };
+    const auto badName = [&](const TextRefusal& name) {
+        PoolsFileRefusal refusal = fault(RefusalKind::BadName, "name");
+        refusal.name = name;
+        return refusal;
     };
     const Json* value = nullptr;
     if (const Json* name = member(item, "name"); name && name->is_binary()) {
         // Text with bytes that are not UTF-8 (readDocument), refused by the
         // name rule as any such name is.
-        return which + ": \"name\": " + poolNameRefusal("\xFF");
+        return badName(poolNameFault("\xFF"));
     }
-    if (auto error = field("name", Kind::Text, "a text", value); !error.empty()) return error;
+    if (auto error = field("name", Kind::Text, value)) return error;
     pool.name = trimmedPoolName(value->get<std::string>());
-    if (auto refusal = poolNameRefusal(pool.name); !refusal.empty()) {
-        return which + ": \"name\": " + refusal;
-    }
+    if (const TextRefusal refusal = poolNameFault(pool.name)) return badName(refusal);
     for (const char* name : {"dice", "target"}) {
-        if (auto error = field(name, Kind::Number, "a whole number", value); !error.empty()) {
-            return error;
-        }
+        if (auto error = field(name, Kind::Number, value)) return error;
         const std::optional<std::int16_t> number = wholeNumber(*value);
-        if (!number) {
-            return which + ": \"" + name + "\" must be a whole number from -32768 to 32767.";
-        }
+        if (!number) return fault(RefusalKind::OutOfRange, name);
         (std::string_view(name) == "dice" ? pool.dice : pool.target) = *number;
     }
-    if (auto error = field("mode", Kind::Text, "\"D6\" or \"D8\"", value); !error.empty()) {
-        return error;
-    }
+    if (auto error = field("mode", Kind::Text, value)) return error;
     const std::optional<engine::DieMode> mode = engine::dieModeNamed(value->get<std::string>());
-    if (!mode) return which + ": \"mode\" must be \"D6\" or \"D8\".";
+    if (!mode) return fault(RefusalKind::WrongField, "mode");
     pool.mode = *mode;
-    if (auto error = field("openTest", Kind::Boolean, "true or false", value); !error.empty()) {
-        return error;
-    }
+    if (auto error = field("openTest", Kind::Boolean, value)) return error;
     pool.openTest = value->get<bool>();
     return {};
 }
 
+// What a field of a pool must be, in the English sentence.
+std::string fieldWants(const std::string& field) {
+    if (field == "name") return "a text";
+    if (field == "mode") return "\"D6\" or \"D8\"";
+    if (field == "openTest") return "true or false";
+    return "a whole number";
+}
+
 }  // namespace
 
+std::string poolsFileRefusalText(const PoolsFileRefusal& refusal) {
+    using Kind = PoolsFileRefusal::Kind;
+    const std::string which = "Pool " + std::to_string(refusal.position);
+    const std::string where = "line " + std::to_string(refusal.line) + ", column " +
+                              std::to_string(refusal.column) + ": ";
+    switch (refusal.kind) {
+        case Kind::None:
+            return {};
+        case Kind::TooLarge:
+            return "The file is larger than 1 MB, more than any pools file.";
+        case Kind::NotJson:
+            return "The file is not JSON (" + where + refusal.detail + ").";
+        case Kind::TooDeep:
+            return "The file is not JSON (" + where + "the values nest too deep).";
+        case Kind::NotPoolsFile:
+            return "The file is not a pools file (its \"format\" is not \"" + std::string(kFormat) +
+                   "\").";
+        case Kind::NewVersion:
+            return "The pools file is of a version this program does not know (only version " +
+                   std::to_string(kVersion) + ").";
+        case Kind::NoPoolsList:
+            return "The pools file has no \"pools\" list.";
+        case Kind::TooManyPools:
+            return "The pools file holds " + std::to_string(refusal.count) +
+                   " pools; at most 1000 can be imported at once.";
+        case Kind::NotAnObject:
+            return which + " is not an object.";
+        case Kind::NoField:
+            return which + " has no \"" + refusal.field + "\".";
+        case Kind::WrongField:
+            return which + ": \"" + refusal.field + "\" must be " + fieldWants(refusal.field) + ".";
+        case Kind::OutOfRange:
+            return which + ": \"" + refusal.field +
+                   "\" must be a whole number from -32768 to 32767.";
+        case Kind::BadName:
+            return which + ": \"name\": " + poolNameRefusalText(refusal.name);
+    }
+    return {};
+}
+
 PoolsFileReading readPoolsFile(const std::string& text) {
+    using Kind = PoolsFileRefusal::Kind;
     PoolsFileReading reading;
     if (text.size() > kMaxPoolsFileBytes) {
-        reading.refusal = "The file is larger than 1 MB, more than any pools file.";
+        reading.refusal.kind = Kind::TooLarge;
         return reading;
     }
     // The parser passes over one byte order mark itself.
-    std::string error;
-    const std::optional<Json> document = readDocument(text, error);
-    if (!document) {
-        reading.refusal = "The file is not JSON (" + error + ").";
-        return reading;
-    }
+    const std::optional<Json> document = readDocument(text, reading.refusal);
+    if (!document) return reading;
     const Json* format = member(*document, "format");
     if (!format || !format->is_string() || format->get<std::string>() != kFormat) {
-        reading.refusal = "The file is not a pools file (its \"format\" is not \"" +
-                          std::string(kFormat) + "\").";
+        reading.refusal.kind = Kind::NotPoolsFile;
         return reading;
     }
     const Json* version = member(*document, "version");
     if (!version || !version->is_number() || version->get<double>() != kVersion) {
-        reading.refusal =
-            "The pools file is of a version this program does not know (only "
-            "version " +
-            std::to_string(kVersion) + ").";
+        reading.refusal.kind = Kind::NewVersion;
         return reading;
     }
     const Json* pools = member(*document, "pools");
     if (!pools || !pools->is_array()) {
-        reading.refusal = "The pools file has no \"pools\" list.";
+        reading.refusal.kind = Kind::NoPoolsList;
         return reading;
     }
     if (pools->size() > kMaxPoolsInFile) {
-        reading.refusal = "The pools file holds " + std::to_string(pools->size()) +
-                          " pools; at most 1000 can be imported at once.";
+        reading.refusal = {.kind = Kind::TooManyPools, .count = pools->size()};
         return reading;
     }
     for (std::size_t i = 0; i < pools->size(); ++i) {
         Pool pool;
-        if (std::string refusal = readPool((*pools)[i], i + 1, pool); !refusal.empty()) {
-            reading.refusal = refusal;
+        if (PoolsFileRefusal refusal = readPool((*pools)[i], i + 1, pool)) {
+            reading.refusal = std::move(refusal);
             reading.pools.clear();
             return reading;
         }

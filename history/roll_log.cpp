@@ -31,6 +31,10 @@ RollLog::RollLog(storage::Database& database, RollLogLimits limits)
 
 bool RollLog::available() { return m_database.available(); }
 
+std::optional<LogPause> RollLog::pause() const { return logPause(m_database); }
+
+std::optional<LogSetAside> RollLog::takeSetAside() { return takeLogSetAside(m_database); }
+
 std::string RollLog::pausedReason() const { return logPausedReason(m_database); }
 
 std::string RollLog::takeNotice() { return takeLogNotice(m_database); }

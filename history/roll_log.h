@@ -53,9 +53,13 @@ class RollLog {
     storage::Database& database() { return m_database; }
     // Opens the log if it is not open yet; false while it is paused.
     bool available();
-    // Why the log is paused, in one sentence; empty while it works.
+    // Why the log is paused; empty while it works. pausedReason() says it
+    // in one English sentence.
+    std::optional<LogPause> pause() const;
     std::string pausedReason() const;
-    // A sentence to say once (a damaged file set aside), then empty.
+    // A damaged file set aside, to say once; then empty. takeNotice() says
+    // it in one English sentence.
+    std::optional<LogSetAside> takeSetAside();
     std::string takeNotice();
 
     // Appends `record` (its time set to now when 0), sets its id, and drops

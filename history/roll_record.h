@@ -44,15 +44,38 @@ std::string resultSummary(const RollRecord& record);
 // forms of the dice count and the target number.
 std::string resultText(const RollRecord& record);
 
+// Why a text cannot be a roll's label or a pool's name (pool.h), told apart
+// so that each program words it in its own language.
+struct TextRefusal {
+    enum class Kind {
+        None,       // the text can be used
+        Empty,      // a pool's name only
+        NotUtf8,    // a pool's name only
+        LineBreak,  // a line break (Unicode's line and paragraph separators included)
+        Control,    // a control character, `code` (a pool's name only)
+        TooLong,    // `characters`, more than `maxCharacters`
+    };
+    Kind kind = Kind::None;
+    char32_t code = 0;
+    std::size_t maxCharacters = 0;
+    std::size_t characters = 0;
+    explicit operator bool() const { return kind != Kind::None; }
+    friend bool operator==(const TextRefusal&, const TextRefusal&) = default;
+};
+
+// The refusal in one English sentence about `subject` ("A label"): "A label
+// cannot hold a line break."; empty for Kind::None.
+std::string textRefusalText(const TextRefusal& refusal, const std::string& subject);
+
 // Why `label` cannot be a roll's label (longer than 200 characters, or a
-// line break in it), or empty when it can. Any other text is kept as it is
-// and never interpreted.
+// line break in it), or Kind::None when it can. Any other text is kept as
+// it is and never interpreted. labelRefusal() says it in English.
 inline constexpr std::size_t kMaxLabelCharacters = 200;
+TextRefusal labelFault(const std::string& label);
 std::string labelRefusal(const std::string& label);
 
-// Why `text` cannot be one line of at most `maxCharacters` characters,
-// said of `subject` ("A label"), or empty when it can.
-std::string oneLineRefusal(const std::string& text, const std::string& subject,
-                           std::size_t maxCharacters);
+// Why `text` cannot be one line of at most `maxCharacters` characters (a
+// line break, or too long), or Kind::None when it can.
+TextRefusal oneLineFault(const std::string& text, std::size_t maxCharacters);
 
 }  // namespace history

@@ -20,6 +20,7 @@
 #include "startup/file_layer.h"
 #include "ui_common/controls.h"
 #include "ui_common/faces_text.h"
+#include "ui_common/log_texts.h"
 #include "ui_common/percent_text.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
@@ -252,7 +253,7 @@ void LogWindow::showSession() {
 }
 
 void LogWindow::showStatus() {
-    ui_common::showStatus(m_lblStatus, ui_common::fromStd(m_services.rollLog.pausedReason()));
+    ui_common::showStatus(m_lblStatus, ui_common::logPausedText(m_services.rollLog.pause()));
 }
 
 std::vector<int> LogWindow::selectedRows() const {
@@ -354,7 +355,7 @@ void LogWindow::onClearLog() {
     }
     if (!m_services.rollLog.clear()) {
         m_services.messages.warn(this, ui_common::appTitle(),
-                                 ui_common::fromStd(m_services.rollLog.pausedReason()));
+                                 ui_common::logPausedText(m_services.rollLog.pause()));
     }
     m_session.restart();
     refresh();

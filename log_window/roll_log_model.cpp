@@ -3,7 +3,9 @@
 #include "engine/conversions.h"
 #include "history/roll_log.h"
 #include "history/time_text.h"
+#include "ui_common/log_texts.h"
 #include "ui_common/percent_text.h"
+#include "ui_common/refusal_texts.h"
 #include "ui_common/texts.h"
 
 namespace log_window {
@@ -130,12 +132,12 @@ bool RollLogModel::setData(const QModelIndex& index, const QVariant& value, int 
     const std::string label = value.toString().toStdString();
     history::RollRecord& r = m_rows[static_cast<std::size_t>(index.row())];
     if (label == r.label) return false;
-    if (const std::string refusal = history::labelRefusal(label); !refusal.empty()) {
-        emit labelRefused(fromStd(refusal));
+    if (const history::TextRefusal refusal = history::labelFault(label)) {
+        emit labelRefused(ui_common::labelRefusalText(refusal));
         return false;
     }
     if (!m_log.setLabel(r.id, label)) {
-        emit labelRefused(fromStd(m_log.pausedReason()));
+        emit labelRefused(ui_common::logPausedText(m_log.pause()));
         return false;
     }
     r.label = label;

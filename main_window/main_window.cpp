@@ -30,6 +30,7 @@
 #include "translations/translator.h"
 #include "ui_common/accessible_names.h"
 #include "ui_common/faces_text.h"
+#include "ui_common/log_texts.h"
 #include "ui_common/resources.h"
 #include "ui_common/rewrite_on_change.h"
 #include "ui_common/texts.h"
@@ -428,8 +429,9 @@ void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollR
         return;
     }
     // A damaged log set aside is said once; a paused one, in the log window.
-    if (const std::string notice = m_services.rollLog.takeNotice(); !notice.empty()) {
-        m_services.messages.inform(this, ui_common::appTitle(), fromStd(notice));
+    if (const std::optional<history::LogSetAside> setAside = m_services.rollLog.takeSetAside()) {
+        m_services.messages.inform(this, ui_common::appTitle(),
+                                   ui_common::logSetAsideText(*setAside));
     }
     if (m_rollLog) m_rollLog->rollLogged();
 }

@@ -9,6 +9,8 @@
 #include "history/pool_store.h"
 #include "history/roll_log.h"
 #include "pools_dialog/pools_dialog.h"
+#include "ui_common/log_texts.h"
+#include "ui_common/refusal_texts.h"
 #include "ui_common/texts.h"
 #include "ui_common/window_place.h"
 
@@ -89,8 +91,8 @@ void PoolsMenu::refresh() {
         }
         item->setToolTip(pools_dialog::poolCaption(pools[i]));
     }
-    if (const std::string reason = m_store->pausedReason(); !reason.empty()) {
-        QAction* why = m_menu->addAction(fromStd(reason));
+    if (const std::optional<history::LogPause> pause = m_store->pause()) {
+        QAction* why = m_menu->addAction(ui_common::logPausedText(*pause));
         why->setObjectName("PoolsPaused");
         why->setEnabled(false);
         m_madeForShowing << why;
@@ -115,9 +117,10 @@ void PoolsMenu::onSave() {
         if (!name) return;
         history::Pool pool = current;
         pool.name = name->toStdString();
-        const std::string refusal = m_store->add(pool);
-        if (refusal.empty()) break;
-        m_services.messages.warn(m_window, ui_common::appTitle(), fromStd(refusal));
+        const history::PoolRefusal refusal = m_store->add(pool);
+        if (!refusal) break;
+        m_services.messages.warn(m_window, ui_common::appTitle(),
+                                 ui_common::poolRefusalText(refusal));
         proposal = *name;
     }
     refresh();

@@ -12,9 +12,12 @@
 #include "history/pool_store.h"
 #include "history/pools_file.h"
 #include "pools_dialog/pool_editor.h"
+#include "pools_dialog/pools_file_texts.h"
 #include "startup/file_layer.h"
 #include "ui_common/accessible_names.h"
 #include "ui_common/controls.h"
+#include "ui_common/log_texts.h"
+#include "ui_common/refusal_texts.h"
 #include "ui_common/texts.h"
 #include "ui_common/user_files.h"
 
@@ -119,7 +122,7 @@ void PoolsDialog::reload(std::int64_t selectId) {
         item->setData(Qt::AccessibleTextRole, poolCaption(pool));
         if (pool.id == selectId) m_list->setCurrentItem(item);
     }
-    ui_common::showStatus(m_lblStatus, fromStd(m_store.pausedReason()));
+    ui_common::showStatus(m_lblStatus, ui_common::logPausedText(m_store.pause()));
     showSelection();
 }
 
@@ -139,14 +142,18 @@ void PoolsDialog::showSelection() {
     m_cmdDown->setEnabled(any && row + 1 < m_list->count());
 }
 
-bool PoolsDialog::noRefusal(const std::string& refusal) {
-    if (refusal.empty()) return true;
-    m_services.messages.warn(this, ui_common::appTitle(), fromStd(refusal));
+bool PoolsDialog::noRefusal(const QString& refusal) {
+    if (refusal.isEmpty()) return true;
+    m_services.messages.warn(this, ui_common::appTitle(), refusal);
     return false;
 }
 
+bool PoolsDialog::noRefusal(const history::PoolRefusal& refusal) {
+    return noRefusal(ui_common::poolRefusalText(refusal));
+}
+
 void PoolsDialog::editUntilKept(const QString& caption, history::Pool pool,
-                                const std::function<std::string(history::Pool&)>& keep) {
+                                const std::function<history::PoolRefusal(history::Pool&)>& keep) {
     PoolEditor editor(caption, pool, this);
     while (editor.exec() == QDialog::Accepted) {
         history::Pool edited = editor.pool();
@@ -196,12 +203,13 @@ void PoolsDialog::onImport() {
     history::PoolsFileLoad load =
         history::loadPoolsFile(std::filesystem::path(path.toStdU16String()));
     if (!load.readError.empty()) {
-        noRefusal(tr("%1 cannot be read: %2.").arg(path, fromStd(load.readError)).toStdString());
+        noRefusal(tr("%1 cannot be read: %2.").arg(path, fromStd(load.readError)));
         return;
     }
     history::PoolsFileReading& reading = load.reading;
-    if (!noRefusal(reading.refusal.empty() ? std::string()
-                                           : path.toStdString() + ": " + reading.refusal)) {
+    if (reading.refusal) {
+        noRefusal(tr("%1: %2", "a pools file; why it was refused")
+                      .arg(path, pools_dialog::poolsFileRefusalText(reading.refusal)));
         return;
     }
     noRefusal(m_store.importPools(std::move(reading.pools)));
@@ -219,8 +227,7 @@ void PoolsDialog::onExport() {
         !error.empty()) {
         noRefusal(tr("The pools could not be written to %1: %2. Choose another folder or name "
                      "and export again.")
-                      .arg(path, fromStd(error))
-                      .toStdString());
+                      .arg(path, fromStd(error)));
     }
 }
 

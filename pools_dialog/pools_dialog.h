@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "history/pool.h"
+#include "history/pool_store.h"
 #include "ui_common/window_services.h"
 
 class QLabel;
@@ -47,11 +48,12 @@ class PoolsDialog final : public QDialog {
     void onExport();
     void showSelection();
     // True when there is no refusal; says the refusal when there is one.
-    bool noRefusal(const std::string& refusal);
+    bool noRefusal(const QString& refusal);
+    bool noRefusal(const history::PoolRefusal& refusal);
     // Asks for a pool in the editor until the store takes it or the player
     // cancels; `keep` stores it and says why not.
     void editUntilKept(const QString& caption, history::Pool pool,
-                       const std::function<std::string(history::Pool&)>& keep);
+                       const std::function<history::PoolRefusal(history::Pool&)>& keep);
 
     ui_common::WindowServices m_services;
     history::PoolStore& m_store;

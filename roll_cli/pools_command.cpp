@@ -40,8 +40,8 @@ Output savePool(const Options& options, history::RollLog& log, const std::string
                        .target = static_cast<std::int16_t>(options.target),
                        .mode = options.d8 ? engine::DieMode::D8 : engine::DieMode::D6,
                        .openTest = options.openTest};
-    if (std::string refusal = history::PoolStore(log.database()).save(pool); !refusal.empty()) {
-        return refused(1, refusal, lineEnd);
+    if (const history::PoolRefusal refusal = history::PoolStore(log.database()).save(pool)) {
+        return refused(1, history::poolRefusalText(refusal), lineEnd);
     }
     return printed({});
 }
@@ -50,8 +50,8 @@ Output deletePool(const Options& options, history::RollLog& log, const std::stri
     Output refusal;
     const std::optional<history::Pool> pool = findPool(options.poolName, log, lineEnd, refusal);
     if (!pool) return refusal;
-    if (std::string error = history::PoolStore(log.database()).remove(pool->id); !error.empty()) {
-        return refused(1, error, lineEnd);
+    if (const history::PoolRefusal error = history::PoolStore(log.database()).remove(pool->id)) {
+        return refused(1, history::poolRefusalText(error), lineEnd);
     }
     return printed({});
 }
@@ -62,11 +62,12 @@ Output importPools(const Options& options, history::RollLog& log, const Environm
     history::PoolsFileLoad load = history::loadPoolsFile(path);
     if (!load.readError.empty()) return refused(2, "cannot read " + path, lineEnd);
     history::PoolsFileReading& reading = load.reading;
-    if (!reading.refusal.empty()) return refused(2, path + ": " + reading.refusal, lineEnd);
-    if (std::string refusal =
-            history::PoolStore(log.database()).importPools(std::move(reading.pools));
-        !refusal.empty()) {
-        return refused(1, refusal, lineEnd);
+    if (reading.refusal) {
+        return refused(2, path + ": " + history::poolsFileRefusalText(reading.refusal), lineEnd);
+    }
+    if (const history::PoolRefusal refusal =
+            history::PoolStore(log.database()).importPools(std::move(reading.pools))) {
+        return refused(1, history::poolRefusalText(refusal), lineEnd);
     }
     return printed({});
 }

@@ -45,21 +45,38 @@ void SettingsStore::load(const std::string& file) {
     // A missing value, or a hand-edited number beyond 16 bits, has no value
     // here: keep the default.
     const std::string overNum = readIniValue(m_context, file, kSettingsSection, "OverNum");
-    m_current.overNum = overNum.empty() ? engine::kDefaultOverNum
-                                        : engine::toInt16(engine::leadingNumber(overNum))
-                                              .value_or(engine::kDefaultOverNum);
+    m_current.overNum =
+        overNum.empty()
+            ? engine::kDefaultOverNum
+            : engine::toInt16(engine::leadingNumber(overNum)).value_or(engine::kDefaultOverNum);
 }
 
-std::optional<std::string> SettingsStore::save(bool allowSuccess, const std::string& overNumText) {
+std::string settingsSaveErrorText(const SettingsSaveError& error) {
+    switch (error.kind) {
+        case SettingsSaveError::Kind::OutOfRange:
+            return "The points per bonus success (" + error.overNumText +
+                   ") must lie between -32768 and 32767. Enter a smaller number and press OK "
+                   "again.";
+        case SettingsSaveError::Kind::LineBreak:
+            return "The points per bonus success cannot hold a line break.";
+        case SettingsSaveError::Kind::NotWritten:
+            break;
+    }
+    return "The settings could not be saved to " + error.path + ": " + error.reason +
+           ". Nothing was changed.";
+}
+
+std::optional<SettingsSaveError> SettingsStore::save(bool allowSuccess,
+                                                     const std::string& overNumText) {
     // Refuse before writing, so that the file never holds a number that the
     // next start could not use.
     auto overNum = engine::toInt16(engine::leadingNumber(overNumText));
     if (!overNum) {
-        return "The points per bonus success (" + overNumText +
-               ") must lie between -32768 and 32767. Enter a smaller number and press OK again.";
+        return SettingsSaveError{.kind = SettingsSaveError::Kind::OutOfRange,
+                                 .overNumText = overNumText};
     }
     if (overNumText.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
-        return std::string("The points per bonus success cannot hold a line break.");
+        return SettingsSaveError{.kind = SettingsSaveError::Kind::LineBreak};
     }
 
     const std::string path = settingsFilePath(m_context);
@@ -71,8 +88,8 @@ std::optional<std::string> SettingsStore::save(bool allowSuccess, const std::str
         error = replaceFileContents(m_files, path, settingsFileContent(allowSuccess, overNumText));
     }
     if (!error.empty()) {
-        return "The settings could not be saved to " + path + ": " + error +
-               ". Nothing was changed.";
+        return SettingsSaveError{
+            .kind = SettingsSaveError::Kind::NotWritten, .path = path, .reason = error};
     }
 
     m_current = Settings{.allowSuccess = allowSuccess, .overNum = *overNum};

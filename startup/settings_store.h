@@ -23,6 +23,25 @@ namespace startup {
 
 class FileLayer;
 
+// Why the settings were not saved, told apart so that each program words it
+// in its own language; settingsSaveErrorText() gives the English words.
+struct SettingsSaveError {
+    enum class Kind {
+        OutOfRange,  // `overNumText` is past 16 bits
+        LineBreak,   // `overNumText` holds a line break
+        NotWritten,  // the file at `path` could not be written: `reason`, in the system's words
+    };
+    Kind kind = Kind::NotWritten;
+    std::string overNumText{};
+    std::string path{};
+    std::string reason{};
+    friend bool operator==(const SettingsSaveError&, const SettingsSaveError&) = default;
+};
+
+// "The settings could not be saved to <path>: <reason>. Nothing was
+// changed."
+std::string settingsSaveErrorText(const SettingsSaveError& error);
+
 class SettingsStore {
   public:
     using Observer = std::function<void(const Settings&)>;
@@ -62,10 +81,10 @@ class SettingsStore {
     // Writes the three lines of settingsFileContent to settingsFilePath(),
     // through a temporary file renamed over it, then takes the new value
     // (overNum rounded from `overNumText`) and tells every subscriber once.
-    // Returns an error sentence, and changes neither the file nor the value
-    // nor tells anyone, when the text is out of 16-bit range or holds a line
-    // break, or when writing fails.
-    std::optional<std::string> save(bool allowSuccess, const std::string& overNumText);
+    // Returns why not, and changes neither the file nor the value nor tells
+    // anyone, when the text is out of 16-bit range or holds a line break, or
+    // when writing fails.
+    std::optional<SettingsSaveError> save(bool allowSuccess, const std::string& overNumText);
 
     // `observer` hears every value a successful save takes, until the
     // returned subscription ends.

@@ -21,9 +21,14 @@ std::int64_t nowSeconds() {
         .count();
 }
 
-std::string describe(const SqliteError& error) {
-    if (error.busy()) return "another program held it locked for too long";
-    return error.what();
+DatabaseFailure failureOf(DatabaseFailure::Stage stage, const SqliteError& error) {
+    if (const auto* newer = dynamic_cast<const NewerVersionError*>(&error)) {
+        return {.stage = stage,
+                .cause = DatabaseFailure::Cause::NewerVersion,
+                .fileVersion = newer->fileVersion()};
+    }
+    if (error.busy()) return {.stage = stage, .cause = DatabaseFailure::Cause::Locked};
+    return {.stage = stage, .cause = DatabaseFailure::Cause::Other, .detail = error.what()};
 }
 
 // Waits for the lock as SQLite waits for its own, up to the busy timeout.
@@ -45,10 +50,38 @@ const char* autoVacuumPragma(AutoVacuum autoVacuum) {
 
 }  // namespace
 
+std::string failureText(const DatabaseFailure& failure, const std::string& newerVersion) {
+    std::string reason;
+    switch (failure.cause) {
+        case DatabaseFailure::Cause::NoPath:
+            reason = "it has no path";
+            break;
+        case DatabaseFailure::Cause::Locked:
+            reason = "another program held it locked for too long";
+            break;
+        case DatabaseFailure::Cause::NewerVersion:
+            reason = newerVersion + " (file version " + std::to_string(failure.fileVersion) + ")";
+            break;
+        case DatabaseFailure::Cause::NotSetAside:
+            reason = "it is damaged and could not be set aside: " + failure.detail;
+            break;
+        case DatabaseFailure::Cause::Other:
+            reason = failure.detail;
+            break;
+    }
+    const char* stage = failure.stage == DatabaseFailure::Stage::Opening ? "cannot be opened ("
+                                                                         : "cannot be used (";
+    return stage + reason + ")";
+}
+
 Database::Database(std::string path, DatabaseFormat format, DatabaseLimits limits)
     : m_path(std::move(path)), m_format(std::move(format)), m_limits(limits) {}
 
 Database::~Database() = default;
+
+std::string Database::failureText() const {
+    return m_failure ? storage::failureText(*m_failure, m_format.newerVersion) : std::string();
+}
 
 std::string Database::takeSetAside() { return std::exchange(m_setAside, {}); }
 
@@ -180,41 +213,46 @@ bool Database::ensureOpen() {
     // An open file stays open through a pause (a lock held too long, a full
     // disk): the next use tries it again as it is.
     if (m_connection) return true;
+    using Stage = DatabaseFailure::Stage;
+    using Cause = DatabaseFailure::Cause;
     if (m_path.empty()) {
-        m_failure = "cannot be opened (it has no path)";
+        m_failure = DatabaseFailure{.stage = Stage::Opening, .cause = Cause::NoPath};
         return false;
     }
     m_readOnly = false;
-    std::string reason;
+    DatabaseFailure failure;
     // Reading must work where writing cannot (a read-only folder or file),
     // but not where the file is damaged or another program holds it.
     bool mayRead = true;
     try {
         openForWriting();
-        m_failure.clear();
+        m_failure.reset();
         return true;
     } catch (const SqliteError& error) {
-        reason = describe(error);
+        failure = failureOf(Stage::Opening, error);
         mayRead = !error.busy() && !error.damaged();
     } catch (const SetAsideError& error) {
-        reason = std::string("it is damaged and could not be set aside: ") + error.what();
+        failure = {.stage = Stage::Opening, .cause = Cause::NotSetAside, .detail = error.what()};
         mayRead = false;
     } catch (const std::filesystem::filesystem_error& error) {
-        reason = error.code().message();
+        failure = {
+            .stage = Stage::Opening, .cause = Cause::Other, .detail = error.code().message()};
     } catch (const std::exception& error) {
-        reason = error.what();
+        failure = {.stage = Stage::Opening, .cause = Cause::Other, .detail = error.what()};
     }
     m_connection.reset();
     if (mayRead && openForReading()) {
-        m_failure.clear();
+        m_failure.reset();
         return true;
     }
-    m_failure = "cannot be opened (" + reason + ")";
+    m_failure = failure;
     return false;
 }
 
 bool Database::use(const std::function<void(Connection&)>& work) {
     if (!ensureOpen()) return false;
+    using Stage = DatabaseFailure::Stage;
+    using Cause = DatabaseFailure::Cause;
     try {
         try {
             work(*m_connection);
@@ -225,19 +263,20 @@ bool Database::use(const std::function<void(Connection&)>& work) {
             replaceDamaged();
             work(*m_connection);
         }
-        m_failure.clear();
+        m_failure.reset();
         return true;
     } catch (const SqliteError& error) {
-        m_failure = "cannot be used (" + describe(error) + ")";
+        m_failure = failureOf(Stage::Using, error);
         // A file still damaged after a fresh start is not kept open, nor one
         // opened only to read: the next use tries to write it again.
         if (error.damaged() || m_readOnly) m_connection.reset();
     } catch (const SetAsideError& error) {
-        m_failure = std::string("cannot be used (it is damaged and could not be set aside: ") +
-                    error.what() + ")";
+        m_failure = DatabaseFailure{
+            .stage = Stage::Using, .cause = Cause::NotSetAside, .detail = error.what()};
         m_connection.reset();
     } catch (const std::exception& error) {
-        m_failure = std::string("cannot be used (") + error.what() + ")";
+        m_failure =
+            DatabaseFailure{.stage = Stage::Using, .cause = Cause::Other, .detail = error.what()};
         m_connection.reset();
     }
     return false;

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "storage/database_format.h"
@@ -31,6 +32,34 @@
 namespace storage {
 
 class Connection;
+
+// Why a database cannot be used, told apart so that each program words it
+// in its own language; failureText() gives the English words.
+struct DatabaseFailure {
+    enum class Stage {
+        Opening,  // "cannot be opened (...)"
+        Using,    // "cannot be used (...)"
+    };
+    enum class Cause {
+        NoPath,        // the database has no path
+        Locked,        // another program held it locked too long
+        NewerVersion,  // written by a newer version of its owner
+        NotSetAside,   // damaged, and could not be set aside: `detail` says why
+        Other,         // SQLite's or the system's own words, in `detail`
+    };
+    Stage stage = Stage::Opening;
+    Cause cause = Cause::Other;
+    // The system's or SQLite's words (English), for NotSetAside and Other.
+    std::string detail{};
+    // The file's own version, for NewerVersion.
+    int fileVersion = 0;
+    friend bool operator==(const DatabaseFailure&, const DatabaseFailure&) = default;
+};
+
+// `failure` in the words that follow the file's path in a sentence:
+// "cannot be opened (another program held it locked for too long)".
+// `newerVersion` is the format's words for a file of a newer version.
+std::string failureText(const DatabaseFailure& failure, const std::string& newerVersion);
 
 struct DatabaseLimits {
     // How long a write waits for another program's write to end.
@@ -56,11 +85,13 @@ class Database {
 
     const std::string& path() const { return m_path; }
     // Opens the file if it is not open yet; false while it cannot be used.
-    bool available() { return ensureOpen() && m_failure.empty(); }
-    // Why the file cannot be used, to follow its path in a sentence:
-    // "cannot be opened (...)" or "cannot be used (...)"; empty while it
-    // works, and until it is first used.
-    const std::string& failure() const { return m_failure; }
+    bool available() { return ensureOpen() && !m_failure; }
+    // Why the file cannot be used; empty while it works, and until it is
+    // first used.
+    const std::optional<DatabaseFailure>& failure() const { return m_failure; }
+    // The same in words, to follow its path in a sentence: "cannot be
+    // opened (...)" or "cannot be used (...)"; empty while it works.
+    std::string failureText() const;
     // The name a damaged file was set aside under, once; then empty.
     std::string takeSetAside();
 
@@ -89,7 +120,7 @@ class Database {
     DatabaseFormat m_format;
     DatabaseLimits m_limits;
     std::unique_ptr<Connection> m_connection;
-    std::string m_failure;
+    std::optional<DatabaseFailure> m_failure;
     std::string m_setAside;
     // Opened only to read: the next use opens it afresh.
     bool m_readOnly = false;

@@ -33,8 +33,8 @@ bool quickCheck(Connection& connection) {
 void upgradeSchema(Connection& connection, int version, const DatabaseFormat& format) {
     const int latest = format.version();
     if (version > latest) {
-        throw SqliteError(1,
-                          format.newerVersion + " (file version " + std::to_string(version) + ")");
+        throw NewerVersionError(
+            version, format.newerVersion + " (file version " + std::to_string(version) + ")");
     }
     if (version == latest) return;
     // SQLite takes auto_vacuum only before anything is written to a file, or

@@ -2,7 +2,22 @@
 // brings an older file to the version of its format (database_format.h).
 #pragma once
 
+#include <string>
+
+#include "storage/sqlite.h"
+
 namespace storage {
+
+// A file of a newer version than its format knows, which is left as it is.
+class NewerVersionError : public SqliteError {
+  public:
+    NewerVersionError(int fileVersion, const std::string& message)
+        : SqliteError(1, message), m_fileVersion(fileVersion) {}
+    int fileVersion() const { return m_fileVersion; }
+
+  private:
+    int m_fileVersion;
+};
 
 class Connection;
 struct DatabaseFormat;
@@ -18,7 +33,7 @@ bool quickCheck(Connection& connection);
 // transaction, taking the steps past its version in order (a file without
 // the format's auto_vacuum is first rebuilt with it by VACUUM, which no
 // transaction may hold). A file of a newer version is refused
-// (SqliteError, with format.newerVersion), and left as it is.
+// (NewerVersionError, with format.newerVersion), and left as it is.
 void upgradeSchema(Connection& connection, int version, const DatabaseFormat& format);
 
 }  // namespace storage

@@ -159,7 +159,7 @@ void SqliteStore::run(const std::function<void(storage::Connection&)>& work) {
         }
     });
     if (!done) {
-        throw StoreError(problem.empty() ? m_database.path() + " " + m_database.failure()
+        throw StoreError(problem.empty() ? m_database.path() + " " + m_database.failureText()
                                          : problem);
     }
 }

@@ -74,6 +74,22 @@
     </message>
 </context>
 <context>
+    <name>about_dialog</name>
+    <message>
+        <source>The points per bonus success (%1) must lie between -32768 and 32767. Enter a smaller number and press OK again.</source>
+        <translation>Die Punkte je Bonuserfolg (%1) müssen zwischen -32768 und 32767 liegen. Bitte eine kleinere Zahl eingeben und erneut OK drücken.</translation>
+    </message>
+    <message>
+        <source>The points per bonus success cannot hold a line break.</source>
+        <translation>Die Punkte je Bonuserfolg können keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Nothing was changed.</source>
+        <comment>%2: the system&apos;s words for what went wrong</comment>
+        <translation>Die Einstellungen konnten nicht unter %1 gespeichert werden: %2. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>about_dialog::AboutDialog</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -719,6 +735,70 @@
     </message>
 </context>
 <context>
+    <name>pools_dialog</name>
+    <message>
+        <source>Pool %1: &quot;name&quot; must be a text.</source>
+        <translation>Pool %1: &quot;name&quot; muss ein Text sein.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;mode&quot; must be &quot;D6&quot; or &quot;D8&quot;.</source>
+        <translation>Pool %1: &quot;mode&quot; muss &quot;D6&quot; oder &quot;D8&quot; sein.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;openTest&quot; must be true or false.</source>
+        <translation>Pool %1: &quot;openTest&quot; muss true oder false sein.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number.</source>
+        <translation>Pool %1: &quot;%2&quot; muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB, more than any pools file.</source>
+        <translation>Die Datei ist größer als 1 MB, größer als jede Pool-Datei.</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: %3).</source>
+        <comment>%3: the JSON reader&apos;s own words</comment>
+        <translation>Die Datei ist kein JSON (Zeile %1, Spalte %2: %3).</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: the values nest too deep).</source>
+        <translation>Die Datei ist kein JSON (Zeile %1, Spalte %2: die Werte sind zu tief verschachtelt).</translation>
+    </message>
+    <message>
+        <source>The file is not a pools file (its &quot;format&quot; is not &quot;korvessan-pools&quot;).</source>
+        <translation>Die Datei ist keine Pool-Datei (ihr &quot;format&quot; ist nicht &quot;korvessan-pools&quot;).</translation>
+    </message>
+    <message>
+        <source>The pools file is of a version this program does not know (only version %1).</source>
+        <translation>Die Pool-Datei hat eine Version, die dieses Programm nicht kennt (nur Version %1).</translation>
+    </message>
+    <message>
+        <source>The pools file has no &quot;pools&quot; list.</source>
+        <translation>Die Pool-Datei hat keine Liste &quot;pools&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1 is not an object.</source>
+        <translation>Pool %1 ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>Pool %1 has no &quot;%2&quot;.</source>
+        <translation>Pool %1 hat kein &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number from -32768 to 32767.</source>
+        <translation>Pool %1: &quot;%2&quot; muss eine ganze Zahl von -32768 bis 32767 sein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pools file holds %n pools; at most 1000 can be imported at once.</source>
+        <comment>%n: more than 1000</comment>
+        <translation>
+            <numerusform>Die Pool-Datei enthält %n Pool; höchstens 1000 können auf einmal importiert werden.</numerusform>
+            <numerusform>Die Pool-Datei enthält %n Pools; höchstens 1000 können auf einmal importiert werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pools_dialog::PoolEditor</name>
     <message>
         <source>Name of the pool</source>
@@ -891,6 +971,11 @@
         <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
         <translation>Die Pools konnten nicht nach %1 geschrieben werden: %2. Bitte einen anderen Ordner oder Namen wählen und erneut exportieren.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a pools file; why it was refused</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -950,6 +1035,87 @@
     <message>
         <source>(exploded)</source>
         <translation>(explodiert)</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: there is no per-user data folder to keep it in.</source>
+        <translation>Das Wurfprotokoll ist angehalten: Es gibt keinen Datenordner des Benutzers, in dem es liegen könnte.</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (another program held it locked for too long).</source>
+        <translation>Das Wurfprotokoll ist angehalten: %1 kann nicht geöffnet werden (ein anderes Programm hat es zu lange gesperrt).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (another program held it locked for too long).</source>
+        <translation>Das Wurfprotokoll ist angehalten: %1 kann nicht verwendet werden (ein anderes Programm hat es zu lange gesperrt).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Das Wurfprotokoll ist angehalten: %1 kann nicht geöffnet werden (es wurde von einer neueren Version von Korvessan Dice Roller geschrieben (Dateiversion %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Das Wurfprotokoll ist angehalten: %1 kann nicht verwendet werden (es wurde von einer neueren Version von Korvessan Dice Roller geschrieben (Dateiversion %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it is damaged and could not be set aside: %2).</source>
+        <translation>Das Wurfprotokoll ist angehalten: %1 kann nicht geöffnet werden (es ist beschädigt und konnte nicht beiseitegelegt werden: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it is damaged and could not be set aside: %2).</source>
+        <translation>Das Wurfprotokoll ist angehalten: %1 kann nicht verwendet werden (es ist beschädigt und konnte nicht beiseitegelegt werden: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (%2).</source>
+        <translation>Das Wurfprotokoll ist angehalten: %1 kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (%2).</source>
+        <translation>Das Wurfprotokoll ist angehalten: %1 kann nicht verwendet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log %1 was damaged: it was set aside as %2 and a new log was started.</source>
+        <translation>Das Wurfprotokoll %1 war beschädigt: Es wurde als %2 beiseitegelegt und ein neues Protokoll begonnen.</translation>
+    </message>
+    <message>
+        <source>A label cannot hold a line break.</source>
+        <translation>Eine Bezeichnung kann keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>A label can be at most %1 characters long; this one has %2.</source>
+        <translation>Eine Bezeichnung kann höchstens %1 Zeichen lang sein; diese hat %2.</translation>
+    </message>
+    <message>
+        <source>A pool needs a name.</source>
+        <translation>Ein Pool braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name must be UTF-8 text; this one has bytes that are not.</source>
+        <translation>Der Name eines Pools muss UTF-8-Text sein; dieser enthält Bytes, die es nicht sind.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a line break.</source>
+        <translation>Der Name eines Pools kann keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a control character (%1).</source>
+        <translation>Der Name eines Pools kann kein Steuerzeichen enthalten (%1).</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name can be at most %1 characters long; this one has %2.</source>
+        <translation>Der Name eines Pools kann höchstens %1 Zeichen lang sein; dieser hat %2.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;name&quot;: %2</source>
+        <comment>a pool of an imported file; its field; what is wrong with it</comment>
+        <translation>Pool %1: &quot;name&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A pool named &quot;%1&quot; already exists; choose another name.</source>
+        <translation>Ein Pool namens „%1“ ist schon vorhanden; bitte einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>That pool is no longer there.</source>
+        <translation>Dieser Pool ist nicht mehr vorhanden.</translation>
     </message>
 </context>
 </TS>

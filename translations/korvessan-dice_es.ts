@@ -74,6 +74,22 @@
     </message>
 </context>
 <context>
+    <name>about_dialog</name>
+    <message>
+        <source>The points per bonus success (%1) must lie between -32768 and 32767. Enter a smaller number and press OK again.</source>
+        <translation>Los puntos por éxito adicional (%1) deben estar entre -32768 y 32767. Escribe un número menor y vuelve a pulsar Aceptar.</translation>
+    </message>
+    <message>
+        <source>The points per bonus success cannot hold a line break.</source>
+        <translation>Los puntos por éxito adicional no pueden contener un salto de línea.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Nothing was changed.</source>
+        <comment>%2: the system&apos;s words for what went wrong</comment>
+        <translation>No se pudieron guardar los ajustes en %1: %2. No se cambió nada.</translation>
+    </message>
+</context>
+<context>
     <name>about_dialog::AboutDialog</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -719,6 +735,70 @@
     </message>
 </context>
 <context>
+    <name>pools_dialog</name>
+    <message>
+        <source>Pool %1: &quot;name&quot; must be a text.</source>
+        <translation>Reserva %1: &quot;name&quot; debe ser un texto.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;mode&quot; must be &quot;D6&quot; or &quot;D8&quot;.</source>
+        <translation>Reserva %1: &quot;mode&quot; debe ser &quot;D6&quot; o &quot;D8&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;openTest&quot; must be true or false.</source>
+        <translation>Reserva %1: &quot;openTest&quot; debe ser true o false.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number.</source>
+        <translation>Reserva %1: &quot;%2&quot; debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB, more than any pools file.</source>
+        <translation>El archivo ocupa más de 1 MB, más que cualquier archivo de reservas.</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: %3).</source>
+        <comment>%3: the JSON reader&apos;s own words</comment>
+        <translation>El archivo no es JSON (línea %1, columna %2: %3).</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: the values nest too deep).</source>
+        <translation>El archivo no es JSON (línea %1, columna %2: los valores están anidados a demasiada profundidad).</translation>
+    </message>
+    <message>
+        <source>The file is not a pools file (its &quot;format&quot; is not &quot;korvessan-pools&quot;).</source>
+        <translation>El archivo no es un archivo de reservas (su &quot;format&quot; no es &quot;korvessan-pools&quot;).</translation>
+    </message>
+    <message>
+        <source>The pools file is of a version this program does not know (only version %1).</source>
+        <translation>El archivo de reservas es de una versión que este programa no conoce (solo la versión %1).</translation>
+    </message>
+    <message>
+        <source>The pools file has no &quot;pools&quot; list.</source>
+        <translation>El archivo de reservas no tiene una lista &quot;pools&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1 is not an object.</source>
+        <translation>La reserva %1 no es un objeto.</translation>
+    </message>
+    <message>
+        <source>Pool %1 has no &quot;%2&quot;.</source>
+        <translation>La reserva %1 no tiene &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number from -32768 to 32767.</source>
+        <translation>Reserva %1: &quot;%2&quot; debe ser un número entero de -32768 a 32767.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pools file holds %n pools; at most 1000 can be imported at once.</source>
+        <comment>%n: more than 1000</comment>
+        <translation>
+            <numerusform>El archivo de reservas contiene %n reserva; como máximo se pueden importar 1000 a la vez.</numerusform>
+            <numerusform>El archivo de reservas contiene %n reservas; como máximo se pueden importar 1000 a la vez.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pools_dialog::PoolEditor</name>
     <message>
         <source>Name of the pool</source>
@@ -891,6 +971,11 @@
         <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
         <translation>No se pudieron escribir las reservas en %1: %2. Elige otra carpeta u otro nombre y vuelve a exportar.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a pools file; why it was refused</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -950,6 +1035,87 @@
     <message>
         <source>(exploded)</source>
         <translation>(explotado)</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: there is no per-user data folder to keep it in.</source>
+        <translation>El registro de tiradas está en pausa: no hay una carpeta de datos del usuario donde guardarlo.</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (another program held it locked for too long).</source>
+        <translation>El registro de tiradas está en pausa: no se puede abrir %1 (otro programa lo tuvo bloqueado demasiado tiempo).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (another program held it locked for too long).</source>
+        <translation>El registro de tiradas está en pausa: no se puede usar %1 (otro programa lo tuvo bloqueado demasiado tiempo).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>El registro de tiradas está en pausa: no se puede abrir %1 (lo escribió una versión más reciente de Korvessan Dice Roller (versión del archivo %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>El registro de tiradas está en pausa: no se puede usar %1 (lo escribió una versión más reciente de Korvessan Dice Roller (versión del archivo %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it is damaged and could not be set aside: %2).</source>
+        <translation>El registro de tiradas está en pausa: no se puede abrir %1 (está dañado y no se pudo apartar: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it is damaged and could not be set aside: %2).</source>
+        <translation>El registro de tiradas está en pausa: no se puede usar %1 (está dañado y no se pudo apartar: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (%2).</source>
+        <translation>El registro de tiradas está en pausa: no se puede abrir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (%2).</source>
+        <translation>El registro de tiradas está en pausa: no se puede usar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log %1 was damaged: it was set aside as %2 and a new log was started.</source>
+        <translation>El registro de tiradas %1 estaba dañado: se apartó como %2 y se empezó un registro nuevo.</translation>
+    </message>
+    <message>
+        <source>A label cannot hold a line break.</source>
+        <translation>Una etiqueta no puede contener un salto de línea.</translation>
+    </message>
+    <message>
+        <source>A label can be at most %1 characters long; this one has %2.</source>
+        <translation>Una etiqueta puede tener como máximo %1 caracteres; esta tiene %2.</translation>
+    </message>
+    <message>
+        <source>A pool needs a name.</source>
+        <translation>Una reserva necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name must be UTF-8 text; this one has bytes that are not.</source>
+        <translation>El nombre de una reserva debe ser texto UTF-8; este tiene bytes que no lo son.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a line break.</source>
+        <translation>El nombre de una reserva no puede contener un salto de línea.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a control character (%1).</source>
+        <translation>El nombre de una reserva no puede contener un carácter de control (%1).</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name can be at most %1 characters long; this one has %2.</source>
+        <translation>El nombre de una reserva puede tener como máximo %1 caracteres; este tiene %2.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;name&quot;: %2</source>
+        <comment>a pool of an imported file; its field; what is wrong with it</comment>
+        <translation>Reserva %1: &quot;name&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A pool named &quot;%1&quot; already exists; choose another name.</source>
+        <translation>Ya existe una reserva llamada «%1»; elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>That pool is no longer there.</source>
+        <translation>Esa reserva ya no existe.</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,22 @@
     </message>
 </context>
 <context>
+    <name>about_dialog</name>
+    <message>
+        <source>The points per bonus success (%1) must lie between -32768 and 32767. Enter a smaller number and press OK again.</source>
+        <translation>Les points par réussite bonus (%1) doivent être compris entre -32768 et 32767. Saisissez un nombre plus petit et appuyez à nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>The points per bonus success cannot hold a line break.</source>
+        <translation>Les points par réussite bonus ne peuvent pas contenir de saut de ligne.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Nothing was changed.</source>
+        <comment>%2: the system&apos;s words for what went wrong</comment>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1&#xa0;: %2. Rien n’a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>about_dialog::AboutDialog</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -719,6 +735,70 @@
     </message>
 </context>
 <context>
+    <name>pools_dialog</name>
+    <message>
+        <source>Pool %1: &quot;name&quot; must be a text.</source>
+        <translation>Réserve %1&#xa0;: &quot;name&quot; doit être un texte.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;mode&quot; must be &quot;D6&quot; or &quot;D8&quot;.</source>
+        <translation>Réserve %1&#xa0;: &quot;mode&quot; doit être &quot;D6&quot; ou &quot;D8&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;openTest&quot; must be true or false.</source>
+        <translation>Réserve %1&#xa0;: &quot;openTest&quot; doit être true ou false.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number.</source>
+        <translation>Réserve %1&#xa0;: &quot;%2&quot; doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB, more than any pools file.</source>
+        <translation>Le fichier dépasse 1&#xa0;Mo, plus que tout fichier de réserves.</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: %3).</source>
+        <comment>%3: the JSON reader&apos;s own words</comment>
+        <translation>Le fichier n’est pas du JSON (ligne %1, colonne %2&#xa0;: %3).</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: the values nest too deep).</source>
+        <translation>Le fichier n’est pas du JSON (ligne %1, colonne %2&#xa0;: les valeurs sont imbriquées trop profondément).</translation>
+    </message>
+    <message>
+        <source>The file is not a pools file (its &quot;format&quot; is not &quot;korvessan-pools&quot;).</source>
+        <translation>Le fichier n’est pas un fichier de réserves (son &quot;format&quot; n’est pas &quot;korvessan-pools&quot;).</translation>
+    </message>
+    <message>
+        <source>The pools file is of a version this program does not know (only version %1).</source>
+        <translation>Le fichier de réserves est d’une version que ce programme ne connaît pas (seulement la version %1).</translation>
+    </message>
+    <message>
+        <source>The pools file has no &quot;pools&quot; list.</source>
+        <translation>Le fichier de réserves n’a pas de liste &quot;pools&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1 is not an object.</source>
+        <translation>La réserve %1 n’est pas un objet.</translation>
+    </message>
+    <message>
+        <source>Pool %1 has no &quot;%2&quot;.</source>
+        <translation>La réserve %1 n’a pas de &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number from -32768 to 32767.</source>
+        <translation>Réserve %1&#xa0;: &quot;%2&quot; doit être un nombre entier de -32768 à 32767.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pools file holds %n pools; at most 1000 can be imported at once.</source>
+        <comment>%n: more than 1000</comment>
+        <translation>
+            <numerusform>Le fichier de réserves contient %n réserve&#xa0;; au plus 1000 peuvent être importées à la fois.</numerusform>
+            <numerusform>Le fichier de réserves contient %n réserves&#xa0;; au plus 1000 peuvent être importées à la fois.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pools_dialog::PoolEditor</name>
     <message>
         <source>Name of the pool</source>
@@ -891,6 +971,11 @@
         <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
         <translation>Les réserves n’ont pas pu être écrites dans %1&#xa0;: %2. Choisissez un autre dossier ou un autre nom et exportez à nouveau.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a pools file; why it was refused</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -950,6 +1035,87 @@
     <message>
         <source>(exploded)</source>
         <translation>(explosé)</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: there is no per-user data folder to keep it in.</source>
+        <translation>Le journal des jets est en pause&#xa0;: il n’y a aucun dossier de données de l’utilisateur où le conserver.</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (another program held it locked for too long).</source>
+        <translation>Le journal des jets est en pause&#xa0;: %1 ne peut pas être ouvert (un autre programme l’a verrouillé trop longtemps).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (another program held it locked for too long).</source>
+        <translation>Le journal des jets est en pause&#xa0;: %1 ne peut pas être utilisé (un autre programme l’a verrouillé trop longtemps).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Le journal des jets est en pause&#xa0;: %1 ne peut pas être ouvert (il a été écrit par une version plus récente de Korvessan Dice Roller (version du fichier %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Le journal des jets est en pause&#xa0;: %1 ne peut pas être utilisé (il a été écrit par une version plus récente de Korvessan Dice Roller (version du fichier %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it is damaged and could not be set aside: %2).</source>
+        <translation>Le journal des jets est en pause&#xa0;: %1 ne peut pas être ouvert (il est endommagé et n’a pas pu être mis de côté&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it is damaged and could not be set aside: %2).</source>
+        <translation>Le journal des jets est en pause&#xa0;: %1 ne peut pas être utilisé (il est endommagé et n’a pas pu être mis de côté&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (%2).</source>
+        <translation>Le journal des jets est en pause&#xa0;: %1 ne peut pas être ouvert (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (%2).</source>
+        <translation>Le journal des jets est en pause&#xa0;: %1 ne peut pas être utilisé (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log %1 was damaged: it was set aside as %2 and a new log was started.</source>
+        <translation>Le journal des jets %1 était endommagé&#xa0;: il a été mis de côté sous le nom %2 et un nouveau journal a été commencé.</translation>
+    </message>
+    <message>
+        <source>A label cannot hold a line break.</source>
+        <translation>Un libellé ne peut pas contenir de saut de ligne.</translation>
+    </message>
+    <message>
+        <source>A label can be at most %1 characters long; this one has %2.</source>
+        <translation>Un libellé peut compter au plus %1 caractères&#xa0;; celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <source>A pool needs a name.</source>
+        <translation>Une réserve a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name must be UTF-8 text; this one has bytes that are not.</source>
+        <translation>Le nom d’une réserve doit être du texte UTF-8&#xa0;; celui-ci contient des octets qui n’en sont pas.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a line break.</source>
+        <translation>Le nom d’une réserve ne peut pas contenir de saut de ligne.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a control character (%1).</source>
+        <translation>Le nom d’une réserve ne peut pas contenir de caractère de contrôle (%1).</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name can be at most %1 characters long; this one has %2.</source>
+        <translation>Le nom d’une réserve peut compter au plus %1 caractères&#xa0;; celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;name&quot;: %2</source>
+        <comment>a pool of an imported file; its field; what is wrong with it</comment>
+        <translation>Réserve %1&#xa0;: &quot;name&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A pool named &quot;%1&quot; already exists; choose another name.</source>
+        <translation>Une réserve nommée «&#xa0;%1&#xa0;» existe déjà&#xa0;; choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>That pool is no longer there.</source>
+        <translation>Cette réserve n’existe plus.</translation>
     </message>
 </context>
 </TS>

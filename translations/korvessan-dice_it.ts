@@ -74,6 +74,22 @@
     </message>
 </context>
 <context>
+    <name>about_dialog</name>
+    <message>
+        <source>The points per bonus success (%1) must lie between -32768 and 32767. Enter a smaller number and press OK again.</source>
+        <translation>I punti per successo bonus (%1) devono essere compresi tra -32768 e 32767. Inserisci un numero più piccolo e premi di nuovo OK.</translation>
+    </message>
+    <message>
+        <source>The points per bonus success cannot hold a line break.</source>
+        <translation>I punti per successo bonus non possono contenere un a capo.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Nothing was changed.</source>
+        <comment>%2: the system&apos;s words for what went wrong</comment>
+        <translation>Non è stato possibile salvare le impostazioni in %1: %2. Non è stato cambiato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>about_dialog::AboutDialog</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -719,6 +735,70 @@
     </message>
 </context>
 <context>
+    <name>pools_dialog</name>
+    <message>
+        <source>Pool %1: &quot;name&quot; must be a text.</source>
+        <translation>Riserva %1: &quot;name&quot; deve essere un testo.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;mode&quot; must be &quot;D6&quot; or &quot;D8&quot;.</source>
+        <translation>Riserva %1: &quot;mode&quot; deve essere &quot;D6&quot; o &quot;D8&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;openTest&quot; must be true or false.</source>
+        <translation>Riserva %1: &quot;openTest&quot; deve essere true o false.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number.</source>
+        <translation>Riserva %1: &quot;%2&quot; deve essere un numero intero.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB, more than any pools file.</source>
+        <translation>Il file supera 1 MB, più di qualsiasi file di riserve.</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: %3).</source>
+        <comment>%3: the JSON reader&apos;s own words</comment>
+        <translation>Il file non è JSON (riga %1, colonna %2: %3).</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: the values nest too deep).</source>
+        <translation>Il file non è JSON (riga %1, colonna %2: i valori sono annidati troppo in profondità).</translation>
+    </message>
+    <message>
+        <source>The file is not a pools file (its &quot;format&quot; is not &quot;korvessan-pools&quot;).</source>
+        <translation>Il file non è un file di riserve (il suo &quot;format&quot; non è &quot;korvessan-pools&quot;).</translation>
+    </message>
+    <message>
+        <source>The pools file is of a version this program does not know (only version %1).</source>
+        <translation>Il file di riserve è di una versione che questo programma non conosce (solo la versione %1).</translation>
+    </message>
+    <message>
+        <source>The pools file has no &quot;pools&quot; list.</source>
+        <translation>Il file di riserve non ha un elenco &quot;pools&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1 is not an object.</source>
+        <translation>La riserva %1 non è un oggetto.</translation>
+    </message>
+    <message>
+        <source>Pool %1 has no &quot;%2&quot;.</source>
+        <translation>La riserva %1 non ha &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number from -32768 to 32767.</source>
+        <translation>Riserva %1: &quot;%2&quot; deve essere un numero intero da -32768 a 32767.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pools file holds %n pools; at most 1000 can be imported at once.</source>
+        <comment>%n: more than 1000</comment>
+        <translation>
+            <numerusform>Il file di riserve contiene %n riserva; se ne possono importare al massimo 1000 alla volta.</numerusform>
+            <numerusform>Il file di riserve contiene %n riserve; se ne possono importare al massimo 1000 alla volta.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pools_dialog::PoolEditor</name>
     <message>
         <source>Name of the pool</source>
@@ -891,6 +971,11 @@
         <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
         <translation>Non è stato possibile scrivere le riserve in %1: %2. Scegli un’altra cartella o un altro nome ed esporta di nuovo.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a pools file; why it was refused</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -950,6 +1035,87 @@
     <message>
         <source>(exploded)</source>
         <translation>(esploso)</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: there is no per-user data folder to keep it in.</source>
+        <translation>Il registro dei tiri è in pausa: non c’è una cartella dei dati dell’utente in cui tenerlo.</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (another program held it locked for too long).</source>
+        <translation>Il registro dei tiri è in pausa: impossibile aprire %1 (un altro programma lo ha tenuto bloccato troppo a lungo).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (another program held it locked for too long).</source>
+        <translation>Il registro dei tiri è in pausa: impossibile usare %1 (un altro programma lo ha tenuto bloccato troppo a lungo).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Il registro dei tiri è in pausa: impossibile aprire %1 (è stato scritto da una versione più recente di Korvessan Dice Roller (versione del file %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Il registro dei tiri è in pausa: impossibile usare %1 (è stato scritto da una versione più recente di Korvessan Dice Roller (versione del file %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it is damaged and could not be set aside: %2).</source>
+        <translation>Il registro dei tiri è in pausa: impossibile aprire %1 (è danneggiato e non è stato possibile metterlo da parte: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it is damaged and could not be set aside: %2).</source>
+        <translation>Il registro dei tiri è in pausa: impossibile usare %1 (è danneggiato e non è stato possibile metterlo da parte: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (%2).</source>
+        <translation>Il registro dei tiri è in pausa: impossibile aprire %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (%2).</source>
+        <translation>Il registro dei tiri è in pausa: impossibile usare %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log %1 was damaged: it was set aside as %2 and a new log was started.</source>
+        <translation>Il registro dei tiri %1 era danneggiato: è stato messo da parte come %2 ed è stato avviato un nuovo registro.</translation>
+    </message>
+    <message>
+        <source>A label cannot hold a line break.</source>
+        <translation>Un’etichetta non può contenere un a capo.</translation>
+    </message>
+    <message>
+        <source>A label can be at most %1 characters long; this one has %2.</source>
+        <translation>Un’etichetta può essere lunga al massimo %1 caratteri; questa ne ha %2.</translation>
+    </message>
+    <message>
+        <source>A pool needs a name.</source>
+        <translation>Una riserva ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name must be UTF-8 text; this one has bytes that are not.</source>
+        <translation>Il nome di una riserva deve essere testo UTF-8; questo ha byte che non lo sono.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a line break.</source>
+        <translation>Il nome di una riserva non può contenere un a capo.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a control character (%1).</source>
+        <translation>Il nome di una riserva non può contenere un carattere di controllo (%1).</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name can be at most %1 characters long; this one has %2.</source>
+        <translation>Il nome di una riserva può essere lungo al massimo %1 caratteri; questo ne ha %2.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;name&quot;: %2</source>
+        <comment>a pool of an imported file; its field; what is wrong with it</comment>
+        <translation>Riserva %1: &quot;name&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A pool named &quot;%1&quot; already exists; choose another name.</source>
+        <translation>Esiste già una riserva chiamata «%1»; scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>That pool is no longer there.</source>
+        <translation>Quella riserva non c’è più.</translation>
     </message>
 </context>
 </TS>

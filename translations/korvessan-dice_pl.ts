@@ -74,6 +74,22 @@
     </message>
 </context>
 <context>
+    <name>about_dialog</name>
+    <message>
+        <source>The points per bonus success (%1) must lie between -32768 and 32767. Enter a smaller number and press OK again.</source>
+        <translation>Liczba punktów na dodatkowy sukces (%1) musi mieścić się między -32768 a 32767. Wpisz mniejszą liczbę i ponownie naciśnij OK.</translation>
+    </message>
+    <message>
+        <source>The points per bonus success cannot hold a line break.</source>
+        <translation>Liczba punktów na dodatkowy sukces nie może zawierać podziału wiersza.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Nothing was changed.</source>
+        <comment>%2: the system&apos;s words for what went wrong</comment>
+        <translation>Nie udało się zapisać ustawień w %1: %2. Niczego nie zmieniono.</translation>
+    </message>
+</context>
+<context>
     <name>about_dialog::AboutDialog</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -725,6 +741,71 @@
     </message>
 </context>
 <context>
+    <name>pools_dialog</name>
+    <message>
+        <source>Pool %1: &quot;name&quot; must be a text.</source>
+        <translation>Pula %1: &quot;name&quot; musi być tekstem.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;mode&quot; must be &quot;D6&quot; or &quot;D8&quot;.</source>
+        <translation>Pula %1: &quot;mode&quot; musi mieć wartość &quot;D6&quot; lub &quot;D8&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;openTest&quot; must be true or false.</source>
+        <translation>Pula %1: &quot;openTest&quot; musi mieć wartość true lub false.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number.</source>
+        <translation>Pula %1: &quot;%2&quot; musi być liczbą całkowitą.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB, more than any pools file.</source>
+        <translation>Plik jest większy niż 1 MB, większy niż jakikolwiek plik pul.</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: %3).</source>
+        <comment>%3: the JSON reader&apos;s own words</comment>
+        <translation>Plik nie jest plikiem JSON (wiersz %1, kolumna %2: %3).</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: the values nest too deep).</source>
+        <translation>Plik nie jest plikiem JSON (wiersz %1, kolumna %2: wartości są zagnieżdżone zbyt głęboko).</translation>
+    </message>
+    <message>
+        <source>The file is not a pools file (its &quot;format&quot; is not &quot;korvessan-pools&quot;).</source>
+        <translation>Plik nie jest plikiem pul (jego &quot;format&quot; to nie &quot;korvessan-pools&quot;).</translation>
+    </message>
+    <message>
+        <source>The pools file is of a version this program does not know (only version %1).</source>
+        <translation>Plik pul ma wersję, której ten program nie zna (tylko wersja %1).</translation>
+    </message>
+    <message>
+        <source>The pools file has no &quot;pools&quot; list.</source>
+        <translation>Plik pul nie ma listy &quot;pools&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1 is not an object.</source>
+        <translation>Pula %1 nie jest obiektem.</translation>
+    </message>
+    <message>
+        <source>Pool %1 has no &quot;%2&quot;.</source>
+        <translation>Pula %1 nie ma pola &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number from -32768 to 32767.</source>
+        <translation>Pula %1: &quot;%2&quot; musi być liczbą całkowitą od -32768 do 32767.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pools file holds %n pools; at most 1000 can be imported at once.</source>
+        <comment>%n: more than 1000</comment>
+        <translation>
+            <numerusform>Plik pul zawiera %n pulę; naraz można zaimportować najwyżej 1000.</numerusform>
+            <numerusform>Plik pul zawiera %n pule; naraz można zaimportować najwyżej 1000.</numerusform>
+            <numerusform>Plik pul zawiera %n pul; naraz można zaimportować najwyżej 1000.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pools_dialog::PoolEditor</name>
     <message>
         <source>Name of the pool</source>
@@ -897,6 +978,11 @@
         <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
         <translation>Nie udało się zapisać pul do %1: %2. Wybierz inny folder lub inną nazwę i wyeksportuj ponownie.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a pools file; why it was refused</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -956,6 +1042,87 @@
     <message>
         <source>(exploded)</source>
         <translation>(wybuchła)</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: there is no per-user data folder to keep it in.</source>
+        <translation>Dziennik rzutów jest wstrzymany: nie ma folderu danych użytkownika, w którym można by go trzymać.</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (another program held it locked for too long).</source>
+        <translation>Dziennik rzutów jest wstrzymany: nie można otworzyć %1 (inny program zbyt długo trzymał go zablokowanym).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (another program held it locked for too long).</source>
+        <translation>Dziennik rzutów jest wstrzymany: nie można użyć %1 (inny program zbyt długo trzymał go zablokowanym).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Dziennik rzutów jest wstrzymany: nie można otworzyć %1 (został zapisany przez nowszą wersję Korvessan Dice Roller (wersja pliku %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Dziennik rzutów jest wstrzymany: nie można użyć %1 (został zapisany przez nowszą wersję Korvessan Dice Roller (wersja pliku %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it is damaged and could not be set aside: %2).</source>
+        <translation>Dziennik rzutów jest wstrzymany: nie można otworzyć %1 (jest uszkodzony i nie udało się go odłożyć na bok: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it is damaged and could not be set aside: %2).</source>
+        <translation>Dziennik rzutów jest wstrzymany: nie można użyć %1 (jest uszkodzony i nie udało się go odłożyć na bok: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (%2).</source>
+        <translation>Dziennik rzutów jest wstrzymany: nie można otworzyć %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (%2).</source>
+        <translation>Dziennik rzutów jest wstrzymany: nie można użyć %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log %1 was damaged: it was set aside as %2 and a new log was started.</source>
+        <translation>Dziennik rzutów %1 był uszkodzony: odłożono go na bok jako %2 i rozpoczęto nowy dziennik.</translation>
+    </message>
+    <message>
+        <source>A label cannot hold a line break.</source>
+        <translation>Etykieta nie może zawierać podziału wiersza.</translation>
+    </message>
+    <message>
+        <source>A label can be at most %1 characters long; this one has %2.</source>
+        <translation>Etykieta może mieć najwyżej %1 znaków; ta ma %2.</translation>
+    </message>
+    <message>
+        <source>A pool needs a name.</source>
+        <translation>Pula musi mieć nazwę.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name must be UTF-8 text; this one has bytes that are not.</source>
+        <translation>Nazwa puli musi być tekstem UTF-8; ta zawiera bajty, które nim nie są.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a line break.</source>
+        <translation>Nazwa puli nie może zawierać podziału wiersza.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a control character (%1).</source>
+        <translation>Nazwa puli nie może zawierać znaku sterującego (%1).</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name can be at most %1 characters long; this one has %2.</source>
+        <translation>Nazwa puli może mieć najwyżej %1 znaków; ta ma %2.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;name&quot;: %2</source>
+        <comment>a pool of an imported file; its field; what is wrong with it</comment>
+        <translation>Pula %1: &quot;name&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A pool named &quot;%1&quot; already exists; choose another name.</source>
+        <translation>Pula o nazwie „%1” już istnieje; wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>That pool is no longer there.</source>
+        <translation>Tej puli już nie ma.</translation>
     </message>
 </context>
 </TS>

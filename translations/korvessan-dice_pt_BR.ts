@@ -74,6 +74,22 @@
     </message>
 </context>
 <context>
+    <name>about_dialog</name>
+    <message>
+        <source>The points per bonus success (%1) must lie between -32768 and 32767. Enter a smaller number and press OK again.</source>
+        <translation>Os pontos por sucesso bônus (%1) devem ficar entre -32768 e 32767. Digite um número menor e pressione OK de novo.</translation>
+    </message>
+    <message>
+        <source>The points per bonus success cannot hold a line break.</source>
+        <translation>Os pontos por sucesso bônus não podem conter uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Nothing was changed.</source>
+        <comment>%2: the system&apos;s words for what went wrong</comment>
+        <translation>Não foi possível salvar as configurações em %1: %2. Nada foi alterado.</translation>
+    </message>
+</context>
+<context>
     <name>about_dialog::AboutDialog</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -719,6 +735,70 @@
     </message>
 </context>
 <context>
+    <name>pools_dialog</name>
+    <message>
+        <source>Pool %1: &quot;name&quot; must be a text.</source>
+        <translation>Parada %1: &quot;name&quot; deve ser um texto.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;mode&quot; must be &quot;D6&quot; or &quot;D8&quot;.</source>
+        <translation>Parada %1: &quot;mode&quot; deve ser &quot;D6&quot; ou &quot;D8&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;openTest&quot; must be true or false.</source>
+        <translation>Parada %1: &quot;openTest&quot; deve ser true ou false.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number.</source>
+        <translation>Parada %1: &quot;%2&quot; deve ser um número inteiro.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB, more than any pools file.</source>
+        <translation>O arquivo tem mais de 1 MB, mais que qualquer arquivo de paradas.</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: %3).</source>
+        <comment>%3: the JSON reader&apos;s own words</comment>
+        <translation>O arquivo não é JSON (linha %1, coluna %2: %3).</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: the values nest too deep).</source>
+        <translation>O arquivo não é JSON (linha %1, coluna %2: os valores estão aninhados fundo demais).</translation>
+    </message>
+    <message>
+        <source>The file is not a pools file (its &quot;format&quot; is not &quot;korvessan-pools&quot;).</source>
+        <translation>O arquivo não é um arquivo de paradas (seu &quot;format&quot; não é &quot;korvessan-pools&quot;).</translation>
+    </message>
+    <message>
+        <source>The pools file is of a version this program does not know (only version %1).</source>
+        <translation>O arquivo de paradas é de uma versão que este programa não conhece (apenas a versão %1).</translation>
+    </message>
+    <message>
+        <source>The pools file has no &quot;pools&quot; list.</source>
+        <translation>O arquivo de paradas não tem uma lista &quot;pools&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1 is not an object.</source>
+        <translation>A parada %1 não é um objeto.</translation>
+    </message>
+    <message>
+        <source>Pool %1 has no &quot;%2&quot;.</source>
+        <translation>A parada %1 não tem &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number from -32768 to 32767.</source>
+        <translation>Parada %1: &quot;%2&quot; deve ser um número inteiro de -32768 a 32767.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pools file holds %n pools; at most 1000 can be imported at once.</source>
+        <comment>%n: more than 1000</comment>
+        <translation>
+            <numerusform>O arquivo de paradas contém %n parada; no máximo 1000 podem ser importadas de uma vez.</numerusform>
+            <numerusform>O arquivo de paradas contém %n paradas; no máximo 1000 podem ser importadas de uma vez.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pools_dialog::PoolEditor</name>
     <message>
         <source>Name of the pool</source>
@@ -891,6 +971,11 @@
         <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
         <translation>Não foi possível gravar as paradas em %1: %2. Escolha outra pasta ou outro nome e exporte de novo.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a pools file; why it was refused</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -950,6 +1035,87 @@
     <message>
         <source>(exploded)</source>
         <translation>(explodiu)</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: there is no per-user data folder to keep it in.</source>
+        <translation>O registro de rolagens está pausado: não há uma pasta de dados do usuário onde guardá-lo.</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (another program held it locked for too long).</source>
+        <translation>O registro de rolagens está pausado: não é possível abrir %1 (outro programa o manteve bloqueado por tempo demais).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (another program held it locked for too long).</source>
+        <translation>O registro de rolagens está pausado: não é possível usar %1 (outro programa o manteve bloqueado por tempo demais).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>O registro de rolagens está pausado: não é possível abrir %1 (foi gravado por uma versão mais nova do Korvessan Dice Roller (versão do arquivo %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>O registro de rolagens está pausado: não é possível usar %1 (foi gravado por uma versão mais nova do Korvessan Dice Roller (versão do arquivo %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it is damaged and could not be set aside: %2).</source>
+        <translation>O registro de rolagens está pausado: não é possível abrir %1 (está danificado e não pôde ser posto de lado: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it is damaged and could not be set aside: %2).</source>
+        <translation>O registro de rolagens está pausado: não é possível usar %1 (está danificado e não pôde ser posto de lado: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (%2).</source>
+        <translation>O registro de rolagens está pausado: não é possível abrir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (%2).</source>
+        <translation>O registro de rolagens está pausado: não é possível usar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log %1 was damaged: it was set aside as %2 and a new log was started.</source>
+        <translation>O registro de rolagens %1 estava danificado: foi posto de lado como %2 e um novo registro foi iniciado.</translation>
+    </message>
+    <message>
+        <source>A label cannot hold a line break.</source>
+        <translation>Um rótulo não pode conter uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>A label can be at most %1 characters long; this one has %2.</source>
+        <translation>Um rótulo pode ter no máximo %1 caracteres; este tem %2.</translation>
+    </message>
+    <message>
+        <source>A pool needs a name.</source>
+        <translation>Uma parada precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name must be UTF-8 text; this one has bytes that are not.</source>
+        <translation>O nome de uma parada deve ser texto UTF-8; este tem bytes que não são.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a line break.</source>
+        <translation>O nome de uma parada não pode conter uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a control character (%1).</source>
+        <translation>O nome de uma parada não pode conter um caractere de controle (%1).</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name can be at most %1 characters long; this one has %2.</source>
+        <translation>O nome de uma parada pode ter no máximo %1 caracteres; este tem %2.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;name&quot;: %2</source>
+        <comment>a pool of an imported file; its field; what is wrong with it</comment>
+        <translation>Parada %1: &quot;name&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A pool named &quot;%1&quot; already exists; choose another name.</source>
+        <translation>Já existe uma parada chamada “%1”; escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>That pool is no longer there.</source>
+        <translation>Essa parada não existe mais.</translation>
     </message>
 </context>
 </TS>

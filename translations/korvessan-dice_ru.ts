@@ -74,6 +74,22 @@
     </message>
 </context>
 <context>
+    <name>about_dialog</name>
+    <message>
+        <source>The points per bonus success (%1) must lie between -32768 and 32767. Enter a smaller number and press OK again.</source>
+        <translation>Число очков на дополнительный успех (%1) должно быть от -32768 до 32767. Введите меньшее число и снова нажмите ОК.</translation>
+    </message>
+    <message>
+        <source>The points per bonus success cannot hold a line break.</source>
+        <translation>Число очков на дополнительный успех не может содержать перевод строки.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2. Nothing was changed.</source>
+        <comment>%2: the system&apos;s words for what went wrong</comment>
+        <translation>Не удалось сохранить настройки в %1: %2. Ничего не изменено.</translation>
+    </message>
+</context>
+<context>
     <name>about_dialog::AboutDialog</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -725,6 +741,71 @@
     </message>
 </context>
 <context>
+    <name>pools_dialog</name>
+    <message>
+        <source>Pool %1: &quot;name&quot; must be a text.</source>
+        <translation>Пул %1: &quot;name&quot; должно быть текстом.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;mode&quot; must be &quot;D6&quot; or &quot;D8&quot;.</source>
+        <translation>Пул %1: &quot;mode&quot; должно быть &quot;D6&quot; или &quot;D8&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;openTest&quot; must be true or false.</source>
+        <translation>Пул %1: &quot;openTest&quot; должно быть true или false.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number.</source>
+        <translation>Пул %1: &quot;%2&quot; должно быть целым числом.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB, more than any pools file.</source>
+        <translation>Файл больше 1 МБ — больше любого файла пулов.</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: %3).</source>
+        <comment>%3: the JSON reader&apos;s own words</comment>
+        <translation>Файл не в формате JSON (строка %1, столбец %2: %3).</translation>
+    </message>
+    <message>
+        <source>The file is not JSON (line %1, column %2: the values nest too deep).</source>
+        <translation>Файл не в формате JSON (строка %1, столбец %2: значения вложены слишком глубоко).</translation>
+    </message>
+    <message>
+        <source>The file is not a pools file (its &quot;format&quot; is not &quot;korvessan-pools&quot;).</source>
+        <translation>Файл не является файлом пулов (его &quot;format&quot; — не &quot;korvessan-pools&quot;).</translation>
+    </message>
+    <message>
+        <source>The pools file is of a version this program does not know (only version %1).</source>
+        <translation>Файл пулов имеет версию, которую эта программа не знает (только версия %1).</translation>
+    </message>
+    <message>
+        <source>The pools file has no &quot;pools&quot; list.</source>
+        <translation>В файле пулов нет списка &quot;pools&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1 is not an object.</source>
+        <translation>Пул %1 не является объектом.</translation>
+    </message>
+    <message>
+        <source>Pool %1 has no &quot;%2&quot;.</source>
+        <translation>У пула %1 нет &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;%2&quot; must be a whole number from -32768 to 32767.</source>
+        <translation>Пул %1: &quot;%2&quot; должно быть целым числом от -32768 до 32767.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pools file holds %n pools; at most 1000 can be imported at once.</source>
+        <comment>%n: more than 1000</comment>
+        <translation>
+            <numerusform>Файл пулов содержит %n пул; за один раз можно импортировать не больше 1000.</numerusform>
+            <numerusform>Файл пулов содержит %n пула; за один раз можно импортировать не больше 1000.</numerusform>
+            <numerusform>Файл пулов содержит %n пулов; за один раз можно импортировать не больше 1000.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pools_dialog::PoolEditor</name>
     <message>
         <source>Name of the pool</source>
@@ -897,6 +978,11 @@
         <source>The pools could not be written to %1: %2. Choose another folder or name and export again.</source>
         <translation>Не удалось записать пулы в %1: %2. Выберите другую папку или другое имя и экспортируйте снова.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a pools file; why it was refused</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -956,6 +1042,87 @@
     <message>
         <source>(exploded)</source>
         <translation>(взорвался)</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: there is no per-user data folder to keep it in.</source>
+        <translation>Журнал бросков приостановлен: нет папки данных пользователя, где его хранить.</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (another program held it locked for too long).</source>
+        <translation>Журнал бросков приостановлен: не удаётся открыть %1 (другая программа слишком долго держала его заблокированным).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (another program held it locked for too long).</source>
+        <translation>Журнал бросков приостановлен: не удаётся использовать %1 (другая программа слишком долго держала его заблокированным).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Журнал бросков приостановлен: не удаётся открыть %1 (он записан более новой версией Korvessan Dice Roller (версия файла %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it was written by a newer version of Korvessan Dice Roller (file version %2)).</source>
+        <translation>Журнал бросков приостановлен: не удаётся использовать %1 (он записан более новой версией Korvessan Dice Roller (версия файла %2)).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (it is damaged and could not be set aside: %2).</source>
+        <translation>Журнал бросков приостановлен: не удаётся открыть %1 (он повреждён, и его не удалось отложить: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (it is damaged and could not be set aside: %2).</source>
+        <translation>Журнал бросков приостановлен: не удаётся использовать %1 (он повреждён, и его не удалось отложить: %2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be opened (%2).</source>
+        <translation>Журнал бросков приостановлен: не удаётся открыть %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log is paused: %1 cannot be used (%2).</source>
+        <translation>Журнал бросков приостановлен: не удаётся использовать %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The roll log %1 was damaged: it was set aside as %2 and a new log was started.</source>
+        <translation>Журнал бросков %1 был повреждён: он отложен как %2, и начат новый журнал.</translation>
+    </message>
+    <message>
+        <source>A label cannot hold a line break.</source>
+        <translation>Метка не может содержать перевод строки.</translation>
+    </message>
+    <message>
+        <source>A label can be at most %1 characters long; this one has %2.</source>
+        <translation>Метка может быть не длиннее %1 символов; в этой %2.</translation>
+    </message>
+    <message>
+        <source>A pool needs a name.</source>
+        <translation>У пула должно быть название.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name must be UTF-8 text; this one has bytes that are not.</source>
+        <translation>Название пула должно быть текстом UTF-8; в этом есть байты, которые им не являются.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a line break.</source>
+        <translation>Название пула не может содержать перевод строки.</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name cannot hold a control character (%1).</source>
+        <translation>Название пула не может содержать управляющий символ (%1).</translation>
+    </message>
+    <message>
+        <source>A pool&apos;s name can be at most %1 characters long; this one has %2.</source>
+        <translation>Название пула может быть не длиннее %1 символов; в этом %2.</translation>
+    </message>
+    <message>
+        <source>Pool %1: &quot;name&quot;: %2</source>
+        <comment>a pool of an imported file; its field; what is wrong with it</comment>
+        <translation>Пул %1: &quot;name&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A pool named &quot;%1&quot; already exists; choose another name.</source>
+        <translation>Пул с названием «%1» уже есть; выберите другое название.</translation>
+    </message>
+    <message>
+        <source>That pool is no longer there.</source>
+        <translation>Этого пула больше нет.</translation>
     </message>
 </context>
 </TS>

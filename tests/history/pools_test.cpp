@@ -44,33 +44,36 @@ TEST_F(PoolStoreTest, KeepsPoolsInTheirOrder) {
     Pool firearms = pool("Firearms", 7, 4);
     Pool soak = pool("  Soak  ", 9, 5, true, true);
     Pool dodge = pool("Dodge", 5, 6);
-    EXPECT_EQ(store.add(firearms), "");
-    EXPECT_EQ(store.add(soak), "");
-    EXPECT_EQ(store.add(dodge), "");
+    EXPECT_FALSE(store.add(firearms));
+    EXPECT_FALSE(store.add(soak));
+    EXPECT_FALSE(store.add(dodge));
     EXPECT_EQ(names(store.list()), (std::vector<std::string>{"Firearms", "Soak", "Dodge"}));
     EXPECT_EQ(store.list()[1], pool("Soak", 9, 5, true, true)) << "the name is trimmed";
 
-    EXPECT_EQ(store.move(dodge.id, -1), "");
-    EXPECT_EQ(store.move(firearms.id, -1), "") << "the first stays first";
+    EXPECT_FALSE(store.move(dodge.id, -1));
+    EXPECT_FALSE(store.move(firearms.id, -1)) << "the first stays first";
     EXPECT_EQ(names(store.list()), (std::vector<std::string>{"Firearms", "Dodge", "Soak"}));
-    EXPECT_EQ(store.remove(firearms.id), "");
-    EXPECT_EQ(store.move(soak.id, +1), "") << "the last stays last";
+    EXPECT_FALSE(store.remove(firearms.id));
+    EXPECT_FALSE(store.move(soak.id, +1)) << "the last stays last";
     EXPECT_EQ(names(store.list()), (std::vector<std::string>{"Dodge", "Soak"}));
     Pool later = pool("Later", 1, 1);
-    EXPECT_EQ(store.add(later), "");
+    EXPECT_FALSE(store.add(later));
     EXPECT_EQ(names(store.list()), (std::vector<std::string>{"Dodge", "Soak", "Later"}));
 }
 
 TEST_F(PoolStoreTest, NamesAreOneWhateverTheirCase) {
     Pool firearms = pool("Firearms", 7, 4);
-    ASSERT_EQ(store.add(firearms), "");
+    ASSERT_FALSE(store.add(firearms));
     Pool shouting = pool("FIREARMS", 3, 3);
-    EXPECT_EQ(store.add(shouting),
+    const history::PoolRefusal taken = store.add(shouting);
+    EXPECT_EQ(taken, (history::PoolRefusal{.kind = history::PoolRefusal::Kind::NameTaken,
+                                           .poolName = "FIREARMS"}));
+    EXPECT_EQ(history::poolRefusalText(taken),
               "A pool named \"FIREARMS\" already exists; choose another name.");
     Pool accented = pool("\xc3\x89p\xc3\xa9\x65", 2, 2);  // Épée
-    ASSERT_EQ(store.add(accented), "");
+    ASSERT_FALSE(store.add(accented));
     Pool upper = pool("\xc3\x89P\xc3\x89\x45", 2, 2);  // ÉPÉE
-    EXPECT_NE(store.add(upper), "");
+    EXPECT_TRUE(store.add(upper));
     ASSERT_TRUE(store.find("firearms"));
     EXPECT_EQ(store.find("firearms")->dice, 7);
     EXPECT_FALSE(store.find("rifles"));
@@ -78,23 +81,23 @@ TEST_F(PoolStoreTest, NamesAreOneWhateverTheirCase) {
     // Editing may change a pool's own name's case, not take another's.
     Pool renamed = *store.find("firearms");
     renamed.name = "FireArms";
-    EXPECT_EQ(store.update(renamed), "");
+    EXPECT_FALSE(store.update(renamed));
     renamed.name = "\xc3\xa9p\xc3\xa9\x65";
-    EXPECT_NE(store.update(renamed), "");
+    EXPECT_TRUE(store.update(renamed));
     EXPECT_EQ(store.find("FIREARMS")->name, "FireArms");
 }
 
 // Unicode's full case folding: a final sigma is a sigma, ß is "ss".
 TEST_F(PoolStoreTest, NamesAreOneWhateverTheirCaseInEveryScript) {
     Pool wise = pool("\xce\xa3\xce\x9f\xce\xa6\xce\x9f\xce\xa3", 3, 4);  // ΣΟΦΟΣ
-    ASSERT_EQ(store.add(wise), "");
+    ASSERT_FALSE(store.add(wise));
     Pool lower = pool("\xcf\x83\xce\xbf\xcf\x86\xce\xbf\xcf\x82", 3, 4);  // σοφος
-    EXPECT_NE(store.add(lower), "");
+    EXPECT_TRUE(store.add(lower));
     Pool street = pool(
         "Stra\xc3\x9f"
         "e",
         5, 5);  // Straße
-    ASSERT_EQ(store.add(street), "");
+    ASSERT_FALSE(store.add(street));
     ASSERT_TRUE(store.find("STRASSE"));
     EXPECT_EQ(store.find("STRASSE")->id, street.id);
     EXPECT_EQ(names(store.list()).size(), 2u);
@@ -134,14 +137,14 @@ TEST_F(PoolStoreTest, KeysFoldedBeforeAreMadeAgain) {
                                         "e"}));
     EXPECT_EQ(keys.find("\xcf\x83\xce\xbf\xcf\x86\xce\xbf\xcf\x82")->dice, 3);
     Pool again = pool("STRASSE", 1, 1);
-    EXPECT_NE(keys.add(again), "");
+    EXPECT_TRUE(keys.add(again));
 }
 
 TEST_F(PoolStoreTest, SaveReplacesThePoolOfThatName) {
     Pool first = pool("Soak", 9, 5);
-    ASSERT_EQ(store.save(first), "");
+    ASSERT_FALSE(store.save(first));
     Pool again = pool("soak", 10, 6, true);
-    ASSERT_EQ(store.save(again), "");
+    ASSERT_FALSE(store.save(again));
     const auto pools = store.list();
     ASSERT_EQ(pools.size(), 1u);
     EXPECT_EQ(pools[0], pool("soak", 10, 6, true));
@@ -152,22 +155,21 @@ TEST_F(PoolStoreTest, NamesAreOneToSixtyCharactersOnOneLine) {
          std::vector<std::string>{"", "   ", "two\nlines", std::string(61, 'x'), "\xff\xfe",
                                   std::string("a\0b", 3), "a\x1b[2J", "a\xe2\x80\xa8z"}) {
         Pool p = pool(bad, 1, 4);
-        EXPECT_NE(store.add(p), "") << bad;
+        EXPECT_TRUE(store.add(p)) << bad;
     }
     EXPECT_TRUE(store.list().empty());
     Pool longest = pool(std::string(60, 'x'), 1, 4);
-    EXPECT_EQ(store.add(longest), "");
+    EXPECT_FALSE(store.add(longest));
 }
 
 TEST_F(PoolStoreTest, ImportAddsAfterTheExistingOnesNumberingTakenNames) {
     Pool firearms = pool("Firearms", 7, 4);
-    ASSERT_EQ(store.add(firearms), "");
+    ASSERT_FALSE(store.add(firearms));
     std::size_t added = 0;
-    EXPECT_EQ(
+    EXPECT_FALSE(
         store.importPools({pool("firearms", 1, 1), pool("Soak", 2, 2), pool("Firearms", 3, 3),
                            pool(std::string(60, 'y'), 4, 4), pool(std::string(60, 'y'), 5, 5)},
-                          &added),
-        "");
+                          &added));
     EXPECT_EQ(added, 5u);
     EXPECT_EQ(names(store.list()),
               (std::vector<std::string>{"Firearms", "firearms (2)", "Soak", "Firearms (3)",
@@ -180,15 +182,22 @@ TEST_F(PoolStoreTest, ANumberedNameIsCutByWholeCharactersAndNoMore) {
     const std::string name = std::string(55, 'y') +
                              "\xC3\xA9"
                              "ab";
-    ASSERT_EQ(store.importPools({pool(name, 1, 1), pool(name, 2, 2)}), "");
+    ASSERT_FALSE(store.importPools({pool(name, 1, 1), pool(name, 2, 2)}));
     EXPECT_EQ(names(store.list()),
               (std::vector<std::string>{name, std::string(55, 'y') + "\xC3\xA9 (2)"}));
 }
 
 TEST_F(PoolStoreTest, AFailingImportAddsNothing) {
     Pool kept = pool("Kept", 1, 1);
-    ASSERT_EQ(store.add(kept), "");
-    EXPECT_NE(store.importPools({pool("Fine", 1, 1), pool("bad\nname", 2, 2)}), "");
+    ASSERT_FALSE(store.add(kept));
+    const history::PoolRefusal refusal =
+        store.importPools({pool("Fine", 1, 1), pool("bad\nname", 2, 2)});
+    EXPECT_EQ(refusal,
+              (history::PoolRefusal{.kind = history::PoolRefusal::Kind::BadName,
+                                    .name = {.kind = history::TextRefusal::Kind::LineBreak},
+                                    .position = 2}));
+    EXPECT_EQ(history::poolRefusalText(refusal),
+              "Pool 2: \"name\": A pool's name cannot hold a line break.");
     EXPECT_EQ(names(store.list()), std::vector<std::string>{"Kept"});
 
     // A disk that fills up half-way through the import: nothing of it stays.
@@ -196,10 +205,12 @@ TEST_F(PoolStoreTest, AFailingImportAddsNothing) {
     testing_support::OpenedLog full(small.file("history.sqlite3"), {}, {.maxPageCount = 12});
     PoolStore fullStore(full.database());
     Pool first = pool("First", 1, 1);
-    ASSERT_EQ(fullStore.add(first), "");
+    ASSERT_FALSE(fullStore.add(first));
     std::vector<Pool> many;
     for (int i = 0; i < 1000; ++i) many.push_back(pool("Pool " + std::to_string(i), i, 4));
-    EXPECT_NE(fullStore.importPools(many), "");
+    const history::PoolRefusal halfWay = fullStore.importPools(many);
+    EXPECT_EQ(halfWay.kind, history::PoolRefusal::Kind::Paused);
+    EXPECT_EQ(halfWay.pause.failure.stage, storage::DatabaseFailure::Stage::Using);
     EXPECT_EQ(names(fullStore.list()), std::vector<std::string>{"First"});
 }
 
@@ -209,7 +220,7 @@ TEST_F(PoolStoreTest, AnUnusableDatabaseGivesNoPoolsAndSaysWhy) {
     PoolStore blockedStore(blocked.database());
     EXPECT_TRUE(blockedStore.list().empty());
     Pool p = pool("Any", 1, 1);
-    EXPECT_NE(blockedStore.add(p), "");
+    EXPECT_TRUE(blockedStore.add(p));
     EXPECT_NE(blockedStore.pausedReason(), "");
 }
 
@@ -249,6 +260,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "A pool's name cannot hold a line break."}),
     testing_support::RowName());
 
+struct FaultOfNameCase {
+    const char* name;
+    std::string text;
+    bool label;  // a roll's label, else a pool's name
+    history::TextRefusal refusal;
+};
+
+class TextFaultTest : public testing::TestWithParam<FaultOfNameCase> {};
+
+// Why a name or a label is refused, with its values, for a window to word
+// in its own language.
+TEST_P(TextFaultTest, IsToldApartWithItsValues) {
+    const FaultOfNameCase& c = GetParam();
+    EXPECT_EQ(c.label ? history::labelFault(c.text) : history::poolNameFault(c.text), c.refusal);
+}
+
+using TextFault = history::TextRefusal::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextFaultTest,
+    testing::Values(
+        FaultOfNameCase{"GoodName", "Firearms", false, {}},
+        FaultOfNameCase{"EmptyName", "", false, {.kind = TextFault::Empty}},
+        FaultOfNameCase{"NameNotUtf8", "a\xff", false, {.kind = TextFault::NotUtf8}},
+        FaultOfNameCase{
+            "NameWithALineSeparator", "a\xe2\x80\xa8z", false, {.kind = TextFault::LineBreak}},
+        FaultOfNameCase{
+            "NameWithAnEscape", "a\x1b[2J", false, {.kind = TextFault::Control, .code = 0x1B}},
+        FaultOfNameCase{"NameTooLong",
+                        std::string(61, 'x'),
+                        false,
+                        {.kind = TextFault::TooLong, .maxCharacters = 60, .characters = 61}},
+        FaultOfNameCase{"EmptyLabel", "", true, {}},
+        FaultOfNameCase{"LabelWithALineBreak", "a\rb", true, {.kind = TextFault::LineBreak}},
+        FaultOfNameCase{"LabelTooLong",
+                        std::string(201, 'x'),
+                        true,
+                        {.kind = TextFault::TooLong, .maxCharacters = 200, .characters = 201}}),
+    testing_support::RowName());
+
 struct FileCase {
     const char* name;
     std::string text;
@@ -259,13 +310,14 @@ class PoolsFileTest : public testing::TestWithParam<FileCase> {};
 
 TEST_P(PoolsFileTest, IsReadWholeOrRefusedAtItsFirstFault) {
     const auto reading = history::readPoolsFile(GetParam().text);
+    const std::string said = history::poolsFileRefusalText(reading.refusal);
     // Said in a message box or on standard error: never the file's own bytes.
-    EXPECT_TRUE(base::isUtf8(reading.refusal)) << reading.refusal;
+    EXPECT_TRUE(base::isUtf8(said)) << said;
     if (std::string(GetParam().refusal).empty()) {
-        EXPECT_EQ(reading.refusal, "");
+        EXPECT_FALSE(reading.refusal) << said;
         EXPECT_FALSE(reading.pools.empty());
     } else {
-        EXPECT_NE(reading.refusal.find(GetParam().refusal), std::string::npos) << reading.refusal;
+        EXPECT_NE(said.find(GetParam().refusal), std::string::npos) << said;
         EXPECT_TRUE(reading.pools.empty());
     }
 }
@@ -414,6 +466,78 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"LargerThanOneMegabyte", file(kGood) + std::string(1024 * 1024, ' '), "1 MB"}),
     testing_support::RowName());
 
+struct FaultCase {
+    const char* name;
+    std::string text;
+    history::PoolsFileRefusal refusal;
+    const char* said;  // the whole English sentence
+};
+
+class PoolsFileFaultTest : public testing::TestWithParam<FaultCase> {};
+
+// Each fault is told with its values, for a window to word in its own
+// language, and in the English sentence korvessan-roll prints.
+TEST_P(PoolsFileFaultTest, IsToldApartWithItsValues) {
+    const auto reading = history::readPoolsFile(GetParam().text);
+    EXPECT_EQ(reading.refusal, GetParam().refusal);
+    EXPECT_EQ(history::poolsFileRefusalText(reading.refusal), GetParam().said);
+}
+
+using FileFault = history::PoolsFileRefusal::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolsFileFaultTest,
+    testing::Values(
+        FaultCase{.name = "NotJsonOnTheSecondLine",
+                  .text = "{\n  \"format\": ,\n}",
+                  .refusal = {.kind = FileFault::NotJson,
+                              .line = 2,
+                              .column = 13,
+                              .detail = "syntax error while parsing value - unexpected ','; "
+                                        "expected '[', '{', or a literal"},
+                  .said = "The file is not JSON (line 2, column 13: syntax error while parsing "
+                          "value - unexpected ','; expected '[', '{', or a literal)."},
+        FaultCase{.name = "TooDeep",
+                  .text = nested(31),
+                  .refusal = {.kind = FileFault::TooDeep, .line = 1, .column = 91},
+                  .said = "The file is not JSON (line 1, column 91: the values nest too deep)."},
+        FaultCase{.name = "AnotherVersion",
+                  .text = R"({"format": "korvessan-pools", "version": 2, "pools": []})",
+                  .refusal = {.kind = FileFault::NewVersion},
+                  .said = "The pools file is of a version this program does not know (only "
+                          "version 1)."},
+        FaultCase{.name = "MissingTarget",
+                  .text = file(kGood + R"(, {"name": "B", "dice": 7, "mode": "D6"})"),
+                  .refusal = {.kind = FileFault::NoField, .position = 2, .field = "target"},
+                  .said = "Pool 2 has no \"target\"."},
+        FaultCase{.name = "BadMode",
+                  .text = file(R"({"name": "A", "dice": 7, "target": 4, "mode": "d6"})"),
+                  .refusal = {.kind = FileFault::WrongField, .position = 1, .field = "mode"},
+                  .said = "Pool 1: \"mode\" must be \"D6\" or \"D8\"."},
+        FaultCase{.name = "DiceTooMany",
+                  .text = file(R"({"name": "A", "dice": 32768, "target": 4})"),
+                  .refusal = {.kind = FileFault::OutOfRange, .position = 1, .field = "dice"},
+                  .said = "Pool 1: \"dice\" must be a whole number from -32768 to 32767."},
+        FaultCase{.name = "NameWithEscape",
+                  .text = file(R"({"name": "\u001b[2J", "dice": 7})"),
+                  .refusal = {.kind = FileFault::BadName,
+                              .position = 1,
+                              .field = "name",
+                              .name = {.kind = history::TextRefusal::Kind::Control, .code = 0x1B}},
+                  .said = "Pool 1: \"name\": A pool's name cannot hold a control character "
+                          "(U+001B)."},
+        FaultCase{.name = "TooManyPools",
+                  .text =
+                      [] {
+                          std::string pools = kGood;
+                          for (int i = 0; i < 1001; ++i) pools += "," + kGood;
+                          return file(pools);
+                      }(),
+                  .refusal = {.kind = FileFault::TooManyPools, .count = 1002},
+                  .said = "The pools file holds 1002 pools; at most 1000 can be imported at "
+                          "once."}),
+    testing_support::RowName());
+
 // A member given twice counts as the last, wherever it stands: in a pool,
 // and the list of pools itself.
 TEST(PoolsFile, AMemberGivenTwiceCountsAsTheLast) {
@@ -421,7 +545,7 @@ TEST(PoolsFile, AMemberGivenTwiceCountsAsTheLast) {
         R"({"format": "korvessan-pools", "pools": [7], "version": 1, "pools": [)"
         R"({"name": "A", "dice": 3, "target": 4, "mode": "D6", "openTest": false, "dice": 7,)"
         R"( "name": "B", "mode": "D8", "mode": "D6"}]})");
-    EXPECT_EQ(reading.refusal, "");
+    EXPECT_FALSE(reading.refusal);
     EXPECT_EQ(reading.pools, std::vector<Pool>{pool("B", 7, 4)});
 }
 
@@ -432,13 +556,13 @@ TEST(PoolsFile, IsLoadedFromDiskOrSaysWhyNot) {
     folder.write("good.json", file(kGood));
     const auto good = history::loadPoolsFile(folder.file("good.json"));
     EXPECT_EQ(good.readError, "");
-    EXPECT_EQ(good.reading.refusal, "");
+    EXPECT_FALSE(good.reading.refusal);
     EXPECT_EQ(good.reading.pools, std::vector<Pool>{pool("Firearms", 7, 4)});
 
     folder.write("large.json", file(kGood) + std::string(2 * history::kMaxPoolsFileBytes, ' '));
     const auto large = history::loadPoolsFile(folder.file("large.json"));
     EXPECT_EQ(large.readError, "");
-    EXPECT_NE(large.reading.refusal.find("1 MB"), std::string::npos) << large.reading.refusal;
+    EXPECT_EQ(large.reading.refusal.kind, history::PoolsFileRefusal::Kind::TooLarge);
 
     const auto missing = history::loadPoolsFile(folder.file("missing.json"));
     EXPECT_EQ(missing.readError,
@@ -458,9 +582,9 @@ TEST(PoolsFile, WritesWhatItReadsBack) {
     EXPECT_EQ(text.substr(0, 61), R"({"format": "korvessan-pools", "version": 1, "pools": [)"
                                   "\n  {\"na");
     const auto reading = history::readPoolsFile(text);
-    EXPECT_EQ(reading.refusal, "");
+    EXPECT_FALSE(reading.refusal);
     EXPECT_EQ(reading.pools, pools);
-    EXPECT_EQ(history::readPoolsFile(history::writePoolsFile({})).refusal, "");
+    EXPECT_FALSE(history::readPoolsFile(history::writePoolsFile({})).refusal);
 }
 
 // A name kept before names were checked is written as UTF-8 all the same.

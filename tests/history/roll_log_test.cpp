@@ -382,7 +382,7 @@ TEST_F(RollLogTest, OpensAFileOfTheFirstVersion) {
     // The upgraded file keeps pools too.
     history::PoolStore pools(log.database());
     history::Pool soak{.name = "Soak", .dice = 9, .target = 5};
-    EXPECT_EQ(pools.add(soak), "");
+    EXPECT_FALSE(pools.add(soak));
     EXPECT_EQ(pools.list().size(), 1u);
 }
 
@@ -474,7 +474,13 @@ TEST_F(RollLogTest, AFileOfANewerVersionIsLeftAlone) {
     }
     RollLog log(path());
     EXPECT_FALSE(log.available());
-    EXPECT_NE(log.pausedReason().find("newer version"), std::string::npos) << log.pausedReason();
+    using Cause = storage::DatabaseFailure::Cause;
+    EXPECT_EQ(log.pause(),
+              (history::LogPause{.path = path(),
+                                 .failure = {.cause = Cause::NewerVersion, .fileVersion = 99}}));
+    EXPECT_EQ(log.pausedReason(), "The roll log is paused: " + path() +
+                                      " cannot be opened (it was written by a newer version of "
+                                      "Korvessan Dice Roller (file version 99)).");
     RollRecord r = roll(1, 4, {3}, 0);
     EXPECT_FALSE(log.append(r));
     storage::Connection check(path(), false);
@@ -509,8 +515,14 @@ TEST_P(DamagedFileTest, IsSetAsideAndANewLogStarted) {
 
     RollLog log(path());
     ASSERT_TRUE(log.available()) << log.pausedReason();
-    const std::string notice = log.takeNotice();
-    EXPECT_NE(notice.find("damaged"), std::string::npos) << notice;
+    const std::optional<history::LogSetAside> told = log.takeSetAside();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->path, path());
+    EXPECT_EQ(told->aside.rfind(path() + ".damaged-", 0), 0u) << told->aside;
+    EXPECT_EQ(history::logSetAsideText(*told), "The roll log " + path() +
+                                                   " was damaged: it was set aside as " +
+                                                   told->aside + " and a new log was started.");
+    EXPECT_EQ(log.takeSetAside(), std::nullopt) << "said once";
     EXPECT_EQ(log.takeNotice(), "") << "said once";
     int setAside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.file("data"))) {
@@ -616,7 +628,14 @@ TEST_F(RollLogTest, ALockHeldPastTheTimeoutPausesTheLogUntilItIsReleased) {
         other.execute("BEGIN EXCLUSIVE");
         RollRecord blocked = roll(2, 4, {3, 1}, 0);
         EXPECT_FALSE(log.append(blocked));
-        EXPECT_NE(log.pausedReason().find("locked"), std::string::npos) << log.pausedReason();
+        using Stage = storage::DatabaseFailure::Stage;
+        using Cause = storage::DatabaseFailure::Cause;
+        EXPECT_EQ(log.pause(),
+                  (history::LogPause{.path = path(),
+                                     .failure = {.stage = Stage::Using, .cause = Cause::Locked}}));
+        EXPECT_EQ(log.pausedReason(),
+                  "The roll log is paused: " + path() +
+                      " cannot be used (another program held it locked for too long).");
         other.execute("ROLLBACK");
     }
     RollRecord later = roll(3, 4, {3, 2, 1}, 0);

@@ -54,7 +54,7 @@ class PoolsTest : public QObject, private MainWindowFixture {
         return actions.mid(separator - actions.begin() + 1);
     }
     history::PoolStore store() { return history::PoolStore(fakes->logDatabase); }
-    void addPool(history::Pool pool) { QCOMPARE(store().add(pool), std::string()); }
+    void addPool(history::Pool pool) { QVERIFY(!store().add(pool)); }
     void press(int key) {
         QTest::keyClick(window.get(), static_cast<Qt::Key>(key), Qt::ControlModifier);
     }
@@ -299,7 +299,7 @@ class PoolsTest : public QObject, private MainWindowFixture {
             click(dialog, "cmdExportPools");
         });
         const auto exported = history::readPoolsFile(fakes->folder.read("out.json"));
-        QCOMPARE(exported.refusal, std::string());
+        QVERIFY(!exported.refusal);
         QCOMPARE(exported.pools.size(), 3u);
     }
 

@@ -120,7 +120,8 @@ TEST_P(RefusedTextTest, IsRefusedBeforeAnythingIsWritten) {
     store->load();
     auto error = store->save(true, GetParam().text);
     ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->empty());
+    EXPECT_NE(error->kind, startup::SettingsSaveError::Kind::NotWritten);
+    EXPECT_FALSE(startup::settingsSaveErrorText(*error).empty());
     EXPECT_EQ(folder.read("velk.ini"), old);
     EXPECT_EQ(store->current(), startup::Settings{});
 }
@@ -154,8 +155,12 @@ TEST_P(FailedSaveTest, LeavesTheOldFileAndTheSettingsAsTheyWere) {
     auto error = faultyStore.save(true, "4");
 
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("velk.ini"), std::string::npos) << *error;
-    EXPECT_NE(error->find(GetParam().reason), std::string::npos) << *error;
+    EXPECT_EQ(error->kind, startup::SettingsSaveError::Kind::NotWritten);
+    EXPECT_EQ(error->path, folder.file(perUser ? "per-user/velk.ini" : "velk.ini"));
+    EXPECT_NE(error->reason.find(GetParam().reason), std::string::npos) << error->reason;
+    EXPECT_EQ(startup::settingsSaveErrorText(*error), "The settings could not be saved to " +
+                                                          error->path + ": " + error->reason +
+                                                          ". Nothing was changed.");
     EXPECT_EQ(folder.read("velk.ini"), old);
     EXPECT_EQ(faultyStore.current(), (startup::Settings{.allowSuccess = false, .overNum = 9}));
     EXPECT_EQ(told, 0) << "a failed save told a subscriber";
@@ -187,7 +192,9 @@ TEST_F(SettingsTest, RealReadOnlyFileIsNotReplaced) {
     std::filesystem::permissions(folder.file("velk.ini"), std::filesystem::perms::owner_read);
     auto error = store->save(true, "4");
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("velk.ini: Permission denied"), std::string::npos) << *error;
+    EXPECT_NE(startup::settingsSaveErrorText(*error).find("velk.ini: Permission denied"),
+              std::string::npos)
+        << startup::settingsSaveErrorText(*error);
     EXPECT_EQ(folder.read("velk.ini"), old);
     EXPECT_EQ(store->current(), startup::Settings{});
 }
@@ -213,10 +220,11 @@ TEST_F(SettingsTest, DanglingSymbolicLinkIsRefused) {
     std::filesystem::create_symlink(folder.file("gone/velk.ini"), folder.file("velk.ini"));
     auto error = store->save(true, "5");
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find(folder.file("velk.ini") + ": it is a symbolic link to " +
-                          folder.file("gone/velk.ini") + ", which does not exist"),
+    EXPECT_NE(startup::settingsSaveErrorText(*error).find(
+                  folder.file("velk.ini") + ": it is a symbolic link to " +
+                  folder.file("gone/velk.ini") + ", which does not exist"),
               std::string::npos)
-        << *error;
+        << startup::settingsSaveErrorText(*error);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.file("velk.ini")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("gone")));
     EXPECT_EQ(store->current(), startup::Settings{});

@@ -20,6 +20,8 @@ namespace {
 using storage::Connection;
 using storage::Database;
 using storage::DatabaseFormat;
+using Cause = storage::DatabaseFailure::Cause;
+using Stage = storage::DatabaseFailure::Stage;
 using storage::Statement;
 using testing_support::PrintTo;
 
@@ -85,9 +87,9 @@ TEST_P(FormatChoicesTest, ANewFileTakesEveryStepAndTheChoicesOfItsFormat) {
         EXPECT_EQ(number(c, "PRAGMA auto_vacuum"), GetParam().autoVacuumValue);
         c.execute("INSERT INTO rooms (name) VALUES ('hall')");
         EXPECT_EQ(number(c, "SELECT seats FROM rooms"), 4);
-    })) << database.failure();
+    })) << database.failureText();
     EXPECT_TRUE(used);
-    EXPECT_EQ(database.failure(), "");
+    EXPECT_EQ(database.failure(), std::nullopt);
     EXPECT_EQ(database.takeSetAside(), "");
 }
 
@@ -116,7 +118,7 @@ TEST_F(DatabaseTest, AnOlderFileTakesTheStepsPastItsVersionOnce) {
             EXPECT_EQ(storage::schemaVersion(c), 2);
             EXPECT_EQ(number(c, "SELECT seats FROM rooms WHERE name = 'big'"), 6);
             EXPECT_EQ(number(c, "SELECT seats FROM rooms WHERE name = 'small'"), 4);
-        })) << database.failure();
+        })) << database.failureText();
     }
     EXPECT_EQ(upgrades, 1);
 }
@@ -130,6 +132,8 @@ TEST_F(DatabaseTest, AFileOfANewerVersionIsRefusedInItsOwnersWordsAndLeftAlone) 
     Database database(path, roomsFormat());
     EXPECT_FALSE(database.available());
     EXPECT_EQ(database.failure(),
+              (storage::DatabaseFailure{.cause = Cause::NewerVersion, .fileVersion = 9}));
+    EXPECT_EQ(database.failureText(),
               "cannot be opened (it was written by a newer table server (file version 9))");
     EXPECT_FALSE(database.use([](Connection&) { FAIL() << "work ran on a refused file"; }));
     Connection check(path, false);
@@ -152,7 +156,7 @@ TEST_P(DamagedDatabaseTest, IsSetAsideOrLeftAsItsFormatSays) {
     DatabaseFormat format = roomsFormat();
     format.setAsideDamaged = GetParam().setAside;
     Database database(path, format);
-    EXPECT_EQ(database.available(), GetParam().setAside) << database.failure();
+    EXPECT_EQ(database.available(), GetParam().setAside) << database.failureText();
     const std::string aside = database.takeSetAside();
     if (GetParam().setAside) {
         EXPECT_EQ(aside.rfind(path + ".damaged-", 0), 0u) << aside;
@@ -162,7 +166,10 @@ TEST_P(DamagedDatabaseTest, IsSetAsideOrLeftAsItsFormatSays) {
             database.use([](Connection& c) { c.execute("INSERT INTO rooms VALUES ('a', 1)"); }));
     } else {
         EXPECT_EQ(aside, "");
-        EXPECT_EQ(database.failure().rfind("cannot be opened (", 0), 0u) << database.failure();
+        ASSERT_TRUE(database.failure());
+        EXPECT_EQ(database.failure()->stage, Stage::Opening);
+        EXPECT_EQ(database.failureText().rfind("cannot be opened (", 0), 0u)
+            << database.failureText();
         EXPECT_TRUE(folder.read("rooms/table.sqlite3") == damaged) << "the file was changed";
         for (const auto& entry : std::filesystem::directory_iterator(folder.file("rooms"))) {
             EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
@@ -180,7 +187,7 @@ TEST_F(DatabaseTest, TheLockFileIsMadeOnlyWhereTheFormatAsksForIt) {
         DatabaseFormat format = roomsFormat();
         format.lockFile = lockFile;
         Database database(path, format);
-        ASSERT_TRUE(database.available()) << database.failure();
+        ASSERT_TRUE(database.available()) << database.failureText();
         EXPECT_EQ(std::filesystem::exists(path + ".lock"), lockFile);
     }
 }
@@ -190,20 +197,23 @@ TEST_F(DatabaseTest, TheLockFileIsMadeOnlyWhereTheFormatAsksForIt) {
 TEST_F(DatabaseTest, FailedWorkPausesItUntilTheNextWorks) {
     Database database(path, roomsFormat());
     EXPECT_FALSE(database.use([](Connection&) { throw std::runtime_error("no seat left"); }));
-    EXPECT_EQ(database.failure(), "cannot be used (no seat left)");
+    EXPECT_EQ(database.failure(),
+              (storage::DatabaseFailure{.stage = Stage::Using, .detail = "no seat left"}));
+    EXPECT_EQ(database.failureText(), "cannot be used (no seat left)");
     EXPECT_FALSE(database.use([](Connection& c) { c.execute("SELECT * FROM nowhere"); }));
-    EXPECT_EQ(database.failure(), "cannot be used (no such table: nowhere)");
+    EXPECT_EQ(database.failureText(), "cannot be used (no such table: nowhere)");
     EXPECT_FALSE(database.available());
     EXPECT_TRUE(database.use([](Connection& c) { c.execute("SELECT * FROM rooms"); }));
-    EXPECT_EQ(database.failure(), "");
+    EXPECT_EQ(database.failure(), std::nullopt);
     EXPECT_TRUE(database.available());
 }
 
 TEST_F(DatabaseTest, WithoutAPathItCannotBeUsed) {
     Database database("", roomsFormat());
-    EXPECT_EQ(database.failure(), "") << "nothing said before it is used";
+    EXPECT_EQ(database.failure(), std::nullopt) << "nothing said before it is used";
     EXPECT_FALSE(database.use([](Connection&) { FAIL() << "work ran without a file"; }));
-    EXPECT_NE(database.failure(), "");
+    EXPECT_EQ(database.failure(), storage::DatabaseFailure{.cause = Cause::NoPath});
+    EXPECT_EQ(database.failureText(), "cannot be opened (it has no path)");
 }
 
 }  // namespace

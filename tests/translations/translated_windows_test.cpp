@@ -26,8 +26,10 @@
 #include "odds_window/odds_window.h"
 #include "pools_dialog/pool_editor.h"
 #include "pools_dialog/pools_dialog.h"
+#include "storage/sqlite.h"
 #include "support/accessibility_check.h"
 #include "support/caption_fit.h"
+#include "support/faulty_files.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_driver.h"
 #include "support/window_services.h"
@@ -95,6 +97,84 @@ QStringList hiddenMenus(QMenuBar* bar) {
         if (place.isEmpty() || !bar->rect().contains(place)) hidden << menu->text();
     }
     return hidden;
+}
+
+// What the libraries tell the windows (a paused log, a refused pools file,
+// settings that cannot be saved), each in German with its values. `file`
+// is written first in the test's folder (but the settings file, which
+// cannot be written); `shown` has %1 for its path.
+struct LibraryCase {
+    const char* name;
+    enum class Where { LogStatus, PoolsStatus, ImportWarning, SettingsWarning } where;
+    const char* file;
+    std::string bytes{};  // empty: a log database of a newer version
+    QString shown;
+};
+
+std::string poolsFile(const std::string& pools) {
+    return R"({"format": "korvessan-pools", "version": 1, "pools": [)" + pools + "]}";
+}
+
+const std::string kGoodPool =
+    R"({"name": "Firearms", "dice": 7, "target": 4, "mode": "D6", "openTest": false})";
+
+const std::vector<LibraryCase>& libraryCases() {
+    using Where = LibraryCase::Where;
+    static const std::vector<LibraryCase> cases{
+        {.name = "LogOfANewerVersion",
+         .where = Where::LogStatus,
+         .file = "data/history.sqlite3",
+         .shown =
+             "Das Wurfprotokoll ist angehalten: %1 kann nicht geöffnet werden (es wurde von "
+             "einer neueren Version von Korvessan Dice Roller geschrieben (Dateiversion 99))."},
+        {.name = "PoolsOfALogOfANewerVersion",
+         .where = Where::PoolsStatus,
+         .file = "data/history.sqlite3",
+         .shown =
+             "Das Wurfprotokoll ist angehalten: %1 kann nicht geöffnet werden (es wurde von "
+             "einer neueren Version von Korvessan Dice Roller geschrieben (Dateiversion 99))."},
+        {.name = "PoolsFileNotJson",
+         .where = Where::ImportWarning,
+         .file = "pools.json",
+         .bytes = "{\n  \"format\": ,\n}",
+         .shown = "%1: Die Datei ist kein JSON (Zeile 2, Spalte 13: syntax error while parsing "
+                  "value - unexpected ','; expected '[', '{', or a literal)."},
+        {.name = "PoolsFileNestedTooDeep",
+         .where = Where::ImportWarning,
+         .file = "pools.json",
+         .bytes = std::string(40, '[') + std::string(40, ']'),
+         .shown = "%1: Die Datei ist kein JSON (Zeile 1, Spalte 34: die Werte sind zu tief "
+                  "verschachtelt)."},
+        {.name = "PoolsFileWithoutAField",
+         .where = Where::ImportWarning,
+         .file = "pools.json",
+         .bytes = poolsFile(kGoodPool + R"(, {"name": "B", "dice": 7, "mode": "D6"})"),
+         .shown = "%1: Pool 2 hat kein \"target\"."},
+        {.name = "PoolsFileWithANameOfAControlCharacter",
+         .where = Where::ImportWarning,
+         .file = "pools.json",
+         .bytes = poolsFile(R"({"name": "\u001b[2J", "dice": 7})"),
+         .shown = "%1: Pool 1: \"name\": Der Name eines Pools kann kein Steuerzeichen enthalten "
+                  "(U+001B)."},
+        {.name = "SettingsOnAFullDisk",
+         .where = Where::SettingsWarning,
+         .file = "velk.ini",
+         .bytes = "[Settings]\r\nOverNum=6\r\n",
+         .shown = "Die Einstellungen konnten nicht unter %1 gespeichert werden: No space left on "
+                  "device. Es wurde nichts geändert."},
+        {.name = "PoolsFileWithTooManyPools",
+         .where = Where::ImportWarning,
+         .file = "pools.json",
+         .bytes =
+             [] {
+                 std::string pools = kGoodPool;
+                 for (int i = 0; i < 1001; ++i) pools += "," + kGoodPool;
+                 return poolsFile(pools);
+             }(),
+         .shown = "%1: Die Pool-Datei enthält 1002 Pools; höchstens 1000 können auf einmal "
+                  "importiert werden."},
+    };
+    return cases;
 }
 
 QStringList languageCodes() {
@@ -186,7 +266,7 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
 
         history::PoolStore store(fakes->logDatabase);
         history::Pool pool{.name = "Firearms", .dice = 7, .target = 5};
-        if (store.list().empty()) QCOMPARE(store.add(pool), std::string());
+        if (store.list().empty()) QVERIFY(!store.add(pool));
         pools_dialog::PoolsDialog pools(fakes->services(), store, window.get());
         pools.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pools));
@@ -303,6 +383,57 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
         QCOMPARE(fakes->rollLog.language(), std::string("pl"));
         speak(QString());
         QCOMPARE(fakes->rollLog.language(), std::string());
+    }
+
+    // The libraries tell what went wrong with its values; the windows word
+    // it in the player's language.
+    void whatTheLibrariesTellIsWordedInTheChosenLanguage() {
+        using Where = LibraryCase::Where;
+        for (const LibraryCase& c : libraryCases()) {
+            closeWindow();
+            QVERIFY(c.where == Where::SettingsWarning
+                        ? openWindow(std::make_unique<FaultyFiles>(FaultyFiles::Step::Write))
+                        : openWindow());
+            const std::string file = fakes->folder.file(c.file);
+            if (c.bytes.empty()) {
+                std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+                storage::Connection newer(file, true);
+                newer.execute("CREATE TABLE future (x); PRAGMA user_version = 99;");
+            } else {
+                fakes->folder.write(c.file, c.bytes);
+            }
+            speak(QStringLiteral("de"));
+            const QString expected = QString(c.shown).arg(QString::fromStdString(file));
+            QString shown;
+            if (c.where == Where::SettingsWarning) {
+                about_dialog::AboutDialog about(fakes->services());
+                about.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&about));
+                click(&about, "cmdOK");
+                QCOMPARE(fakes->messages.warnings.size(), 1);
+                shown = fakes->messages.warnings[0].section(QStringLiteral(": "), 1);
+            } else if (c.where == Where::LogStatus) {
+                auto* log = openLog();
+                QVERIFY2(log, c.name);
+                shown = find<QLabel>(log, "lblLogStatus")->text();
+            } else {
+                history::PoolStore store(fakes->logDatabase);
+                pools_dialog::PoolsDialog pools(fakes->services(), store, window.get());
+                pools.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&pools));
+                if (c.where == Where::PoolsStatus) {
+                    shown = find<QLabel>(&pools, "lblPoolsStatus")->text();
+                } else {
+                    fakes->fileChooser.answer = QString::fromStdString(file);
+                    click(&pools, "cmdImportPools");
+                    QCOMPARE(fakes->messages.warnings.size(), 1);
+                    shown = fakes->messages.warnings[0].section(QStringLiteral(": "), 1);
+                }
+            }
+            QVERIFY2(shown == expected,
+                     qPrintable(QStringLiteral("%1:\n%2\nnot\n%3")
+                                    .arg(QLatin1String(c.name), shown, expected)));
+        }
     }
 
     void whatIsWrittenForOtherProgramsIsTheSameInEveryLanguage_data() {

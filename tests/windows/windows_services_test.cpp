@@ -63,7 +63,8 @@ TEST(SettingsFile, ReadOnlyFileIsNotReplaced) {
     auto error = store.save(true, "4");
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
+    EXPECT_EQ(error->kind, startup::SettingsSaveError::Kind::NotWritten);
+    EXPECT_NE(error->reason.find("read-only"), std::string::npos) << error->reason;
     EXPECT_EQ(folder.read("velk.ini"), old);
 }
 
