@@ -52,7 +52,8 @@ for source in "${sources[@]}"; do
     continue
   fi
   flags="$(dirname "$depfile")/flags.make"
-  key=$( { echo "$common"; echo "$source"; cat "$flags";
+  # The flags name the clone's folder: a fresh clone elsewhere is the same.
+  key=$( { echo "$common"; echo "$source"; sed "s|$root|@ROOT@|g" "$flags";
            dependencies_of "$depfile" | xargs -d '\n' sha256sum 2>&1 | cut -d' ' -f1; } |
          sha256sum | cut -d' ' -f1)
   key_of[$source]=$key
