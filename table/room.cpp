@@ -184,6 +184,9 @@ JoinOutcome Room::join(const std::shared_ptr<Peer>& peer, const table_core::Join
             const auto page = m_services.store.records(m_state.code, after, kMaxLogPage);
             if (page.empty()) break;
             for (const StoredRecord& stored : page) {
+                // A group committed but not yet settled: its records come
+                // with the settle, to every connection, this one included.
+                if (stored.record.seq > m_state.lastSeq) break;
                 const Message text = messageFor(table_core::viewFor(stored.record, number), stored);
                 bytes += text->size();
                 peer->send(text);
