@@ -1,9 +1,13 @@
 // The rooms' maintenance over weeks, with a clock the test sets: an epoch
 // is revealed after 7 days whatever happens, and a room quiet for 30 days
-// is revealed, closed and deleted, while a room in use is kept.
+// is revealed, closed and deleted, while a room in use is kept. And a room
+// whose log has reached its quota, which would take 64 MB of rolls to
+// reach through a socket.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "table/room_registry.h"
 #include "table/sqlite_store.h"
 #include "table/work_pool.h"
+#include "table_core/client_message.h"
 #include "table_core/record.h"
 
 namespace table {
@@ -29,6 +34,26 @@ class QuietLog final : public EventLog {
   public:
     void event(std::string_view line) override { lines.emplace_back(line); }
     std::vector<std::string> lines;
+};
+
+// Keeps what a room sends it.
+class HeldPeer final : public Peer {
+  public:
+    void send(std::shared_ptr<const std::string> message) override {
+        const std::lock_guard lock(m_mutex);
+        messages.push_back(table_core::Json::parse(*message));
+    }
+    void closeWith(std::shared_ptr<const std::string> lastMessage) override {
+        send(std::move(lastMessage));
+    }
+    table_core::Json last() {
+        const std::lock_guard lock(m_mutex);
+        return messages.back();
+    }
+    std::vector<table_core::Json> messages;
+
+  private:
+    std::mutex m_mutex;
 };
 
 class MaintenanceTest : public ::testing::Test {
@@ -91,6 +116,29 @@ TEST_F(MaintenanceTest, ARoomQuietForThirtyDaysIsRevealedClosedAndDeleted) {
     EXPECT_EQ(typesOf(busy), (std::vector<std::string>{"epoch", "reveal", "epoch"}));
     ASSERT_FALSE(m_log.lines.empty());
     EXPECT_NE(m_log.lines.back().find(quiet), std::string::npos);
+}
+
+TEST_F(MaintenanceTest, ARoomOverItsQuotaRefusesRollsWithAReasonAndGoesOn) {
+    const CreatedRoom created = m_rooms.create("Full");
+    auto full = m_store.loadRoom(created.code);
+    ASSERT_TRUE(full);
+    full->state.bytes = kRoomStorageQuotaBytes;
+    m_store.appendMany({{full->state, {}, {}}});
+    RoomRegistry again({m_store, m_committer, m_clock, m_seeds, m_secrets, m_workers, 1000}, m_log);
+    const auto room = again.find(created.code);
+    ASSERT_TRUE(room);
+    const auto peer = std::make_shared<HeldPeer>();
+    ASSERT_TRUE(room->join(peer, {"Gamemaster", created.gameMasterToken, std::nullopt}).player);
+    const auto roll = table_core::readClientMessage(
+        R"({"type":"roll","dice":3,"target":5,"mode":"D6","openTest":false,"allowSuccess":false,)"
+        R"("overNum":6,"label":"","visibility":"public","nonce":"n-quota-xxxxxxxxxxxxxxxx"})",
+        {});
+    ASSERT_TRUE(roll.ok()) << roll.error;
+    room->handle(0, peer, *roll.message);
+    EXPECT_EQ(peer->last()["error"], "quota");
+    EXPECT_FALSE(peer->last()["message"].get<std::string>().empty());
+    room->handle(0, peer, table_core::PingMessage{});
+    EXPECT_EQ(peer->last()["type"], "pong");
 }
 
 }  // namespace
