@@ -9,7 +9,18 @@
 //   taskset -c 0 table_load --port 8470 --server-pid PID
 //
 // It prints the rolls a second, the delay's median and 99th percentile,
-// each side's CPU, and the server's memory a client.
+// each side's CPU, and the server's memory a client. --rolls-per-second N
+// has each room roll N times a second, to find the highest sustained rate.
+//
+// What a crash loses (bench/table_kill9.sh runs it): with --acks FILE it
+// writes each room's code and game-master token, and every roll told to
+// the room (its room, seq and nonce) as it arrives; after the server is
+// killed and started again on the same data,
+//
+//   table_load --port 8470 --check FILE
+//
+// reads every room's log with the game master's token and counts the rolls
+// told that the log has, with their seq and nonce, and those it lost.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -49,6 +60,9 @@ struct Settings {
     int seconds = 30;
     int dice = 10;
     long serverPid = 0;
+    int rollsPerSecond = 1;
+    std::string acks{};
+    std::string check{};
 };
 
 struct Pending {
@@ -90,7 +104,8 @@ struct Load {
     int failed = 0;
     std::unordered_map<std::string, Pending> pending;  // by nonce
     std::vector<double> delays;                        // milliseconds
-    bool measuring = false;
+    std::vector<std::string> codes;                    // by room
+    std::FILE* acks = nullptr;
 };
 
 void Client::start(const net::ip::tcp::endpoint& endpoint, const std::string& code,
@@ -127,6 +142,15 @@ void Client::read() {
             const std::size_t start = at + kNonce.size();
             const std::string nonce = text.substr(start, text.find('"', start) - start);
             const auto found = self->load.pending.find(nonce);
+            if (self->load.acks != nullptr && found != self->load.pending.end() &&
+                found->second.waiting == self->load.settings.perRoom) {
+                // The first member told: the roll is acknowledged.
+                const Json message = Json::parse(text);
+                std::fprintf(self->load.acks, "ack %s %lld %s\n",
+                             self->load.codes[static_cast<std::size_t>(self->room)].c_str(),
+                             message["record"]["seq"].get<long long>(), nonce.c_str());
+                std::fflush(self->load.acks);
+            }
             if (found != self->load.pending.end() && --found->second.waiting == 0) {
                 self->load.delays.push_back(std::chrono::duration<double, std::milli>(
                                                 Clock::now() - found->second.scheduled)
@@ -138,13 +162,15 @@ void Client::read() {
     });
 }
 
-std::string post(std::uint16_t port, const std::string& body) {
+std::string request(std::uint16_t port, http::verb verb, const std::string& target,
+                    const std::string& body, const std::string& token = "") {
     net::io_context io;
     beast::tcp_stream stream(io);
     stream.connect(net::ip::tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
-    http::request<http::string_body> request{http::verb::post, "/api/rooms", 11};
+    http::request<http::string_body> request{verb, target, 11};
     request.set(http::field::host, "127.0.0.1");
-    request.set(http::field::content_type, "application/json");
+    if (verb == http::verb::post) request.set(http::field::content_type, "application/json");
+    if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
     request.body() = body;
     request.prepare_payload();
     http::write(stream, request);
@@ -152,6 +178,59 @@ std::string post(std::uint16_t port, const std::string& body) {
     http::response<http::string_body> response;
     http::read(stream, buffer, response);
     return response.body();
+}
+
+std::string post(std::uint16_t port, const std::string& body) {
+    return request(port, http::verb::post, "/api/rooms", body);
+}
+
+// Every roll the file says was told, looked for in its room's log.
+int check(const Settings& s) {
+    std::ifstream file(s.check);
+    std::map<std::string, std::string> tokens;                             // by room
+    std::map<std::string, std::map<long long, std::string>> acknowledged;  // nonces by seq
+    std::string kind;
+    while (file >> kind) {
+        std::string room;
+        std::string value;
+        if (kind == "room") {
+            file >> room >> value;
+            tokens[room] = value;
+        } else if (kind == "ack") {
+            long long seq = 0;
+            file >> room >> seq >> value;
+            acknowledged[room][seq] = value;
+        }
+    }
+    long told = 0;
+    long found = 0;
+    long inLogs = 0;
+    for (const auto& [room, token] : tokens) {
+        std::map<long long, std::string> logged;
+        for (long long from = 1;;) {
+            const Json page = Json::parse(
+                request(s.port, http::verb::get,
+                        "/api/rooms/" + room + "/log?from=" + std::to_string(from) + "&limit=500",
+                        "", token));
+            for (const Json& record : page["records"]) {
+                const Json& body = record["record"];
+                if (body["type"] == "roll") logged[body["seq"]] = body["request"]["nonce"];
+            }
+            if (page["records"].size() < 500) break;
+            from += 500;
+        }
+        inLogs += static_cast<long>(logged.size());
+        for (const auto& [seq, nonce] : acknowledged[room]) {
+            ++told;
+            const auto kept = logged.find(seq);
+            if (kept != logged.end() && kept->second == nonce) ++found;
+        }
+    }
+    std::printf(
+        "rooms %zu, rolls told %ld, found in the logs %ld, lost %ld (rolls in the logs "
+        "%ld)\n",
+        tokens.size(), told, found, told - found, inLogs);
+    return told == found ? 0 : 1;
 }
 
 double cpuSeconds(long pid) {
@@ -200,7 +279,12 @@ int main(int argc, char** argv) {
         if (name == "--seconds") s.seconds = static_cast<int>(value);
         if (name == "--dice") s.dice = static_cast<int>(value);
         if (name == "--server-pid") s.serverPid = value;
+        if (name == "--rolls-per-second") s.rollsPerSecond = static_cast<int>(value);
+        if (name == "--acks") s.acks = argv[i + 1];
+        if (name == "--check") s.check = argv[i + 1];
     }
+    if (!s.check.empty()) return check(s);
+    if (!s.acks.empty()) load.acks = std::fopen(s.acks.c_str(), "w");
     // A socket a client: the soft limit of open files is raised to the hard.
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -212,6 +296,11 @@ int main(int argc, char** argv) {
     std::vector<std::vector<std::shared_ptr<Client>>> rooms(static_cast<std::size_t>(s.rooms));
     for (int r = 0; r < s.rooms; ++r) {
         const Json created = Json::parse(post(s.port, R"({"name":"Load"})"));
+        load.codes.push_back(created["room"]);
+        if (load.acks != nullptr) {
+            std::fprintf(load.acks, "room %s %s\n", load.codes.back().c_str(),
+                         created["gmToken"].get<std::string>().c_str());
+        }
         for (int m = 0; m < s.perRoom; ++m) {
             Json join{{"type", "join"}, {"name", "P" + std::to_string(m)}};
             if (m == 0) join["token"] = created["gmToken"];
@@ -221,8 +310,10 @@ int main(int argc, char** argv) {
         }
     }
     const int clients = s.rooms * s.perRoom;
-    while (load.joined + load.failed < clients) io.run_one();
+    while (load.joined + load.failed < clients && io.run_one() > 0) {
+    }
     std::printf("%d clients joined (%d failed)\n", load.joined, load.failed);
+    std::fflush(stdout);
     // Let the joins' catch-up and presence settle.
     io.run_for(std::chrono::seconds(2));
 
@@ -232,15 +323,17 @@ int main(int argc, char** argv) {
     long rollsSent = 0;
     long sequence = 0;
     std::vector<std::unique_ptr<net::steady_timer>> timers;
-    // Each room's roll in its own slot of the second.
+    // Each room's rolls in their own slots of the period.
+    const auto period = std::chrono::microseconds(1'000'000LL / s.rollsPerSecond);
+    const int ticks = s.seconds * s.rollsPerSecond;
     for (int r = 0; r < s.rooms; ++r) {
         auto timer = std::make_unique<net::steady_timer>(io);
-        const auto offset = std::chrono::microseconds(1'000'000LL * r / s.rooms);
+        const auto offset = period * r / s.rooms;
         auto* raw = timer.get();
         auto tick = std::make_shared<std::function<void(int)>>();
-        *tick = [&, r, raw, tick, offset](int second) {
-            if (second >= s.seconds) return;
-            const auto scheduled = start + offset + std::chrono::seconds(second);
+        *tick = [&, r, raw, tick, offset](int turn) {
+            if (turn >= ticks) return;
+            const auto scheduled = start + offset + period * turn;
             char nonce[40];
             std::snprintf(nonce, sizeof nonce, "load-%08ld-xxxxxxxxxxxxx", sequence++);
             load.pending[nonce] = {scheduled, s.perRoom};
@@ -249,11 +342,11 @@ int main(int argc, char** argv) {
                             {"mode", "D6"},   {"openTest", false}, {"allowSuccess", false},
                             {"overNum", 6},   {"label", ""},       {"visibility", "public"},
                             {"nonce", nonce}};
-            members[static_cast<std::size_t>(second % s.perRoom)]->send(roll.dump());
+            members[static_cast<std::size_t>(turn % s.perRoom)]->send(roll.dump());
             ++rollsSent;
-            raw->expires_at(scheduled + std::chrono::seconds(1));
-            raw->async_wait([tick, second](beast::error_code error) {
-                if (!error) (*tick)(second + 1);
+            raw->expires_at(scheduled + period);
+            raw->async_wait([tick, turn](beast::error_code error) {
+                if (!error) (*tick)(turn + 1);
             });
         };
         timer->expires_at(start + offset);

@@ -1,6 +1,7 @@
 #include "table/room.h"
 
 #include <algorithm>
+#include <future>
 #include <variant>
 
 #include "table/limits.h"
@@ -183,6 +184,9 @@ JoinOutcome Room::join(const std::shared_ptr<Peer>& peer, const table_core::Join
             const auto page = m_services.store.records(m_state.code, after, kMaxLogPage);
             if (page.empty()) break;
             for (const StoredRecord& stored : page) {
+                // A group committed but not yet settled: its records come
+                // with the settle, to every connection, this one included.
+                if (stored.record.seq > m_state.lastSeq) break;
                 const Message text = messageFor(table_core::viewFor(stored.record, number), stored);
                 bytes += text->size();
                 peer->send(text);
@@ -254,24 +258,71 @@ void Room::sendRecord(const StoredRecord& stored) {
     }
 }
 
-bool Room::commitAndSend(std::vector<table_core::RecordBody> bodies, std::optional<double> luck,
-                         std::optional<std::int64_t> removedPlayer, RoomState* after) {
-    RoomState next = after != nullptr ? *after : m_state;
+void Room::submit(Change change) {
+    m_waiting.push_back(std::move(change));
+    if (!m_handedIn) handIn();
+}
+
+void Room::handIn() {
+    m_handedIn = true;
+    m_services.committer.submit(
+        {[self = shared_from_this()] { return self->gather(); },
+         [self = shared_from_this()](bool committed) { self->settle(committed); }});
+}
+
+std::optional<RoomChange> Room::gather() {
+    const std::lock_guard lock(m_mutex);
+    m_committing.swap(m_waiting);
+    m_inGroup = {m_state, {}, {}};
+    m_recordsOf.clear();
     const std::int64_t now = m_services.clock.now();
-    std::vector<StoredRecord> records;
-    for (auto& body : bodies) {
-        const bool isRoll = std::holds_alternative<table_core::RollRecord>(body);
-        records.push_back(stamp(next, std::move(body), now));
-        if (isRoll) records.back().luck = luck;
+    for (Change& change : m_committing) {
+        std::vector<Entry> entries = change.build(m_inGroup.after);
+        for (Entry& entry : entries) {
+            m_inGroup.records.push_back(stamp(m_inGroup.after, std::move(entry.body), now));
+            m_inGroup.records.back().luck = entry.luck;
+        }
+        m_recordsOf.push_back(entries.size());
     }
-    try {
-        m_services.store.append(next, records, removedPlayer);
-    } catch (const StoreError&) {
-        return false;
+    m_inGroup.removedPlayers.assign(m_removing.begin(), m_removing.end());
+    return m_inGroup;
+}
+
+void Room::settle(bool committed) {
+    const std::lock_guard lock(m_mutex);
+    if (committed && !m_inGroup.records.empty()) {
+        // The lock is not a record's: one taken while the group was at the
+        // disk stays.
+        const bool locked = m_state.locked;
+        m_state = m_inGroup.after;
+        m_state.locked = locked;
     }
-    m_state = std::move(next);
-    for (const StoredRecord& record : records) sendRecord(record);
-    return true;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < m_committing.size(); ++i) {
+        const std::size_t count = m_recordsOf[i];
+        const std::int64_t seq = count == 0 ? 0 : m_inGroup.records[next].record.seq;
+        if (committed) {
+            for (std::size_t r = next; r < next + count; ++r) sendRecord(m_inGroup.records[r]);
+        }
+        next += count;
+        const Outcome outcome = count == 0  ? Outcome::Refused
+                                : committed ? Outcome::Committed
+                                            : Outcome::Failed;
+        if (m_committing[i].settle) m_committing[i].settle(outcome, seq);
+    }
+    m_committing.clear();
+    m_inGroup = {};
+    m_removing.clear();
+    m_handedIn = false;
+    if (!m_waiting.empty()) handIn();
+}
+
+void Room::tellSeat(std::int64_t player, const Message& message) {
+    const auto seat = m_seats.find(player);
+    if (seat == m_seats.end()) return;
+    for (const auto& held : seat->second.peers) {
+        if (const auto peer = held.lock()) peer->send(message);
+    }
 }
 
 void Room::handle(std::int64_t player, const std::shared_ptr<Peer>& peer,
@@ -294,12 +345,7 @@ void Room::handle(std::int64_t player, const std::shared_ptr<Peer>& peer,
             [&](const table_core::RevealMessage&) {
                 if (gameMasterOnly()) return;
                 const std::lock_guard lock(m_mutex);
-                if (m_state.closed) {
-                    peer->send(errorReply(errors::kClosed, "This room is closed."));
-                } else if (!endEpoch(false)) {
-                    peer->send(
-                        errorReply(errors::kStorage, "The seed could not be revealed; try again."));
-                }
+                endEpoch(false, peer);
             },
             [&](const table_core::RemoveMessage& remove) {
                 if (!gameMasterOnly()) this->remove(peer, remove.player);
@@ -310,12 +356,7 @@ void Room::handle(std::int64_t player, const std::shared_ptr<Peer>& peer,
             [&](const table_core::CloseMessage&) {
                 if (gameMasterOnly()) return;
                 const std::lock_guard lock(m_mutex);
-                if (m_state.closed) {
-                    peer->send(errorReply(errors::kClosed, "This room is closed."));
-                } else if (!endEpoch(true)) {
-                    peer->send(
-                        errorReply(errors::kStorage, "The room could not be closed; try again."));
-                }
+                endEpoch(true, peer);
             },
             [&](const table_core::PingMessage&) {
                 peer->send(share({{"type", "pong"}}));
@@ -384,76 +425,109 @@ void Room::finishRoll(std::int64_t player, const table_core::RollRequest& reques
     std::optional<double> luck = table_core::luckOf(table_core::Record{0, 0, roll});
 
     const std::lock_guard lock(m_mutex);
-    m_rolling.erase({player, request.nonce});
-    Seat& seat = m_seats.at(player);
-    const auto ask = request.ask ? m_asks.find(*request.ask) : m_asks.end();
-    if (ask != m_asks.end()) ask->second.answering = false;
-    if (seat.stored.removed) return;
-    const auto tellSeat = [&](const Message& message) {
-        for (const auto& held : seat.peers) {
-            if (const auto peer = held.lock()) peer->send(message);
+    const auto build = [this, player, roll, luck](RoomState& next) mutable -> std::vector<Entry> {
+        Seat& seat = m_seats.at(player);
+        if (seat.stored.removed || m_removing.contains(player)) return {};
+        if (next.closed) {
+            tellSeat(player, errorReply(errors::kClosed, "This room is closed."));
+            return {};
+        }
+        if (next.epoch != roll.epoch) {
+            // The seed was revealed while this roll waited: it is rolled in
+            // the new epoch, whose seed nobody knows yet.
+            roll.epoch = next.epoch;
+            roll.result = table_core::deriveResult(next.seed, next.code, player, roll.request);
+            luck = table_core::luckOf(table_core::Record{0, 0, roll});
+        }
+        roll.name = seat.stored.name;
+        return {{roll, luck}};
+    };
+    const auto settle = [this, player, nonce = request.nonce, ask = request.ask](Outcome outcome,
+                                                                                 std::int64_t) {
+        m_rolling.erase({player, nonce});
+        const auto asked = ask ? m_asks.find(*ask) : m_asks.end();
+        if (asked != m_asks.end()) {
+            asked->second.answering = false;
+            if (outcome == Outcome::Committed) m_asks.erase(asked);
+        }
+        if (outcome == Outcome::Failed) {
+            tellSeat(player,
+                     errorReply(errors::kStorage, "The roll could not be kept: send it again."));
         }
     };
-    if (m_state.closed) {
-        tellSeat(errorReply(errors::kClosed, "This room is closed."));
-        return;
-    }
-    if (m_state.epoch != epoch) {
-        // The seed was revealed while this roll waited: it is rolled in the
-        // new epoch, whose seed nobody knows yet.
-        roll.epoch = m_state.epoch;
-        roll.result = table_core::deriveResult(m_state.seed, m_state.code, player, request);
-        luck = table_core::luckOf(table_core::Record{0, 0, roll});
-    }
-    roll.name = seat.stored.name;
-    if (!commitAndSend({roll}, luck)) {
-        tellSeat(errorReply(errors::kStorage, "The roll could not be kept: send it again."));
-        return;
-    }
-    if (ask != m_asks.end()) m_asks.erase(ask);
+    submit({build, settle});
 }
 
 void Room::ask(const std::shared_ptr<Peer>& peer, const table_core::AskMessage& message) {
     const std::lock_guard lock(m_mutex);
-    const auto target = m_seats.find(message.player);
-    if (target == m_seats.end() || message.player == table_core::kGameMaster ||
-        target->second.stored.removed) {
+    const std::int64_t player = message.player;
+    const auto noPlayer = [peer] {
         peer->send(errorReply(errors::kNoPlayer, "There is no such player in this room."));
+    };
+    const auto target = m_seats.find(player);
+    if (target == m_seats.end() || player == table_core::kGameMaster ||
+        target->second.stored.removed) {
+        noPlayer();
         return;
     }
-    if (m_state.closed) {
-        peer->send(errorReply(errors::kClosed, "This room is closed."));
-        return;
-    }
-    if (!commitAndSend({table_core::AskRecord{message.player, message.dicePool}})) {
-        peer->send(errorReply(errors::kStorage, "The ask could not be kept; try again."));
-        return;
-    }
-    m_asks[m_state.lastSeq] = {message.player, message.dicePool, false};
+    const auto build = [this, peer, player, pool = message.dicePool,
+                        noPlayer](RoomState& next) -> std::vector<Entry> {
+        if (next.closed) {
+            peer->send(errorReply(errors::kClosed, "This room is closed."));
+            return {};
+        }
+        if (m_seats.at(player).stored.removed || m_removing.contains(player)) {
+            noPlayer();
+            return {};
+        }
+        return {{table_core::AskRecord{player, pool}}};
+    };
+    const auto settle = [this, peer, player, pool = message.dicePool](Outcome outcome,
+                                                                      std::int64_t seq) {
+        if (outcome == Outcome::Committed) m_asks[seq] = {player, pool, false};
+        if (outcome == Outcome::Failed) {
+            peer->send(errorReply(errors::kStorage, "The ask could not be kept; try again."));
+        }
+    };
+    submit({build, settle});
 }
 
 void Room::remove(const std::shared_ptr<Peer>& peer, std::int64_t player) {
     const std::lock_guard lock(m_mutex);
+    const auto noPlayer = [peer] {
+        peer->send(errorReply(errors::kNoPlayer, "There is no such player in this room."));
+    };
     const auto target = m_seats.find(player);
     if (target == m_seats.end() || player == table_core::kGameMaster ||
         target->second.stored.removed) {
-        peer->send(errorReply(errors::kNoPlayer, "There is no such player in this room."));
+        noPlayer();
         return;
     }
-    if (!commitAndSend({table_core::RemoveRecord{player}}, std::nullopt, player)) {
-        peer->send(errorReply(errors::kStorage, "The player could not be removed; try again."));
-        return;
-    }
-    Seat& seat = target->second;
-    const bool wasConnected = connected(seat);
-    seat.stored.removed = true;
-    const Message farewell =
-        errorReply(errors::kRemoved, "The game master removed you from this room.");
-    for (const auto& held : seat.peers) {
-        if (const auto removed = held.lock()) removed->closeWith(farewell);
-    }
-    seat.peers.clear();
-    if (wasConnected) sendToAll(share({{"type", "left"}, {"player", player}}));
+    const auto build = [this, player, noPlayer](RoomState&) -> std::vector<Entry> {
+        if (m_seats.at(player).stored.removed || m_removing.contains(player)) {
+            noPlayer();
+            return {};
+        }
+        m_removing.insert(player);
+        return {{table_core::RemoveRecord{player}}};
+    };
+    const auto settle = [this, peer, player](Outcome outcome, std::int64_t) {
+        if (outcome == Outcome::Failed) {
+            peer->send(errorReply(errors::kStorage, "The player could not be removed; try again."));
+        }
+        if (outcome != Outcome::Committed) return;
+        Seat& seat = m_seats.at(player);
+        const bool wasConnected = connected(seat);
+        seat.stored.removed = true;
+        const Message farewell =
+            errorReply(errors::kRemoved, "The game master removed you from this room.");
+        for (const auto& held : seat.peers) {
+            if (const auto removed = held.lock()) removed->closeWith(farewell);
+        }
+        seat.peers.clear();
+        if (wasConnected) sendToAll(share({{"type", "left"}, {"player", player}}));
+    };
+    submit({build, settle});
 }
 
 void Room::lock(const std::shared_ptr<Peer>& peer) {
@@ -469,21 +543,34 @@ void Room::lock(const std::shared_ptr<Peer>& peer) {
     sendToAll(share({{"type", "locked"}}));
 }
 
-bool Room::endEpoch(bool close) {
-    RoomState after = m_state;
-    std::vector<table_core::RecordBody> bodies{
-        table_core::RevealRecord{m_state.epoch, m_state.seed}};
-    if (close) {
-        after.closed = true;
-        bodies.emplace_back(table_core::CloseRecord{});
-    } else {
-        after.epoch += 1;
-        after.seed = m_services.seeds.newSeed();
-        after.epochStarted = m_services.clock.now();
-        bodies.emplace_back(
-            table_core::EpochRecord{after.epoch, table_core::commitmentOf(after.seed)});
-    }
-    return commitAndSend(std::move(bodies), std::nullopt, std::nullopt, &after);
+void Room::endEpoch(bool close, const std::shared_ptr<Peer>& peer,
+                    std::function<void(Outcome)> settle) {
+    const auto build = [this, close, peer](RoomState& next) -> std::vector<Entry> {
+        if (next.closed) {
+            if (peer) peer->send(errorReply(errors::kClosed, "This room is closed."));
+            return {};
+        }
+        std::vector<Entry> entries{{table_core::RevealRecord{next.epoch, next.seed}}};
+        if (close) {
+            next.closed = true;
+            entries.push_back({table_core::CloseRecord{}});
+        } else {
+            next.epoch += 1;
+            next.seed = m_services.seeds.newSeed();
+            next.epochStarted = m_services.clock.now();
+            entries.push_back(
+                {table_core::EpochRecord{next.epoch, table_core::commitmentOf(next.seed)}});
+        }
+        return entries;
+    };
+    submit({build, [close, peer, settle = std::move(settle)](Outcome outcome, std::int64_t) {
+                if (outcome == Outcome::Failed && peer) {
+                    peer->send(errorReply(errors::kStorage,
+                                          close ? "The room could not be closed; try again."
+                                                : "The seed could not be revealed; try again."));
+                }
+                if (settle) settle(outcome);
+            }});
 }
 
 std::optional<Json> Room::logFor(const std::string& token, std::int64_t from, std::int64_t limit) {
@@ -507,20 +594,35 @@ std::optional<Json> Room::logFor(const std::string& token, std::int64_t from, st
     return Json{{"room", m_state.code}, {"records", records}};
 }
 
-bool Room::maintain(std::int64_t epochBefore, std::int64_t idleBefore) {
-    const std::lock_guard lock(m_mutex);
-    const bool idle = m_state.lastActivity < idleBefore;
-    if (!m_state.closed && (idle || m_state.epochStarted < epochBefore)) {
-        if (!endEpoch(idle)) return false;
-    }
-    if (!idle) return false;
-    const Message gone = errorReply(errors::kClosed, "This room has closed after a long quiet.");
+void Room::closeAll(const Message& lastMessage) {
     for (auto& [number, seat] : m_seats) {
         for (const auto& held : seat.peers) {
-            if (const auto peer = held.lock()) peer->closeWith(gone);
+            if (const auto peer = held.lock()) peer->closeWith(lastMessage);
         }
         seat.peers.clear();
     }
+}
+
+bool Room::maintain(std::int64_t epochBefore, std::int64_t idleBefore) {
+    const auto closing = std::make_shared<std::promise<bool>>();
+    std::future<bool> closed = closing->get_future();
+    {
+        const std::lock_guard lock(m_mutex);
+        const bool idle = m_state.lastActivity < idleBefore;
+        if (!m_state.closed && (idle || m_state.epochStarted < epochBefore)) {
+            endEpoch(idle, nullptr, [closing](Outcome outcome) {
+                closing->set_value(outcome != Outcome::Failed);
+            });
+        } else {
+            closing->set_value(true);
+        }
+        if (!idle) return false;
+    }
+    // An idle room's close is waited for (without the lock, which the
+    // committer takes); an old epoch's reveal is not.
+    if (!closed.get()) return false;
+    const std::lock_guard lock(m_mutex);
+    closeAll(errorReply(errors::kClosed, "This room has closed after a long quiet."));
     return true;
 }
 

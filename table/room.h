@@ -1,11 +1,15 @@
 // One room at the table: its seats and their connections, its records in
 // order, its epoch's seed, and the game master's rights. Every change is
 // committed to the store before anyone is told of it, and everyone is told
-// in the room's order: each change is made and sent out under the room's
-// lock, and each connection sends what it is given in order.
+// in the room's order: changes wait in the room for the committer, which
+// takes all of them at once and commits them with other rooms' in one
+// group; the room hands in no more until that group is settled, its
+// records are sent out under the room's lock, and each connection sends
+// what it is given in order.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "table/clock.h"
+#include "table/committer.h"
 #include "table/peer.h"
 #include "table/replies.h"
 #include "table/secrets.h"
@@ -30,6 +35,7 @@ namespace table {
 // What every room is given by the server.
 struct RoomServices {
     Store& store;
+    Committer& committer;
     Clock& clock;
     table_core::SeedSource& seeds;
     Secrets& secrets;
@@ -69,7 +75,8 @@ class Room : public std::enable_shared_from_this<Room> {
 
     // Reveals the epoch if it began before `epochBefore`; true when the
     // room has been idle since before `idleBefore`, revealed and may be
-    // deleted.
+    // deleted. Waits for the reveal's commit: never on a thread the
+    // committer waits for.
     bool maintain(std::int64_t epochBefore, std::int64_t idleBefore);
 
   private:
@@ -85,25 +92,44 @@ class Room : public std::enable_shared_from_this<Room> {
         bool answering = false;
     };
 
+    // A record body, with the luck of a roll.
+    struct Entry {
+        table_core::RecordBody body;
+        std::optional<double> luck{};
+    };
+    enum class Outcome { Committed, Refused, Failed };
+    // A change waiting for the committer.
+    struct Change {
+        // Under the lock, when the group is formed, on the room's state
+        // after the changes before it in the group (which it may change):
+        // its records, or none when it is refused (having said why).
+        std::function<std::vector<Entry>(RoomState& next)> build;
+        // Under the lock, after the commit (its records sent) or its
+        // failure, or after its refusal; the seq of its first record.
+        std::function<void(Outcome outcome, std::int64_t seq)> settle;
+    };
+
     void roll(std::int64_t player, const std::shared_ptr<Peer>& peer,
               const table_core::RollRequest& request);
-    // On a worker: the roll's dice and luck, then committed and sent.
+    // On a worker: the roll's dice and luck, then handed to the committer.
     void finishRoll(std::int64_t player, const table_core::RollRequest& request, std::int64_t epoch,
                     const table_core::Seed& seed);
     void ask(const std::shared_ptr<Peer>& peer, const table_core::AskMessage& message);
     void remove(const std::shared_ptr<Peer>& peer, std::int64_t player);
     void lock(const std::shared_ptr<Peer>& peer);
-    // The reveal of the epoch, and a new epoch unless the room closes; under
-    // the lock. False when the store failed.
-    bool endEpoch(bool close);
+    // The reveal of the epoch, and a new epoch unless the room closes;
+    // `settle` as a change's.
+    void endEpoch(bool close, const std::shared_ptr<Peer>& peer,
+                  std::function<void(Outcome)> settle = {});
 
-    // Under the lock: seq, time and chain given to each body in turn,
-    // committed with the room's state (`after`, or the present one), then
-    // sent to every seat. False (nothing sent) when the store failed.
-    bool commitAndSend(std::vector<table_core::RecordBody> bodies,
-                       std::optional<double> luck = std::nullopt,
-                       std::optional<std::int64_t> removedPlayer = std::nullopt,
-                       RoomState* after = nullptr);
+    // Under the lock: `change` waits for the next group.
+    void submit(Change change);
+    void handIn();
+    // The committer's side of the room's job.
+    std::optional<RoomChange> gather();
+    void settle(bool committed);
+    void tellSeat(std::int64_t player, const Message& message);
+    void closeAll(const Message& lastMessage);
     void sendRecord(const StoredRecord& stored);
     void sendToAll(const Message& message, std::optional<std::int64_t> except = std::nullopt);
     void sendView(const std::shared_ptr<Peer>& peer, std::int64_t viewer,
@@ -119,6 +145,12 @@ class Room : public std::enable_shared_from_this<Room> {
     std::map<std::int64_t, Seat> m_seats;
     std::map<std::int64_t, OpenAsk> m_asks;                    // by the ask's seq
     std::set<std::pair<std::int64_t, std::string>> m_rolling;  // player and nonce
+    std::vector<Change> m_waiting;                             // for the next group
+    std::vector<Change> m_committing;                          // in the group at the disk
+    RoomChange m_inGroup{};                  // their records and the state after them
+    std::vector<std::size_t> m_recordsOf{};  // how many of those each made
+    std::set<std::int64_t> m_removing{};     // players whose removal is in the group
+    bool m_handedIn = false;                 // a job of this room is with the committer
 };
 
 }  // namespace table

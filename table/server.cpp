@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "table/committer.h"
 #include "table/limits.h"
 #include "table/listener.h"
 #include "table/open_files.h"
@@ -48,8 +49,10 @@ int runServer(const ServerOptions& options, EventLog& log) {
         table_core::SodiumSeedSource seeds;
         SqliteStore store(options.dataDir);
         store.open();
+        Committer committer(store);
         WorkPool workers(options.luckWorkers, kMaxQueuedRolls);
-        RoomRegistry rooms({store, clock, seeds, secrets, workers, options.maxDice}, log);
+        RoomRegistry rooms({store, committer, clock, seeds, secrets, workers, options.maxDice},
+                           log);
         AddressLimits limits(options.connectionsPerAddress, options.roomsPerHour);
         const HostPolicy hosts(options.listenHost, options.allowedHosts);
         OpenSockets sockets;
@@ -90,7 +93,10 @@ int runServer(const ServerOptions& options, EventLog& log) {
         io.run();
         for (std::thread& thread : threads) thread.join();
         workers.join();
-        log.event("stopped");
+        committer.stop();
+        const Committer::Counts commits = committer.counts();
+        log.event("stopped after " + std::to_string(commits.changes) + " rooms' changes in " +
+                  std::to_string(commits.groups) + " commits");
         return 0;
     } catch (const StoreError& error) {
         log.event(std::string("cannot start: ") + error.what());

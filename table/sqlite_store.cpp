@@ -95,15 +95,12 @@ void insertRecord(Connection& connection, const std::string& code, const StoredR
     insert.run();
 }
 
-void writeState(Connection& connection, const RoomState& state, bool insert) {
-    Statement statement(connection,
-                        insert ? "INSERT INTO rooms (name, created, last_activity, locked, closed, "
-                                 "epoch, seed, epoch_started, last_seq, chain, bytes, code) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                               : "UPDATE rooms SET name = ?, created = ?, last_activity = ?, "
-                                 "locked = ?, closed = ?, epoch = ?, seed = ?, epoch_started = ?, "
-                                 "last_seq = ?, chain = ?, bytes = ? WHERE code = ?");
-    statement.bind(1, state.name)
+void insertState(Connection& connection, const RoomState& state) {
+    Statement insert(connection,
+                     "INSERT INTO rooms (name, created, last_activity, locked, closed, epoch, "
+                     "seed, epoch_started, last_seq, chain, bytes, code) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, state.name)
         .bind(2, state.created)
         .bind(3, state.lastActivity)
         .bind(4, std::int64_t{state.locked})
@@ -115,7 +112,25 @@ void writeState(Connection& connection, const RoomState& state, bool insert) {
         .bindBlob(10, state.chain.data(), state.chain.size())
         .bind(11, state.bytes)
         .bind(12, state.code);
-    statement.run();
+    insert.run();
+}
+
+// What records change of a room. The lock is kept by lockRoom alone: a
+// change gathered before a lock and committed after it must not undo it.
+void updateState(Connection& connection, const RoomState& state) {
+    Statement update(connection,
+                     "UPDATE rooms SET last_activity = ?, closed = ?, epoch = ?, seed = ?, "
+                     "epoch_started = ?, last_seq = ?, chain = ?, bytes = ? WHERE code = ?");
+    update.bind(1, state.lastActivity)
+        .bind(2, std::int64_t{state.closed})
+        .bind(3, state.epoch)
+        .bindBlob(4, state.seed.data(), state.seed.size())
+        .bind(5, state.epochStarted)
+        .bind(6, state.lastSeq)
+        .bindBlob(7, state.chain.data(), state.chain.size())
+        .bind(8, state.bytes)
+        .bind(9, state.code);
+    update.run();
 }
 
 void insertPlayer(Connection& connection, const std::string& code, const StoredPlayer& player) {
@@ -176,7 +191,7 @@ bool SqliteStore::createRoom(const RoomState& state, const StoredPlayer& gameMas
         Statement exists(connection, "SELECT 1 FROM rooms WHERE code = ?");
         exists.bind(1, state.code);
         if (exists.step()) return;
-        writeState(connection, state, true);
+        insertState(connection, state);
         insertPlayer(connection, state.code, gameMaster);
         insertRecord(connection, state.code, firstRecord);
         transaction.commit();
@@ -248,17 +263,20 @@ void SqliteStore::lockRoom(const std::string& code) {
     });
 }
 
-void SqliteStore::append(const RoomState& after, const std::vector<StoredRecord>& records,
-                         std::optional<std::int64_t> removedPlayer) {
+void SqliteStore::appendMany(const std::vector<RoomChange>& changes) {
     run([&](Connection& connection) {
         storage::Transaction transaction(connection);
-        for (const StoredRecord& record : records) insertRecord(connection, after.code, record);
-        writeState(connection, after, false);
-        if (removedPlayer) {
-            Statement remove(connection,
-                             "UPDATE players SET removed = 1 WHERE room = ? AND number = ?");
-            remove.bind(1, after.code).bind(2, *removedPlayer);
-            remove.run();
+        for (const RoomChange& change : changes) {
+            for (const StoredRecord& record : change.records) {
+                insertRecord(connection, change.after.code, record);
+            }
+            updateState(connection, change.after);
+            for (const std::int64_t player : change.removedPlayers) {
+                Statement remove(connection,
+                                 "UPDATE players SET removed = 1 WHERE room = ? AND number = ?");
+                remove.bind(1, change.after.code).bind(2, player);
+                remove.run();
+            }
         }
         transaction.commit();
     });

@@ -34,8 +34,7 @@ class SqliteStore final : public Store {
     void renamePlayer(const std::string& code, std::int64_t number,
                       const std::string& name) override;
     void lockRoom(const std::string& code) override;
-    void append(const RoomState& after, const std::vector<StoredRecord>& records,
-                std::optional<std::int64_t> removedPlayer) override;
+    void appendMany(const std::vector<RoomChange>& changes) override;
     std::optional<StoredRecord> findRoll(const std::string& code, std::int64_t player,
                                          const std::string& nonce) override;
     std::vector<StoredRecord> records(const std::string& code, std::int64_t after,

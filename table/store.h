@@ -49,6 +49,14 @@ struct StoredRecord {
     std::optional<double> luck{};
 };
 
+// One room's records in order, with its state after them; the seats of
+// players they remove marked so with them.
+struct RoomChange {
+    RoomState after{};
+    std::vector<StoredRecord> records{};
+    std::vector<std::int64_t> removedPlayers{};
+};
+
 struct LoadedRoom {
     RoomState state{};
     std::vector<StoredPlayer> players{};
@@ -68,10 +76,10 @@ class Store {
     virtual void renamePlayer(const std::string& code, std::int64_t number,
                               const std::string& name) = 0;
     virtual void lockRoom(const std::string& code) = 0;
-    // The records in order, with the room's state after them; a removed
-    // player's seat marked so, in the same commit.
-    virtual void append(const RoomState& after, const std::vector<StoredRecord>& records,
-                        std::optional<std::int64_t> removedPlayer) = 0;
+    // Every change, of one room or many, in one commit: all of them or
+    // none. A room's state kept is its records' part (seq, chain, epoch,
+    // seed, closed, activity, bytes); its name and lock are not touched.
+    virtual void appendMany(const std::vector<RoomChange>& changes) = 0;
     // The roll `player` made with `nonce`, if any.
     virtual std::optional<StoredRecord> findRoll(const std::string& code, std::int64_t player,
                                                  const std::string& nonce) = 0;

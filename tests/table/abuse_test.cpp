@@ -212,5 +212,42 @@ TEST_F(TightLimitsTest, OneAddressGetsSoManyConnectionsAndRooms) {
     EXPECT_EQ(clients[3].connect(port(), room.code), 429);
 }
 
+HttpReply createFrom(std::uint16_t port, const std::string& forwardedFor) {
+    return httpRequest(port, http::verb::post, "/api/rooms", R"({"name":"x"})",
+                       {{"X-Forwarded-For", forwardedFor}});
+}
+
+TEST_F(TightLimitsTest, AForwardedAddressIsIgnoredWithoutATrustedProxy) {
+    EXPECT_EQ(createFrom(port(), "10.0.0.1").status, 201);
+    EXPECT_EQ(createFrom(port(), "10.0.0.2").status, 201);
+    EXPECT_EQ(createFrom(port(), "10.0.0.3").status, 429);
+}
+
+class TrustedProxyTest : public TableTest {
+  protected:
+    std::vector<std::string> serverOptions() const override {
+        return {"--trusted-proxy",  "127.0.0.1", "--connections-per-address", "3",
+                "--rooms-per-hour", "2"};
+    }
+};
+
+TEST_F(TrustedProxyTest, TheProxysForwardedAddressDecidesTheLimits) {
+    EXPECT_EQ(createFrom(port(), "10.0.0.1").status, 201);
+    EXPECT_EQ(createFrom(port(), "10.0.0.1").status, 201);
+    EXPECT_EQ(createFrom(port(), "10.0.0.1").status, 429);
+    // The proxy adds the address it saw after any the client sent.
+    EXPECT_EQ(createFrom(port(), "10.0.0.2, 10.0.0.1").status, 429);
+    const HttpReply other = createFrom(port(), "10.0.0.1, 10.0.0.2");
+    ASSERT_EQ(other.status, 201);
+    const std::string room = other.json()["room"];
+
+    TableClient clients[5];
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(clients[i].connect(port(), room, {{"X-Forwarded-For", "10.0.0.7"}}), 101);
+    }
+    EXPECT_EQ(clients[3].connect(port(), room, {{"X-Forwarded-For", "10.0.0.7"}}), 429);
+    EXPECT_EQ(clients[4].connect(port(), room, {{"X-Forwarded-For", "10.0.0.8"}}), 101);
+}
+
 }  // namespace
 }  // namespace table_test

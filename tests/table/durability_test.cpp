@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "table/table_fixture.h"
+#include "table_core/chain.h"
+#include "table_core/hashing.h"
+#include "table_core/record.h"
 
 namespace table_test {
 namespace {
@@ -92,6 +97,54 @@ TEST_F(DurabilityTest, ACrashLosesNoRollThatWasToldAndARepeatGetsTheSameRoll) {
     const auto latest = static_cast<std::int64_t>(back.client->welcome()["latest"]);
     back.client->send(rollRequest(1, "public", nonceFor("after")));
     EXPECT_EQ((*back.client->receiveType("record"))["record"]["seq"], latest + 1);
+}
+
+TEST_F(DurabilityTest, ManyRoomsRollingAtOnceAreAllToldInAnUnbrokenChain) {
+    // Rolls of several rooms at once share commits: each room's still come
+    // in its own order, with no seq skipped and the chain unbroken.
+    constexpr int kRooms = 6;
+    constexpr int kRolls = 15;
+    struct Table {
+        std::string code;
+        Seated gm;
+        Seated ada;
+    };
+    std::vector<Table> tables;
+    for (int r = 0; r < kRooms; ++r) {
+        std::string code;
+        Seated gm = openRoom(&code);
+        Seated ada = addPlayer("Ada", {&gm});
+        tables.push_back({code, std::move(gm), std::move(ada)});
+    }
+    for (int i = 0; i < kRolls; ++i) {
+        for (Table& table : tables) {
+            table.ada.client->send(rollRequest(2, "public", nonceFor("many" + std::to_string(i))));
+        }
+    }
+    for (Table& table : tables) {
+        SCOPED_TRACE(table.code);
+        table_core::Digest chain = table_core::chainStart(table.code);
+        // The first epoch, seq 1, as the room's log holds it.
+        const HttpReply log =
+            httpRequest(port(), http::verb::get, "/api/rooms/" + table.code + "/log?limit=1", "",
+                        {{"Authorization", "Bearer " + table.gm.token}});
+        const Json first = log.json()["records"][0];
+        chain = *table_core::digestFromHex(first["chain"].get<std::string>());
+        std::set<std::string> nonces;
+        for (int i = 0; i < kRolls; ++i) {
+            const auto message = table.gm.client->receiveType("record");
+            ASSERT_TRUE(message);
+            const Json& body = (*message)["record"];
+            EXPECT_EQ(body["seq"], 2 + i);
+            const auto record = table_core::recordFromJson(body);
+            ASSERT_TRUE(record.ok()) << record.error;
+            chain = table_core::chainNext(chain, table_core::entryOf(*record.value));
+            EXPECT_EQ((*message)["chain"], table_core::toHex(chain));
+            nonces.insert(body["request"]["nonce"].get<std::string>());
+            EXPECT_TRUE(table.ada.client->receiveType("record"));
+        }
+        EXPECT_EQ(nonces.size(), static_cast<std::size_t>(kRolls));
+    }
 }
 
 }  // namespace

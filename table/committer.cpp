@@ -1,0 +1,64 @@
+#include "table/committer.h"
+
+namespace table {
+
+Committer::Committer(Store& store) : m_store(store), m_thread([this] { run(); }) {}
+
+Committer::~Committer() { stop(); }
+
+void Committer::submit(Job job) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_waiting.push_back(std::move(job));
+    }
+    m_wake.notify_one();
+}
+
+void Committer::stop() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+Committer::Counts Committer::counts() {
+    const std::lock_guard lock(m_mutex);
+    return m_counts;
+}
+
+void Committer::run() {
+    for (;;) {
+        std::vector<Job> group;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return !m_waiting.empty() || m_stopping; });
+            if (m_waiting.empty()) return;
+            group.swap(m_waiting);
+        }
+        std::vector<RoomChange> changes;
+        std::vector<bool> committing;
+        changes.reserve(group.size());
+        committing.reserve(group.size());
+        for (const Job& job : group) {
+            auto change = job.gather();
+            committing.push_back(change && !change->records.empty());
+            if (committing.back()) changes.push_back(std::move(*change));
+        }
+        bool committed = true;
+        if (!changes.empty()) {
+            try {
+                m_store.appendMany(changes);
+            } catch (const StoreError&) {
+                committed = false;
+            }
+            const std::lock_guard lock(m_mutex);
+            ++m_counts.groups;
+            m_counts.changes += static_cast<std::int64_t>(changes.size());
+        }
+        for (std::size_t i = 0; i < group.size(); ++i) group[i].settle(!committing[i] || committed);
+    }
+}
+
+}  // namespace table

@@ -1,0 +1,63 @@
+// Commits the rooms' records in groups: whatever arrives while a commit is
+// at the disk waits for the next one, so that one fsync keeps many rooms'
+// records instead of one. Nobody is told of a record before its group is
+// committed, and a group that fails fails every job in it.
+//
+// A room hands in a job and hands in no other until that one is settled,
+// so its records reach the store, and its people, in its own order.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "table/store.h"
+
+namespace table {
+
+class Committer {
+  public:
+    struct Job {
+        // On the committer's thread, when the group is formed: the room's
+        // records to commit (stamped now, so that they follow what it
+        // committed before), or nothing.
+        std::function<std::optional<RoomChange>()> gather;
+        // After the group's commit: whether it was kept (true too for a
+        // job that had nothing to commit).
+        std::function<void(bool committed)> settle;
+    };
+
+    explicit Committer(Store& store);
+    ~Committer();
+    Committer(const Committer&) = delete;
+    Committer& operator=(const Committer&) = delete;
+
+    void submit(Job job);
+    // Commits what is waiting, and whatever the settles hand in meanwhile,
+    // and stops.
+    void stop();
+
+    // Groups committed or failed so far, and the changes in them.
+    struct Counts {
+        std::int64_t groups = 0;
+        std::int64_t changes = 0;
+    };
+    Counts counts();
+
+  private:
+    void run();
+
+    Store& m_store;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<Job> m_waiting;
+    bool m_stopping = false;
+    Counts m_counts{};
+    std::thread m_thread;  // last: it starts with everything above made
+};
+
+}  // namespace table
