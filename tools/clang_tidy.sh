@@ -7,11 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 
-# The Windows halves are not in this build's compile database.
+# The Windows halves, and the halves for a build without the table, are not
+# in this build's compile database.
 mapfile -t sources < <(ls base/*.cpp engine/*.cpp startup/*.cpp launcher/*.cpp storage/*.cpp history/*.cpp roll_cli/*.cpp \
-                          table_core/*.cpp table/*.cpp app/roll_main.cpp app/table_main.cpp | grep -v '_windows\.cpp$')
+                          table_core/*.cpp table_client/*.cpp table/*.cpp app/roll_main.cpp app/table_main.cpp |
+                          grep -v -e '_windows\.cpp$' -e '_none\.cpp$')
 mapfile -t headers < <(ls base/*.h engine/*.h startup/*.h launcher/*.h storage/*.h history/*.h roll_cli/*.h \
-                          table_core/*.h table/*.h)
+                          table_core/*.h table_client/*.h table/*.h)
 
 hash=$( { clang-tidy --version; cat .clang-tidy "${sources[@]}" "${headers[@]}"; } | sha256sum | cut -d' ' -f1)
 stamp="$build/clang-tidy.stamp"
