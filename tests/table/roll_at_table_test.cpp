@@ -4,7 +4,9 @@
 // sent; --verify checks the room's log, fetched or saved, against them.
 #include <sys/stat.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 #include "history/log_database.h"
 #include "history/roll_log.h"
@@ -95,6 +97,32 @@ TEST_F(RollAtTableTest, RollsKeepsTheSeatAndLogsTheRequest) {
     EXPECT_EQ(Json::parse(logged[0]), Json({{"seq", 2}, {"request", record["request"]}}));
     EXPECT_EQ(Json::parse(logged[1]),
               Json({{"seq", 3}, {"request", (*again)["record"]["request"]}}));
+}
+
+// A table that is down when the roll is sent: the roll is tried again, on
+// the same seat, until the table is back and acknowledges it.
+TEST_F(RollAtTableTest, TriesAgainUntilTheTableIsBack) {
+    table_test::Seated gm = openRoom();
+    ASSERT_EQ(roll({"--table", link(), "--name", "Ada", "2", "5"}), 0) << m_err;
+    const std::uint16_t samePort = port();
+    const std::string room = link();
+    ASSERT_EQ(server().stop(), 0);
+    ChildProcess waiting(
+        ChildSetup{.program = KORVESSAN_ROLL,
+                   .args = {"--table", room, "--name", "Ada", "3", "5"},
+                   .environment = {"XDG_DATA_HOME=" + m_home.file("data"), "HOME=" + m_home.path()},
+                   .outputs = m_home.file("waiting")});
+    // Its first connection is refused; the table comes back on its port
+    // within the tries that follow, a second apart.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    table_test::TableProcess again(KORVESSAN_TABLE_PROGRAM, m_data.path(),
+                                   {"--listen", "127.0.0.1:" + std::to_string(samePort)});
+    ASSERT_TRUE(again.running()) << again.errors();
+    ASSERT_EQ(waiting.wait(), 0) << waiting.err();
+    EXPECT_NE(waiting.out().find(" seq 3 player 1\n"), std::string::npos) << waiting.out();
+    const std::vector<std::string> logged = loggedRequests();
+    ASSERT_EQ(logged.size(), 2U);
+    EXPECT_EQ(Json::parse(logged[1])["seq"], 3);
 }
 
 TEST_F(RollAtTableTest, RefusesWhatIsNotARoomLink) {
