@@ -61,7 +61,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
     }
     std::string text;
     char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
         text.append(buffer, n);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);

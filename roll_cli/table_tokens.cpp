@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -28,7 +27,7 @@ std::string fileNamePart(const std::string& text) {
 }
 
 std::string failure(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+    return what + " " + path + ": " + std::generic_category().message(errno);
 }
 
 }  // namespace
@@ -68,11 +67,12 @@ std::string writeToken(const std::string& path, const std::string& token) {
     const bool written =
         ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
         ::fsync(fd) == 0;
-    const int savedErrno = errno;
+    std::string why = written ? std::string() : failure("could not write", temporary);
     ::close(fd);
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        errno = written ? errno : savedErrno;
-        const std::string why = failure("could not write", path);
+    if (why.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        why = failure("could not write", path);
+    }
+    if (!why.empty()) {
         ::unlink(temporary.c_str());
         return why;
     }
