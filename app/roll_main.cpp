@@ -15,6 +15,10 @@
 #include "startup/file_layer.h"
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
+#ifdef KORVESSAN_TABLE_CLIENT
+#include "base/paths.h"
+#include "table_client/beast_network.h"
+#endif
 
 int main(int argc, char** argv) {
     engine::ClockSeededSource dice;
@@ -31,6 +35,11 @@ int main(int argc, char** argv) {
         .files = *files,
         .workingFolder = std::filesystem::current_path(error).string(),
         .logPath = history::logFilePath(startup::perUserDataFolder())};
+#ifdef KORVESSAN_TABLE_CLIENT
+    table_client::BeastNetwork network;
+    environment.network = &network;
+    environment.tokenFolder = base::joinFolder(startup::perUserDataFolder(), "table-tokens");
+#endif
 #ifdef _WIN32
     // Write the line ends we mean: text mode would double the CR.
     _setmode(_fileno(stdout), _O_BINARY);

@@ -53,7 +53,8 @@ storage::DatabaseFormat logFormat() {
                       {.version = 2, .sql = kVersion2},
                       // Only the space given back, which the upgrade sees to.
                       {.version = 3},
-                      {.version = 4, .sql = addedRollColumns(4)}},
+                      {.version = 4, .sql = addedRollColumns(4)},
+                      {.version = 5, .sql = addedRollColumns(5)}},
             .newerVersion = kNewerVersion,
             .autoVacuum = storage::AutoVacuum::Incremental,
             .wal = true,

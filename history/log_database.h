@@ -23,7 +23,7 @@ std::string logFilePath(const std::string& dataFolder);
 // 2: the saved pools as well; 3: the file gives the space of dropped rolls
 // back to the disk (auto_vacuum INCREMENTAL), which files of versions 1
 // and 2 never did; 4: each roll's faces.
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 // The log's file: those versions; WAL, so that two windows and a terminal
 // write at once; synchronous NORMAL, so that a committed roll survives the

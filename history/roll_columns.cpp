@@ -31,6 +31,14 @@ std::vector<std::int16_t> unpackTotals(const std::vector<unsigned char>& bytes) 
     return totals;
 }
 
+void bindTextOrNull(Statement& insert, int parameter, const std::string& text) {
+    if (text.empty()) {
+        insert.bindNull(parameter);
+    } else {
+        insert.bind(parameter, std::string_view(text));
+    }
+}
+
 std::int16_t int16(const Statement& row, int column) {
     return static_cast<std::int16_t>(row.integer(column));
 }
@@ -157,6 +165,23 @@ constexpr AddedColumn kAddedColumns[] = {
       [](const Statement& row, int c, RollRecord& r) {
           r.facesKept = !row.isNull(c);
           if (r.facesKept) r.result.faces = row.blob(c);
+      }}},
+    // A roll made at a shared table: the room's link, and what was sent
+    // with the seq the table gave it, as the checker reads a player's own
+    // requests; NULL for any other roll.
+    {5,
+     {"table_room", "TEXT",
+      [](Statement& insert, int p, const RollRecord& r) { bindTextOrNull(insert, p, r.tableRoom); },
+      [](const Statement& row, int c, RollRecord& r) {
+          r.tableRoom = row.isNull(c) ? std::string() : row.text(c);
+      }}},
+    {5,
+     {"table_request", "TEXT",
+      [](Statement& insert, int p, const RollRecord& r) {
+          bindTextOrNull(insert, p, r.tableRequest);
+      },
+      [](const Statement& row, int c, RollRecord& r) {
+          r.tableRequest = row.isNull(c) ? std::string() : row.text(c);
       }}},
 };
 

@@ -172,6 +172,19 @@ std::vector<engine::RollLuck> RollLog::lucksAfter(std::int64_t afterId) {
     return lucks;
 }
 
+std::vector<std::string> RollLog::tableRequests(const std::string& code) {
+    std::vector<std::string> requests;
+    m_database.use([&](Connection& c) {
+        requests.clear();
+        Statement query(c,
+                        "SELECT table_request FROM rolls WHERE table_request IS NOT NULL AND "
+                        "substr(table_room, -length(?1) - 3) = '/r/' || ?1 ORDER BY id");
+        query.bind(1, std::string_view(code));
+        while (query.step()) requests.push_back(query.text(0));
+    });
+    return requests;
+}
+
 bool RollLog::keepLog() {
     bool keep = true;
     m_database.use([&](Connection& c) {

@@ -85,6 +85,10 @@ class RollLog {
     bool clear();
     // The id of the newest roll; 0 when the log is empty or paused.
     std::int64_t newestId();
+    // The requests of the rolls made in the room whose code is `code` (at
+    // whichever server: a saved log names its room by the code alone),
+    // oldest first, each as the roll kept it.
+    std::vector<std::string> tableRequests(const std::string& code);
     // The luck of every roll newer than `afterId`.
     std::vector<engine::RollLuck> lucksAfter(std::int64_t afterId);
 

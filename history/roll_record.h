@@ -27,6 +27,11 @@ struct RollRecord {
     bool facesKept = false;
     double luck = 0.5;          // the roll's mid-percentile (engine/luck.h)
     double luckVariance = 0.0;  // of that mid-percentile, for a session's luck
+    // A roll made at a shared table: its room's link ("http://host:port/r/CODE")
+    // and the request as sent, with the seq the table gave it
+    // ({"seq": 5, "request": {...}}); both empty for any other roll.
+    std::string tableRoom{};
+    std::string tableRequest{};
 };
 
 // The luck as the CSV, the JSON and the terminal write it: six decimals,

@@ -22,11 +22,11 @@ constexpr const char* kDescription =
 
 // The option that gives each command, in the order of Command; a roll is
 // what is left when none is given.
-constexpr std::array<const char*, 9> kCommandOptions = {
-    "a roll",         "--history",      "--pools", "--save-pool", "--delete-pool",
-    "--import-pools", "--export-pools", "--odds",  "--need"};
+constexpr std::array<const char*, 11> kCommandOptions = {
+    "a roll",         "--history", "--pools", "--save-pool", "--delete-pool", "--import-pools",
+    "--export-pools", "--odds",    "--need",  "--table",     "--verify"};
 
-static_assert(kCommandOptions.size() == static_cast<std::size_t>(Command::Plan) + 1);
+static_assert(kCommandOptions.size() == static_cast<std::size_t>(Command::Verify) + 1);
 
 const char* optionOf(Command command) { return kCommandOptions[static_cast<std::size_t>(command)]; }
 
@@ -40,9 +40,10 @@ constexpr Commands commands(Each... each) {
 constexpr Commands kEveryCommand = ~0U;
 // The die and Open Test: what is rolled, counted, planned or saved.
 constexpr Commands kDieCommands =
-    commands(Command::Roll, Command::Odds, Command::Plan, Command::SavePool);
+    commands(Command::Roll, Command::Odds, Command::Plan, Command::SavePool, Command::TableRoll);
 // The success rule and the settings file it comes from.
-constexpr Commands kRuleCommands = commands(Command::Roll, Command::Odds, Command::Plan);
+constexpr Commands kRuleCommands =
+    commands(Command::Roll, Command::Odds, Command::Plan, Command::TableRoll);
 // The commands that print something --json can shape.
 constexpr Commands kPrintingCommands =
     commands(Command::Roll, Command::Odds, Command::Plan, Command::History, Command::ListPools);
@@ -164,17 +165,18 @@ class Declarations {
              "one JSON object per roll (with --history: one array)", [&o] { o.json = true; });
         flag(usedBy(commands(Command::Roll)), "--log",
              "add each roll to the roll log the window program keeps", [&o] { o.log = true; });
-        value(usedBy(commands(Command::Roll)), "--label", "TEXT",
-              "the label of the rolls --log adds", [&o](const std::string& v) -> std::string {
+        value(usedBy(commands(Command::Roll, Command::TableRoll)), "--label", "TEXT",
+              "the label of the rolls --log adds, or of the roll at\n--table",
+              [&o](const std::string& v) -> std::string {
                   if (std::string refusal = history::labelRefusal(v); !refusal.empty()) {
                       return "--label: " + refusal;
                   }
                   o.label = v;
                   return {};
               });
-        flag(usedBy(commands(Command::Roll)), "--luck",
+        flag(usedBy(commands(Command::Roll, Command::TableRoll)), "--luck",
              "how lucky each roll was, 0 to 1 (0.5 is ordinary)", [&o] { o.luck = true; });
-        flag(usedBy(commands(Command::Roll, Command::History)), "--faces",
+        flag(usedBy(commands(Command::Roll, Command::History, Command::TableRoll)), "--faces",
              "each total's faces, highest total first (6+6+2 is a\n"
              "6 and a 6 that exploded, then a 2)",
              [&o] { o.faces = true; });
@@ -253,6 +255,48 @@ class Declarations {
                              shownQuoted(v);
                   }
                   o.chance = *p;
+                  return {};
+              });
+        value(gives(Command::TableRoll), optionOf(Command::TableRoll), "URL",
+              "roll DICE against TARGET at the shared table whose room\n"
+              "link is URL (http://HOST:PORT/r/CODE), logging it",
+              [&o](const std::string& v) -> std::string {
+                  if (v.empty()) return "option --table needs a URL";
+                  o.tableLink = v;
+                  return {};
+              });
+        value(usedBy(commands(Command::TableRoll)), "--name", "NAME",
+              "with --table: your name at the table", [&o](const std::string& v) -> std::string {
+                  if (v.empty()) return "--name must not be empty";
+                  o.playerName = v;
+                  return {};
+              });
+        value(usedBy(commands(Command::TableRoll)), "--visibility", "V",
+              "with --table: who sees the roll: public (the default),\n"
+              "gm (you and the game master), blind (the game master\n"
+              "only) or self (you only)",
+              [&o](const std::string& v) -> std::string {
+                  if (v != "public" && v != "gm" && v != "blind" && v != "self") {
+                      return "--visibility must be public, gm, blind or self, not " +
+                             shownQuoted(v);
+                  }
+                  o.visibility = v;
+                  return {};
+              });
+        value(gives(Command::Verify), optionOf(Command::Verify), "FILE|URL",
+              "check a room's log, saved in FILE or fetched from the\n"
+              "room's link, against the rolls you made there",
+              [&o](const std::string& v) -> std::string {
+                  if (v.empty()) return "option --verify needs a FILE or URL";
+                  o.verifySource = v;
+                  return {};
+              });
+        value(usedBy(commands(Command::Verify)), "--token", "TOKEN",
+              "with --verify URL: the room's token to read its log with\n"
+              "(else the one kept from your rolls there)",
+              [&o](const std::string& v) -> std::string {
+                  if (v.empty()) return "option --token needs a TOKEN";
+                  o.token = v;
                   return {};
               });
         flag(usedBy(kEveryCommand), "-h,--help", "this text", [&o] { o.help = true; });
@@ -436,7 +480,12 @@ std::string readOptions(const std::vector<std::string>& args, Options& options,
     for (const Declared& d : table.declarations.declared()) {
         if (d.role.gives && d.option->count() > 0) given |= bitOf(*d.role.gives);
     }
-    if (options.label && !options.log) return "--label needs --log";
+    if (options.label && !options.log && (given & bitOf(Command::TableRoll)) == 0) {
+        return "--label needs --log";
+    }
+    if ((given & bitOf(Command::TableRoll)) != 0 && !options.playerName) {
+        return "--table needs --name";
+    }
     if (options.csv && (given & bitOf(Command::History)) == 0) return "--csv needs --history";
     if (options.need.has_value() != options.chance.has_value()) {
         return "--need and --chance go together";
@@ -500,8 +549,8 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
         }
         return {};
     }
-    const bool takesOperands =
-        command == Command::Roll || command == Command::Odds || command == Command::SavePool;
+    const bool takesOperands = command == Command::Roll || command == Command::Odds ||
+                               command == Command::SavePool || command == Command::TableRoll;
     if (!takesOperands) {
         if (!operands.empty()) return std::string(optionOf(command)) + " takes no DICE or TARGET";
         return {};
@@ -518,6 +567,12 @@ std::string parseArguments(const std::vector<std::string>& args, Options& option
     // A pool keeps its target number as the window's box does: whole.
     if (command == Command::SavePool && !strictInt16(operands[1])) {
         return "a saved pool's TARGET must be a whole number from -32768 to 32767, not " +
+               shownQuoted(operands[1]);
+    }
+    // The table's requests hold whole numbers; its own limits (the dice
+    // it takes) are the table's to say.
+    if (command == Command::TableRoll && !strictInt16(operands[1])) {
+        return "at a table, TARGET must be a whole number from -32768 to 32767, not " +
                shownQuoted(operands[1]);
     }
     options.dice = *dice;

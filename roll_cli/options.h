@@ -28,6 +28,8 @@ enum class Command : std::uint8_t {
     ExportPools,  // --export-pools FILE
     Odds,         // --odds
     Plan,         // --need K --chance P
+    TableRoll,    // --table URL: a roll at a shared table
+    Verify,       // --verify FILE|URL: a room's log checked
 };
 
 struct Options {
@@ -70,6 +72,15 @@ struct Options {
     // total, with --open-test) with a chance of at least `chance`.
     std::optional<int> need;
     std::optional<double> chance;
+
+    // The shared table: the room's link --table rolls at, the player's name
+    // and who sees the roll; the room log --verify checks (a file or a
+    // room's link) and the token it is fetched with.
+    std::string tableLink;
+    std::optional<std::string> playerName;
+    std::string visibility = "public";
+    std::string verifySource;
+    std::optional<std::string> token;
 };
 
 // Reads `args` (without the program's name) into `options`. Returns the

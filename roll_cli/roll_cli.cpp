@@ -10,6 +10,7 @@
 #include "roll_cli/plan_command.h"
 #include "roll_cli/pools_command.h"
 #include "roll_cli/roll_command.h"
+#include "roll_cli/table_command.h"
 #include "storage/database.h"
 
 namespace roll_cli {
@@ -66,6 +67,10 @@ Output runCommand(Options& o, const Environment& env, history::RollLog& log) {
             return importPools(o, log, env);
         case Command::ExportPools:
             return exportPools(o, log, env);
+        case Command::TableRoll:
+            return runTableRoll(o, requestOf(o, env), env, log);
+        case Command::Verify:
+            return runVerify(o, env, log);
     }
     return refused(2, "no such command", eol);
 }

@@ -13,6 +13,9 @@
 namespace storage {
 struct DatabaseLimits;
 }
+namespace table_client {
+class Network;
+}
 
 namespace roll_cli {
 
@@ -28,6 +31,11 @@ struct Environment {
     // The roll log's file, shared with the window program; opened only when
     // an option asks for the log.
     std::string logPath;
+    // The shared table's network, where this build has one (else --table
+    // and --verify URL are refused), and the folder the tables' tokens are
+    // kept in.
+    table_client::Network* network = nullptr;
+    std::string tokenFolder{};
 };
 
 // A command's whole answer, built before anything is printed, so that a

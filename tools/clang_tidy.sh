@@ -16,9 +16,11 @@ build=$(cd "${1:-build/release}" && pwd)
 cache=${KORVESSAN_CLANG_TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/korvessan/clang-tidy}
 mkdir -p "$cache"
 
-# The Windows halves are not in this build's compile database.
+# The Windows halves, and the halves for a build without the table, are not
+# in this build's compile database.
 mapfile -t sources < <(ls base/*.cpp engine/*.cpp startup/*.cpp launcher/*.cpp storage/*.cpp history/*.cpp roll_cli/*.cpp \
-                          table_core/*.cpp table/*.cpp app/roll_main.cpp app/table_main.cpp | grep -v '_windows\.cpp$')
+                          table_core/*.cpp table_client/*.cpp table/*.cpp app/roll_main.cpp app/table_main.cpp |
+                          grep -v -e '_windows\.cpp$' -e '_none\.cpp$')
 
 common=$( { clang-tidy --version; cat .clang-tidy; } | sha256sum | cut -d' ' -f1)
 

@@ -195,7 +195,7 @@ TEST_F(RollLogTest, ANewFileHasTheRollsTableEveryVersionMade) {
               "  synopsis INTEGER NOT NULL,  allow_success INTEGER NOT NULL,"
               "  over_num INTEGER NOT NULL,  totals BLOB NOT NULL,  successes INTEGER NOT NULL,"
               "  highest INTEGER NOT NULL,  all_lowest INTEGER NOT NULL,  luck REAL NOT NULL,"
-              "  luck_variance REAL NOT NULL, faces BLOB)");
+              "  luck_variance REAL NOT NULL, faces BLOB, table_room TEXT, table_request TEXT)");
 }
 
 TEST_F(RollLogTest, LabelsAreKeptAsTheyAreAndLineBreaksRefused) {
@@ -464,6 +464,48 @@ TEST_F(RollLogTest, AFileOfTheThirdVersionGainsFaces) {
     EXPECT_EQ(log.find(next.id)->result.faces, next.result.faces);
     storage::Connection check(path(), false);
     EXPECT_EQ(storage::schemaVersion(check), history::kSchemaVersion);
+}
+
+// The version before rolls at a shared table were logged: its rolls come
+// back as rolls made here, and a roll at a table keeps its room and
+// request, found again by its room's code alone.
+TEST_F(RollLogTest, AFileOfTheFourthVersionGainsTableRolls) {
+    writeOlderLog(path(),
+                  std::string("PRAGMA auto_vacuum = INCREMENTAL; PRAGMA journal_mode=WAL;") +
+                      kFirstVersionTables + kSecondVersionTables,
+                  3, 4);
+    {
+        // The fourth version's faces, NULL for the roll before them.
+        storage::Connection old(path(), false);
+        old.execute("ALTER TABLE rolls ADD COLUMN faces BLOB;");
+    }
+    RollLog log(path());
+    ASSERT_TRUE(log.available()) << log.pausedReason();
+    const auto old = log.find(3);
+    ASSERT_TRUE(old);
+    EXPECT_TRUE(old->tableRoom.empty());
+    EXPECT_TRUE(old->tableRequest.empty());
+    const std::string room = "http://127.0.0.1:8470/r/ABCDEFGHJK";
+    RollRecord atTable = roll(2, 5, {11, 3}, 1);
+    atTable.tableRoom = room;
+    atTable.tableRequest = R"({"request":{"dice":2},"seq":5})";
+    RollRecord elsewhere = atTable;
+    elsewhere.tableRoom = "http://127.0.0.1:8470/r/OTHER";
+    elsewhere.tableRequest = R"({"request":{"dice":3},"seq":2})";
+    RollRecord here = roll(2, 5, {11, 3}, 1);
+    ASSERT_TRUE(log.append(atTable));
+    ASSERT_TRUE(log.append(elsewhere));
+    ASSERT_TRUE(log.append(here));
+    EXPECT_EQ(log.find(atTable.id)->tableRoom, room);
+    EXPECT_EQ(log.find(atTable.id)->tableRequest, atTable.tableRequest);
+    EXPECT_TRUE(log.find(here.id)->tableRequest.empty());
+    EXPECT_EQ(log.tableRequests("ABCDEFGHJK"), std::vector<std::string>{atTable.tableRequest});
+    EXPECT_TRUE(log.tableRequests("DEFGHJK").empty());
+    storage::Connection check(path(), false);
+    EXPECT_EQ(storage::schemaVersion(check), history::kSchemaVersion);
+    storage::Statement nulls(check, "SELECT count(*) FROM rolls WHERE table_room IS NULL");
+    ASSERT_TRUE(nulls.step());
+    EXPECT_EQ(nulls.integer(0), 2);
 }
 
 TEST_F(RollLogTest, AFileOfANewerVersionIsLeftAlone) {
