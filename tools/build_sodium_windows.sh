@@ -21,31 +21,7 @@ say() { echo "build_sodium_windows: $*" >&2; }
 
 install_missing_packages "${KORVESSAN_WINDOWS_SODIUM_PACKAGES[@]}" >&2
 prefix=$(sodium_windows_prefix)
-name=$(basename "$prefix")
-case ${1:-} in
-  --path)
-    echo "$prefix"
-    exit 0
-    ;;
-  --archive)
-    [ -f "$prefix/.complete" ] || { say "no complete libsodium for Windows in $prefix"; exit 1; }
-    out_dir=$(realpath "${2:-.}")
-    write_reproducible_archive "$(dirname "$prefix")" "$name" "$out_dir/$name.tar.xz"
-    say "wrote $out_dir/$name.tar.xz"
-    exit 0
-    ;;
-esac
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-if [ -n "${KORVESSAN_PREBUILT_DIR:-}" ] && [ -f "$KORVESSAN_PREBUILT_DIR/$name.tar.xz" ] &&
-   unpack_prebuilt "$KORVESSAN_PREBUILT_DIR/$name.tar.xz" "$prefix" .complete include/sodium.h \
-     lib/libsodium.a; then
-  say "libsodium for Windows unpacked from $KORVESSAN_PREBUILT_DIR/$name.tar.xz"
-  echo "$prefix"
-  exit 0
-fi
+windows_library_cached "libsodium for Windows" "$prefix" "include/sodium.h lib/libsodium.a" "$@" && exit 0
 
 version=$(dpkg-query -W -f='${Version}' libsodium-dev)
 say "building libsodium $version for Windows into $prefix"

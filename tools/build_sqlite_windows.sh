@@ -21,31 +21,7 @@ say() { echo "build_sqlite_windows: $*" >&2; }
 
 install_missing_packages "${KORVESSAN_WINDOWS_SQLITE_PACKAGES[@]}" >&2
 prefix=$(sqlite_windows_prefix)
-name=$(basename "$prefix")
-case ${1:-} in
-  --path)
-    echo "$prefix"
-    exit 0
-    ;;
-  --archive)
-    [ -f "$prefix/.complete" ] || { say "no complete SQLite for Windows in $prefix"; exit 1; }
-    out_dir=$(realpath "${2:-.}")
-    write_reproducible_archive "$(dirname "$prefix")" "$name" "$out_dir/$name.tar.xz"
-    say "wrote $out_dir/$name.tar.xz"
-    exit 0
-    ;;
-esac
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-if [ -n "${KORVESSAN_PREBUILT_DIR:-}" ] && [ -f "$KORVESSAN_PREBUILT_DIR/$name.tar.xz" ] &&
-   unpack_prebuilt "$KORVESSAN_PREBUILT_DIR/$name.tar.xz" "$prefix" .complete include/sqlite3.h \
-     lib/libsqlite3.a; then
-  say "SQLite for Windows unpacked from $KORVESSAN_PREBUILT_DIR/$name.tar.xz"
-  echo "$prefix"
-  exit 0
-fi
+windows_library_cached "SQLite for Windows" "$prefix" "include/sqlite3.h lib/libsqlite3.a" "$@" && exit 0
 
 version=$(dpkg-query -W -f='${Version}' libsqlite3-dev)
 say "building SQLite $version for Windows into $prefix"

@@ -246,3 +246,44 @@ sodium_windows_prefix() {
   key=$( { printf '%s\n' "$version" "${KORVESSAN_SODIUM_FLAGS[@]}"; cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-10)
   echo "${XDG_CACHE_HOME:-$HOME/.cache}/korvessan/sodium-${version%%-*}-mingw-w64-static-$key"
 }
+
+# --- A library built for Windows into a cache folder of its own
+# (tools/build_sqlite_windows.sh, tools/build_sodium_windows.sh). Handles
+# what such a script does besides building, for its arguments ARGS:
+#   windows_library_cached WHAT PREFIX "FILE..." ARGS...
+# --path prints PREFIX; --archive [FOLDER] writes the folder's reproducible
+# archive; a complete PREFIX is printed as it is; a prebuilt archive of
+# exactly that folder in KORVESSAN_PREBUILT_DIR is unpacked (checked for
+# the FILEs) and printed. Returns 0 when the caller is done (the folder
+# printed, or the archive written), 1 when it must build, and exits on an
+# error.
+windows_library_cached() {
+  local what=$1 prefix=$2 files=$3 name out_dir
+  shift 3
+  name=$(basename "$prefix")
+  case ${1:-} in
+    --path)
+      echo "$prefix"
+      return 0
+      ;;
+    --archive)
+      [ -f "$prefix/.complete" ] || { echo "no complete $what in $prefix" >&2; exit 1; }
+      out_dir=$(realpath "${2:-.}")
+      write_reproducible_archive "$(dirname "$prefix")" "$name" "$out_dir/$name.tar.xz" || exit 1
+      echo "wrote $out_dir/$name.tar.xz" >&2
+      return 0
+      ;;
+  esac
+  if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    return 0
+  fi
+  # shellcheck disable=SC2086 # the files are one word each
+  if [ -n "${KORVESSAN_PREBUILT_DIR:-}" ] && [ -f "$KORVESSAN_PREBUILT_DIR/$name.tar.xz" ] &&
+     unpack_prebuilt "$KORVESSAN_PREBUILT_DIR/$name.tar.xz" "$prefix" .complete $files; then
+    echo "$what unpacked from $KORVESSAN_PREBUILT_DIR/$name.tar.xz" >&2
+    echo "$prefix"
+    return 0
+  fi
+  return 1
+}
