@@ -120,7 +120,8 @@ Output runTableRoll(const Options& o, const engine::RollRequest& request, const 
         if (o.faces) out += facesLine(request.mode, result.faces) + eol;
         if (o.luck) out += luckLine(luck.luck) + eol;
     } else if (rolled) {
-        err = "korvessan-roll: " + rolled->result.error + eol;
+        // The server's words reach the terminal only with their controls escaped.
+        err = "korvessan-roll: " + escapedControls(rolled->result.error) + eol;
         status = 1;
     } else {
         out += "rolled blind: only the game master sees the result" + eol;
@@ -130,7 +131,8 @@ Output runTableRoll(const Options& o, const engine::RollRequest& request, const 
                       : std::string("unknown");
     out += "table " + table_client::linkText(link) + " seq " + std::to_string(seq) + " player " +
            std::to_string(reply.player) + eol;
-    out += "commitment " + (reply.commitment.empty() ? "unknown" : reply.commitment) + eol;
+    out += "commitment " +
+           (reply.commitment.empty() ? "unknown" : escapedControls(reply.commitment)) + eol;
     out += "chain " + fingerprint + eol;
 
     // What the checker holds the log to: the request as sent, with its seq.
@@ -151,7 +153,8 @@ Output runTableRoll(const Options& o, const engine::RollRequest& request, const 
         err += "korvessan-roll: " + log.pausedReason() + " The roll was not logged." + eol;
     }
     if (!tokenProblem.empty()) {
-        err += "korvessan-roll: the seat's token was not kept: " + tokenProblem + eol;
+        err +=
+            "korvessan-roll: the seat's token was not kept: " + escapedControls(tokenProblem) + eol;
     }
     return {status, std::move(out), std::move(err)};
 }
@@ -200,8 +203,9 @@ Output runVerify(const Options& o, const Environment& env, history::RollLog& log
     }
     const table_core::VerifyReport report = table_core::verifyRoomLog(text, mine);
     std::string out;
-    for (const std::string& line : report.lines) out += line + eol;
-    for (const std::string& line : report.summary) out += line + eol;
+    // A log file is anyone's text: its names reach the terminal escaped.
+    for (const std::string& line : report.lines) out += escapedControls(line) + eol;
+    for (const std::string& line : report.summary) out += escapedControls(line) + eol;
     return {static_cast<int>(report.status), std::move(out), {}};
 }
 

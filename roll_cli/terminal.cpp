@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "roll_cli/output.h"
 #include "storage/database.h"
 
 namespace roll_cli {
@@ -9,7 +10,11 @@ namespace roll_cli {
 Output printed(std::string out) { return {.status = 0, .out = std::move(out), .err = {}}; }
 
 Output refused(int status, const std::string& sentence, const std::string& lineEnd) {
-    return {.status = status, .out = {}, .err = "korvessan-roll: " + sentence + lineEnd};
+    // A refusal often shows what it was given (a file's name, a link): a
+    // line break or a terminal escape in it must not reach the terminal.
+    return {.status = status,
+            .out = {},
+            .err = "korvessan-roll: " + escapedControls(sentence) + lineEnd};
 }
 
 std::string absolutePath(const std::string& file, const std::string& workingFolder) {

@@ -221,9 +221,16 @@ INSTANTIATE_TEST_SUITE_P(
             "JsonWithCsv", {"--history", "--csv", "--json"}, "--json cannot be used with --csv"},
         BadArgsCase{
             "FacesWithCsv", {"--history", "--csv", "--faces"}, "--faces cannot be used with --csv"},
-        BadArgsCase{"FacesWithOdds",
-                    {"--faces", "--odds", "3", "4"},
-                    "--faces cannot be used with --odds"}),
+        BadArgsCase{
+            "FacesWithOdds", {"--faces", "--odds", "3", "4"}, "--faces cannot be used with --odds"},
+        // A file's name is shown in the refusal: a line break in it must
+        // not make the refusal two lines.
+        // (Where the table is not built, --verify is refused before the file
+        // is looked at: the one line is what every build must keep.)
+        BadArgsCase{"VerifyOfAMissingFileWithALineBreak", {"--verify", "no\nsuch"}, ""},
+        BadArgsCase{"ImportOfAMissingFileWithALineBreak",
+                    {"--import-pools", "no\nsuch.json"},
+                    "no\\x0asuch.json"}),
     testing_support::RowName());
 
 // Each command takes every option that shapes it: none is refused as one
