@@ -156,7 +156,11 @@ TEST_P(FailedSaveTest, LeavesTheOldFileAndTheSettingsAsTheyWere) {
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, startup::SettingsSaveError::Kind::NotWritten);
-    EXPECT_EQ(error->path, folder.file(perUser ? "per-user/velk.ini" : "velk.ini"));
+    // Joined as the system joins a folder and a name (a backslash on Windows).
+    const std::filesystem::path expected =
+        perUser ? std::filesystem::path(folder.file("per-user")) / "velk.ini"
+                : std::filesystem::path(folder.file("velk.ini"));
+    EXPECT_EQ(error->path, expected.string());
     EXPECT_NE(error->reason.find(GetParam().reason), std::string::npos) << error->reason;
     EXPECT_EQ(startup::settingsSaveErrorText(*error), "The settings could not be saved to " +
                                                           error->path + ": " + error->reason +
