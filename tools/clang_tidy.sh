@@ -91,7 +91,6 @@ for source in "${to_check[@]}"; do
     touch "$cache/${key_of[$source]}"
   fi
 done
-cd "$root"
 if [ ${#failed[@]} -gt 0 ]; then
   grep -E "(warning|error):" -A3 "$log" || cat "$log"
   echo "clang-tidy: warnings in ${failed[*]}" >&2
