@@ -4,7 +4,7 @@
 KORVESSAN_PACKAGES=(
   build-essential cmake ccache xz-utils qt6-base-dev qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev libcli11-dev libgtest-dev libbenchmark-dev
-  pkg-config nlohmann-json3-dev libsodium-dev libicu-dev
+  pkg-config nlohmann-json3-dev libsodium-dev libicu-dev libboost-dev
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
 )
 
