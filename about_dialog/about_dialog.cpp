@@ -15,6 +15,7 @@
 #include "startup/settings_store.h"
 #include "translations/translator.h"
 #include "ui_common/accessible_names.h"
+#include "ui_common/file_reason_text.h"
 #include "ui_common/resources.h"
 #include "ui_common/rewrite_on_change.h"
 #include "ui_common/texts.h"
@@ -43,7 +44,7 @@ QString saveErrorText(const startup::SettingsSaveError& error) {
     return QCoreApplication::translate(
                "about_dialog", "The settings could not be saved to %1: %2. Nothing was changed.",
                "%2: the system's words for what went wrong")
-        .arg(QString::fromStdString(error.path), QString::fromStdString(error.reason));
+        .arg(QString::fromStdString(error.path), ui_common::fileReasonText(error.reason));
 }
 
 // The points per bonus success a new installation has, as the box shows it.

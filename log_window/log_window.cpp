@@ -20,6 +20,7 @@
 #include "startup/file_layer.h"
 #include "ui_common/controls.h"
 #include "ui_common/faces_text.h"
+#include "ui_common/file_reason_text.h"
 #include "ui_common/log_texts.h"
 #include "ui_common/percent_text.h"
 #include "ui_common/resources.h"
@@ -343,7 +344,7 @@ void LogWindow::onExport() {
             this, ui_common::appTitle(),
             tr("The rolls could not be exported to %1: %2. Choose another folder or name and "
                "export again.")
-                .arg(path, ui_common::fromStd(error)));
+                .arg(path, ui_common::fileReasonText(error)));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "pools_dialog/pools_file_texts.h"
 #include "startup/file_layer.h"
 #include "ui_common/accessible_names.h"
+#include "ui_common/file_reason_text.h"
 #include "ui_common/controls.h"
 #include "ui_common/log_texts.h"
 #include "ui_common/refusal_texts.h"
@@ -227,7 +228,7 @@ void PoolsDialog::onExport() {
         !error.empty()) {
         noRefusal(tr("The pools could not be written to %1: %2. Choose another folder or name "
                      "and export again.")
-                      .arg(path, fromStd(error)));
+                      .arg(path, ui_common::fileReasonText(error)));
     }
 }
 

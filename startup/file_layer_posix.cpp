@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "startup/file_layer.h"
+#include "startup/file_reasons.h"
 
 namespace startup {
 
@@ -44,7 +45,7 @@ class PosixFileLayer final : public FileLayer {
         if (error) {
             std::error_code ignored;
             const std::string to = std::filesystem::read_symlink(path, ignored).string();
-            return "it is a symbolic link to " + to + ", which does not exist";
+            return danglingLinkReason(to);
         }
         target = resolved.string();
         return {};
@@ -52,7 +53,7 @@ class PosixFileLayer final : public FileLayer {
     std::string checkReplaceable(const std::string& path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) return {};
-        if (S_ISDIR(info.st_mode)) return "it is a folder";
+        if (S_ISDIR(info.st_mode)) return std::string(kReasonFolder);
         if (::access(path.c_str(), W_OK) != 0) return errnoText(errno);
         // Root passes the access check; a file nobody may write stays as it
         // is all the same, as a read-only file does on Windows.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "startup/file_layer.h"
+#include "startup/file_reasons.h"
 
 namespace startup {
 
@@ -28,8 +29,8 @@ class WindowsFileLayer final : public FileLayer {
     std::string checkReplaceable(const std::string& path) override {
         DWORD attributes = GetFileAttributesA(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) return {};
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "it is a folder";
-        if (attributes & FILE_ATTRIBUTE_READONLY) return "the file is read-only";
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return std::string(kReasonFolder);
+        if (attributes & FILE_ATTRIBUTE_READONLY) return std::string(kReasonReadOnly);
         return {};
     }
     std::string makeFolders(const std::string& folder) override {

@@ -87,7 +87,7 @@ std::string setAsideDamaged(const std::string& path, std::int64_t seconds) {
         }
         return aside;
     }
-    throw SetAsideError("every name to set it aside under is taken");
+    throw SetAsideError(std::string(kEveryAsideNameTaken));
 }
 
 }  // namespace storage

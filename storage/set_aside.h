@@ -9,8 +9,15 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace storage {
+
+// SetAsideError's words when every name to set a file aside under is
+// taken, known by name so that the windows can word them in the player's
+// language; the system's words otherwise.
+inline constexpr std::string_view kEveryAsideNameTaken =
+    "every name to set it aside under is taken";
 
 // Why a damaged file could not be set aside; nothing was moved then.
 class SetAsideError : public std::runtime_error {

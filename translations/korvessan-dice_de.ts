@@ -1117,5 +1117,25 @@
         <source>That pool is no longer there.</source>
         <translation>Dieser Pool ist nicht mehr vorhanden.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <comment>why a file could not be written</comment>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <comment>why a file could not be written</comment>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <comment>why a file could not be written</comment>
+        <translation>es ist eine symbolische Verknüpfung auf %1, die nicht existiert</translation>
+    </message>
+    <message>
+        <source>every name to set it aside under is taken</source>
+        <comment>why a damaged roll log could not be set aside</comment>
+        <translation>jeder Name, unter dem es beiseitegelegt werden könnte, ist schon vergeben</translation>
+    </message>
 </context>
 </TS>

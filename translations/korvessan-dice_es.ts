@@ -1117,5 +1117,25 @@
         <source>That pool is no longer there.</source>
         <translation>Esa reserva ya no existe.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <comment>why a file could not be written</comment>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <comment>why a file could not be written</comment>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <comment>why a file could not be written</comment>
+        <translation>es un enlace simbólico a %1, que no existe</translation>
+    </message>
+    <message>
+        <source>every name to set it aside under is taken</source>
+        <comment>why a damaged roll log could not be set aside</comment>
+        <translation>todos los nombres con los que se podría apartar ya están ocupados</translation>
+    </message>
 </context>
 </TS>

@@ -1117,5 +1117,25 @@
         <source>That pool is no longer there.</source>
         <translation>Cette réserve n’existe plus.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <comment>why a file could not be written</comment>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <comment>why a file could not be written</comment>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <comment>why a file could not be written</comment>
+        <translation>c’est un lien symbolique vers %1, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>every name to set it aside under is taken</source>
+        <comment>why a damaged roll log could not be set aside</comment>
+        <translation>tous les noms sous lesquels le mettre de côté sont déjà pris</translation>
+    </message>
 </context>
 </TS>

@@ -1117,5 +1117,25 @@
         <source>That pool is no longer there.</source>
         <translation>Quella riserva non c’è più.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <comment>why a file could not be written</comment>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <comment>why a file could not be written</comment>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <comment>why a file could not be written</comment>
+        <translation>è un collegamento simbolico a %1, che non esiste</translation>
+    </message>
+    <message>
+        <source>every name to set it aside under is taken</source>
+        <comment>why a damaged roll log could not be set aside</comment>
+        <translation>tutti i nomi con cui metterlo da parte sono già in uso</translation>
+    </message>
 </context>
 </TS>

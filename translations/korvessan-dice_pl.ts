@@ -1124,5 +1124,25 @@
         <source>That pool is no longer there.</source>
         <translation>Tej puli już nie ma.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <comment>why a file could not be written</comment>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <comment>why a file could not be written</comment>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <comment>why a file could not be written</comment>
+        <translation>to dowiązanie symboliczne do %1, które nie istnieje</translation>
+    </message>
+    <message>
+        <source>every name to set it aside under is taken</source>
+        <comment>why a damaged roll log could not be set aside</comment>
+        <translation>wszystkie nazwy, pod którymi można go odłożyć na bok, są już zajęte</translation>
+    </message>
 </context>
 </TS>

@@ -1117,5 +1117,25 @@
         <source>That pool is no longer there.</source>
         <translation>Essa parada não existe mais.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <comment>why a file could not be written</comment>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <comment>why a file could not be written</comment>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <comment>why a file could not be written</comment>
+        <translation>é um link simbólico para %1, que não existe</translation>
+    </message>
+    <message>
+        <source>every name to set it aside under is taken</source>
+        <comment>why a damaged roll log could not be set aside</comment>
+        <translation>todos os nomes com que poderia ser posto de lado já estão em uso</translation>
+    </message>
 </context>
 </TS>

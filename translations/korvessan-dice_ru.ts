@@ -1124,5 +1124,25 @@
         <source>That pool is no longer there.</source>
         <translation>Этого пула больше нет.</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <comment>why a file could not be written</comment>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <comment>why a file could not be written</comment>
+        <translation>файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <comment>why a file could not be written</comment>
+        <translation>это символическая ссылка на %1, которая не существует</translation>
+    </message>
+    <message>
+        <source>every name to set it aside under is taken</source>
+        <comment>why a damaged roll log could not be set aside</comment>
+        <translation>все имена, под которыми его можно отложить, уже заняты</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "storage/set_aside.h"
 #include "ui_common/texts.h"
 
 namespace ui_common {
@@ -14,7 +15,11 @@ QString logPausedText(const history::LogPause& pause) {
     using Cause = storage::DatabaseFailure::Cause;
     const bool opening = pause.failure.stage == storage::DatabaseFailure::Stage::Opening;
     const QString path = fromStd(pause.path);
-    const QString detail = fromStd(pause.failure.detail);
+    const QString detail =
+        pause.failure.detail == storage::kEveryAsideNameTaken
+            ? QCoreApplication::translate("ui_common", "every name to set it aside under is taken",
+                                          "why a damaged roll log could not be set aside")
+            : fromStd(pause.failure.detail);
     switch (pause.failure.cause) {
         case Cause::NoPath:
             break;

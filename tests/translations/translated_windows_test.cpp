@@ -102,12 +102,13 @@ QStringList hiddenMenus(QMenuBar* bar) {
 // What the libraries tell the windows (a paused log, a refused pools file,
 // settings that cannot be saved), each in German with its values. `file`
 // is written first in the test's folder (but the settings file, which
-// cannot be written); `shown` has %1 for its path.
+// cannot be written), or made a folder; `shown` has %1 for its path.
 struct LibraryCase {
     const char* name;
     enum class Where { LogStatus, PoolsStatus, ImportWarning, SettingsWarning } where;
     const char* file;
     std::string bytes{};  // empty: a log database of a newer version
+    bool folder = false;  // a folder stands where the file is written
     QString shown;
 };
 
@@ -162,6 +163,12 @@ const std::vector<LibraryCase>& libraryCases() {
          .bytes = "[Settings]\r\nOverNum=6\r\n",
          .shown = "Die Einstellungen konnten nicht unter %1 gespeichert werden: No space left on "
                   "device. Es wurde nichts geändert."},
+        {.name = "SettingsFileIsAFolder",
+         .where = Where::SettingsWarning,
+         .file = "velk.ini",
+         .folder = true,
+         .shown = "Die Einstellungen konnten nicht unter %1 gespeichert werden: es ist ein Ordner. "
+                  "Es wurde nichts geändert."},
         {.name = "PoolsFileWithTooManyPools",
          .where = Where::ImportWarning,
          .file = "pools.json",
@@ -391,11 +398,14 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
         using Where = LibraryCase::Where;
         for (const LibraryCase& c : libraryCases()) {
             closeWindow();
-            QVERIFY(c.where == Where::SettingsWarning
+            QVERIFY(c.where == Where::SettingsWarning && !c.folder
                         ? openWindow(std::make_unique<FaultyFiles>(FaultyFiles::Step::Write))
                         : openWindow());
             const std::string file = fakes->folder.file(c.file);
-            if (c.bytes.empty()) {
+            if (c.folder) {
+                std::filesystem::remove(file);
+                std::filesystem::create_directories(file);
+            } else if (c.bytes.empty()) {
                 std::filesystem::create_directories(std::filesystem::path(file).parent_path());
                 storage::Connection newer(file, true);
                 newer.execute("CREATE TABLE future (x); PRAGMA user_version = 99;");
