@@ -16,12 +16,8 @@ inline constexpr int kMaxPeoplePerRoom = 50;
 inline constexpr std::chrono::seconds kJoinTimeout{10};
 // An HTTP request's header and body must arrive within this time.
 inline constexpr std::chrono::seconds kHttpTimeout{10};
-// A WebSocket that says nothing is pinged after half of this, and closed
-// when the ping is not answered by its end.
-inline constexpr std::chrono::seconds kIdleTimeout{60};
-// What a client that stops reading may have waiting for it before it is
-// disconnected, so that it cannot hold the room's memory or pace.
-inline constexpr std::size_t kMaxSendQueueBytes = std::size_t{1024} * 1024;
+// The idle ping and what may wait for a connection are options
+// (kDefaultIdlePingSeconds, kDefaultSendQueueBytes).
 // Records sent on a join with `since`: at most this many bytes; the rest is
 // fetched with another join or the log.
 inline constexpr std::size_t kMaxCatchUpBytes = std::size_t{512} * 1024;

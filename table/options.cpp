@@ -59,6 +59,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDef
     app.add_option("--rooms-per-hour", options.roomsPerHour,
                    "rooms one address may create in an hour (default 10)")
         ->check(CLI::Range(0, 1'000'000));
+    app.add_option("--send-queue-limit", options.sendQueueLimit,
+                   "bytes that may wait for one connection before it is closed as not reading "
+                   "(default 1048576)")
+        ->check(CLI::Range(kMinSendQueueBytes, std::size_t{1} << 30));
+    app.add_option("--idle-ping-seconds", options.idlePingSeconds,
+                   "a WebSocket is pinged this often, and closed when a ping goes unanswered "
+                   "as long (default 30)")
+        ->check(CLI::Range(1, 3600));
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

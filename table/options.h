@@ -2,6 +2,7 @@
 // how many threads it runs, and the limits an operator may change.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,17 @@ inline constexpr const char* kDefaultListen = "127.0.0.1:8470";
 inline constexpr int kDefaultConnectionsPerAddress = 20;
 // Rooms one address may create in an hour.
 inline constexpr int kDefaultRoomsPerHour = 10;
+// What may wait to be sent to one connection before it is closed as a
+// client that stopped reading, so that it cannot hold the room's memory or
+// pace. The default holds a join's catch-up (kMaxCatchUpBytes) with room
+// to spare; well below it, a client catching up on a long room may be
+// closed as though it had stopped reading.
+inline constexpr std::size_t kDefaultSendQueueBytes = std::size_t{1024} * 1024;
+inline constexpr std::size_t kMinSendQueueBytes = std::size_t{64} * 1024;
+// A WebSocket is pinged after this many seconds, and closed when as many
+// again pass after a ping with nothing from it: a peer that vanished
+// without closing does not hold its seat and its socket for ever.
+inline constexpr int kDefaultIdlePingSeconds = 30;
 
 struct ServerOptions {
     std::string listenHost = "127.0.0.1";
@@ -26,6 +38,8 @@ struct ServerOptions {
     std::vector<std::string> allowedHosts{};
     int connectionsPerAddress = kDefaultConnectionsPerAddress;
     int roomsPerHour = kDefaultRoomsPerHour;
+    std::size_t sendQueueLimit = kDefaultSendQueueBytes;
+    int idlePingSeconds = kDefaultIdlePingSeconds;
 };
 
 // What the start-up needs from the system to fill in the defaults.

@@ -56,8 +56,16 @@ int runServer(const ServerOptions& options, EventLog& log) {
         AddressLimits limits(options.connectionsPerAddress, options.roomsPerHour);
         const HostPolicy hosts(options.listenHost, options.allowedHosts);
         OpenSockets sockets;
-        ServerContext context{
-            rooms, limits, hosts, log, clock, sockets, {options.maxDice}, options.trustedProxy};
+        ServerContext context{rooms,
+                              limits,
+                              hosts,
+                              log,
+                              clock,
+                              sockets,
+                              {options.maxDice},
+                              options.trustedProxy,
+                              options.sendQueueLimit,
+                              std::chrono::seconds(options.idlePingSeconds)};
 
         net::io_context io(options.threads);
         const net::ip::tcp::endpoint endpoint(net::ip::make_address(options.listenHost),

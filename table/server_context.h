@@ -3,6 +3,8 @@
 // server stops).
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +16,7 @@
 #include "table/clock.h"
 #include "table/event_log.h"
 #include "table/host_policy.h"
+#include "table/options.h"
 #include "table/peer.h"
 #include "table/room_registry.h"
 #include "table_core/client_message.h"
@@ -44,6 +47,11 @@ struct ServerContext {
     table_core::MessageLimits messageLimits{};
     // The reverse proxy whose X-Forwarded-For is believed.
     std::optional<std::string> trustedProxy{};
+    // What may wait to be sent to one connection before it is closed.
+    std::size_t sendQueueLimit = kDefaultSendQueueBytes;
+    // A WebSocket is pinged this often; one that answers nothing for as
+    // long after a ping is closed.
+    std::chrono::seconds idlePing{kDefaultIdlePingSeconds};
 };
 
 }  // namespace table

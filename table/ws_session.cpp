@@ -29,7 +29,9 @@ void WsSession::start(const beast::http::request<beast::http::string_body>& requ
     beast::get_lowest_layer(m_ws).expires_never();
     websocket::stream_base::timeout timeouts{};
     timeouts.handshake_timeout = kHttpTimeout;
-    timeouts.idle_timeout = kIdleTimeout;
+    // Beast pings at half its idle timeout and gives up at the end of it
+    // when nothing came back.
+    timeouts.idle_timeout = 2 * m_context.idlePing;
     timeouts.keep_alive_pings = true;
     m_ws.set_option(timeouts);
     m_ws.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
@@ -117,7 +119,7 @@ void WsSession::closeWith(std::shared_ptr<const std::string> lastMessage) {
 void WsSession::queue(std::shared_ptr<const std::string> message) {
     if (m_finished || m_closing) return;
     m_queuedBytes += message->size();
-    if (m_queuedBytes > kMaxSendQueueBytes) {
+    if (m_queuedBytes > m_context.sendQueueLimit) {
         m_context.log.event("disconnected " + m_ticket->address() +
                             ": it stopped reading its messages");
         return finish();

@@ -1,8 +1,8 @@
 // One WebSocket at /api/rooms/CODE/socket: it must join within
 // kJoinTimeout, then its messages go to its room and the room's messages
-// come back in order. What waits to be sent is bounded (kMaxSendQueueBytes):
+// come back in order. What waits to be sent is bounded (--send-queue-limit):
 // a client that stops reading is disconnected rather than slowing the
-// room. Idle connections are pinged; a message over kMaxMessageBytes is
+// room. Idle connections are pinged (--idle-ping-seconds); a message over kMaxMessageBytes is
 // refused by Beast's read_message_max, which closes with 1009.
 #pragma once
 

@@ -3,6 +3,10 @@
 // that says nothing fails the test instead of hanging it.
 #pragma once
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -80,7 +85,13 @@ inline CreatedRoom createRoom(std::uint16_t port, const std::string& name = "Thu
 
 class TableClient {
   public:
-    TableClient() : m_ws(m_io) {}
+    TableClient() : m_ws(m_io) {
+        // Beast answers pings by itself while a read runs; counting them
+        // shows the server's keep-alive.
+        m_ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::ping) ++m_pings;
+        });
+    }
 
     // The upgrade's HTTP status: 101 when it was accepted.
     int connect(std::uint16_t port, const std::string& code,
@@ -105,9 +116,25 @@ class TableClient {
         return static_cast<int>(response.result_int());
     }
 
+    // Bounded like the reads: a server that stops reading fails the test
+    // instead of blocking it in a write.
     void sendText(const std::string& text) {
-        beast::error_code ignored;
-        m_ws.write(net::buffer(text), ignored);
+        // Held by the write itself, in case it outlives this call.
+        auto held = std::make_shared<std::string>(text);
+        auto written = std::make_shared<bool>(false);
+        m_ws.async_write(net::buffer(*held), [held, written](beast::error_code, std::size_t) {
+            *written = true;
+        });
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (!*written && std::chrono::steady_clock::now() < end) {
+            m_io.restart();
+            m_io.run_one_until(end);
+        }
+        // A write that cannot end in time ends the connection.
+        if (!*written) {
+            beast::error_code ignored;
+            beast::get_lowest_layer(m_ws).socket().close(ignored);
+        }
     }
     void send(const Json& message) { sendText(message.dump()); }
 
@@ -176,11 +203,29 @@ class TableClient {
     int closeCode() const { return static_cast<int>(m_closeCode); }
     const Json& welcome() const { return m_welcome; }
     std::vector<Json>& skipped() { return m_skipped; }
-    // Lets the socket's receive buffer stay small, for a client that
-    // stops reading.
-    void shrinkReceiveBuffer() {
-        beast::get_lowest_layer(m_ws).socket().set_option(
-            net::socket_base::receive_buffer_size(4096));
+    // Pings the server sent that a read has passed (each answered).
+    int pings() const { return m_pings; }
+    // Reads until `count` pings have come, or `timeout` has passed; the
+    // messages read on the way are kept in skipped().
+    bool awaitPings(int count, std::chrono::milliseconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (m_pings < count && !m_closed && std::chrono::steady_clock::now() < end) {
+            if (auto message = receive(100ms)) m_skipped.push_back(*message);
+        }
+        return m_pings >= count;
+    }
+
+    // Before connect(), for a client that is to stop reading: a small
+    // receive window and small segments keep what the two kernels hold for
+    // it to some hundred KB (on loopback the server's send buffer would
+    // otherwise grow to megabytes), so that the server's own queue is what
+    // fills.
+    void keepSocketBuffersSmall() {
+        auto& socket = beast::get_lowest_layer(m_ws).socket();
+        socket.open(net::ip::tcp::v4());
+        socket.set_option(net::socket_base::receive_buffer_size(4096));
+        const int segment = 536;
+        ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
     }
 
   private:
@@ -191,6 +236,7 @@ class TableClient {
     bool m_reading = false;
     std::deque<Json> m_inbox{};
     std::uint16_t m_closeCode = 0;
+    int m_pings = 0;
     Json m_welcome{};
     std::vector<Json> m_skipped{};
 };
