@@ -134,6 +134,10 @@ else
   KORVESSAN_WINDOWS_SQLITE=$(tools/build_sqlite_windows.sh)
   export KORVESSAN_WINDOWS_SQLITE
 
+  stage "libsodium for windows"
+  KORVESSAN_WINDOWS_SODIUM=$(tools/build_sodium_windows.sh)
+  export KORVESSAN_WINDOWS_SODIUM
+
   stage "windows build"
   cmake --preset windows
   cmake --build --preset windows -j "$(nproc)"
@@ -147,6 +151,7 @@ else
   ctest --preset windows -j "$(nproc)"
   tests/windows/roll_settings_parity.sh build/release/korvessan-roll \
     build/windows/korvessan-roll.exe build/release/tests/windows/write_profile_cases
+  tests/windows/roll_table_wine.sh build/release/korvessan-table build/windows/korvessan-roll.exe
 
   if [ -n "${KORVESSAN_WINDOWS_QT:-}" ]; then
     stage "windows installer"
