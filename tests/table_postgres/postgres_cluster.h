@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,6 +144,9 @@ class PostgresCluster {
                                ::setuid(m_uid) != 0)) {
                 ::_exit(126);
             }
+            // A test program that is killed takes its cluster with it (a
+            // fast shutdown). Asked for after setuid, which clears it.
+            ::prctl(PR_SET_PDEATHSIG, SIGINT);
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
