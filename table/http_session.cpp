@@ -20,6 +20,7 @@ using table_core::Json;
 namespace {
 
 constexpr std::string_view kRoomsPath = "/api/rooms";
+constexpr std::string_view kHealthPath = "/healthz";
 constexpr std::string_view kRoomPrefix = "/api/rooms/";
 constexpr std::size_t kMaxHeaderBytes = std::size_t{8} * 1024;
 // The error code of a refused upgrade.
@@ -198,6 +199,11 @@ void HttpSession::upgrade(const Request& request, const std::string& address) {
 
 HttpSession::Response HttpSession::answer(const Request& request, const std::string& address) {
     const unsigned version = request.version();
+    const std::string_view target = request.target();
+    const std::string_view path = target.substr(0, target.find('?'));
+    // Asked by a load balancer, by whatever name it knows the server:
+    // exempt from the Host rule, and it tells nothing but up or down.
+    if (path == kHealthPath) return health(request);
     if (!m_context.hosts.hostAllowed(request[http::field::host])) {
         m_context.log.event("refused a request from " + address + ": a foreign host name");
         return errorResponse(http::status::forbidden, "bad-host",
@@ -209,8 +215,6 @@ HttpSession::Response HttpSession::answer(const Request& request, const std::str
         return errorResponse(http::status::forbidden, "bad-origin",
                              "Pages of another site cannot use this table.", version);
     }
-    const std::string_view target = request.target();
-    const std::string_view path = target.substr(0, target.find('?'));
     const std::string_view query =
         target.find('?') == std::string_view::npos ? "" : target.substr(target.find('?') + 1);
     if (path == kRoomsPath) {
@@ -239,6 +243,21 @@ HttpSession::Response HttpSession::answer(const Request& request, const std::str
         }
     }
     return errorResponse(http::status::not_found, "not-found", "There is nothing here.", version);
+}
+
+HttpSession::Response HttpSession::health(const Request& request) {
+    const unsigned version = request.version();
+    if (request.method() != http::verb::get) {
+        return errorResponse(http::status::method_not_allowed, "method",
+                             "The health is asked with GET.", version);
+    }
+    try {
+        m_context.store.check();
+        return jsonResponse(http::status::ok, {{"status", "ok"}, {"database", "ok"}}, version);
+    } catch (const StoreError&) {
+        return jsonResponse(http::status::service_unavailable,
+                            {{"status", "unavailable"}, {"database", "unreachable"}}, version);
+    }
 }
 
 HttpSession::Response HttpSession::createRoom(const Request& request, const std::string& address) {

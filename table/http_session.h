@@ -1,6 +1,6 @@
 // One TCP connection's HTTP requests: the page (GET / and /r/CODE, and
-// its files), POST /api/rooms, GET
-// /api/rooms/CODE/log, and the upgrade of /api/rooms/CODE/socket to a
+// its files), POST /api/rooms, GET /api/rooms/CODE/log, GET /healthz
+// (200 while the store answers, 503 when not), and the upgrade of /api/rooms/CODE/socket to a
 // WebSocket (handed on to WsSession). Host and Origin are checked before
 // anything else is done.
 #pragma once
@@ -29,6 +29,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     void onRead(boost::beast::error_code error, std::size_t bytes);
     void upgrade(const Request& request, const std::string& address);
     Response answer(const Request& request, const std::string& address);
+    Response health(const Request& request);
     Response createRoom(const Request& request, const std::string& address);
     Response roomLog(const Request& request, const std::string& address, const std::string& code,
                      const std::string& query);

@@ -26,6 +26,10 @@ std::optional<std::pair<std::string, std::uint16_t>> splitListenAddress(const st
     return std::pair{host, static_cast<std::uint16_t>(port)};
 }
 
+bool isPostgresUri(const std::string& text) {
+    return text.starts_with("postgresql://") || text.starts_with("postgres://");
+}
+
 ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDefaults& defaults) {
     ServerOptions options;
     options.threads = std::max(1, defaults.cores);
@@ -33,6 +37,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDef
     options.dataDir = !defaults.xdgDataHome.empty()
                           ? defaults.xdgDataHome + "/korvessan-table"
                           : defaults.home + "/.local/share/korvessan-table";
+    options.database = defaults.database;
     std::string listen = kDefaultListen;
 
     CLI::App app{"korvessan-table: a shared dice table over HTTP and WebSocket"};
@@ -41,6 +46,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDef
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("--listen", listen, "ADDRESS:PORT to listen on (default 127.0.0.1:8470)");
     app.add_option("--data", options.dataDir, "the folder the rooms are kept in");
+    app.add_option("--database", options.database,
+                   "postgresql://... : keep the rooms in PostgreSQL instead of --data's SQLite "
+                   "file (default: $KORVESSAN_TABLE_DATABASE)");
     app.add_option("--threads", options.threads, "network threads (default: the cores)")
         ->check(CLI::Range(1, 256));
     app.add_option("--luck-workers", options.luckWorkers,
@@ -83,6 +91,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDef
     }
     options.listenHost = address->first;
     options.listenPort = address->second;
+    // The value is not repeated: it may hold a password.
+    if (!options.database.empty() && !isPostgresUri(options.database)) {
+        return {std::nullopt, 2,
+                "korvessan-table: --database (or KORVESSAN_TABLE_DATABASE) must be a "
+                "postgresql:// connection URI\n"};
+    }
     if (options.dataDir.empty()) {
         return {std::nullopt, 2, "korvessan-table: --data must name a folder\n"};
     }

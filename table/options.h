@@ -31,6 +31,10 @@ struct ServerOptions {
     std::string listenHost = "127.0.0.1";
     std::uint16_t listenPort = 8470;
     std::string dataDir{};
+    // A PostgreSQL connection string ("postgresql://..."): the rooms kept
+    // there instead of in dataDir's SQLite file. A secret: it may hold a
+    // password, so it is never logged.
+    std::string database{};
     int threads = 1;
     int luckWorkers = 1;
     int maxDice = 1000;
@@ -47,6 +51,7 @@ struct OptionDefaults {
     std::string xdgDataHome{};  // $XDG_DATA_HOME, may be empty
     std::string home{};         // $HOME
     int cores = 1;
+    std::string database{};  // $KORVESSAN_TABLE_DATABASE, may be empty
 };
 
 struct ParsedOptions {
@@ -56,6 +61,10 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDefaults& defaults);
+
+// Whether `text` is a PostgreSQL connection URI ("postgresql://" or
+// "postgres://").
+bool isPostgresUri(const std::string& text);
 
 // "127.0.0.1:8470", "[::1]:8470" into host and port; empty when it is not
 // an address and a port.

@@ -270,8 +270,25 @@ void Room::handIn() {
          [self = shared_from_this()](bool committed) { self->settle(committed); }});
 }
 
+void Room::catchUpWithStore() {
+    // Without this, every later change would follow a seq the store has
+    // moved past, and be refused (failing the rest of its group) until
+    // the server restarted.
+    try {
+        const auto loaded = m_services.store.loadRoom(m_state.code);
+        if (!loaded) return;
+        const bool locked = m_state.locked || loaded->state.locked;
+        m_state = loaded->state;
+        m_state.locked = locked;
+        m_mayBeBehind = false;
+    } catch (const StoreError&) {
+        // Still unreachable: the next group tries again, and fails anyway.
+    }
+}
+
 std::optional<RoomChange> Room::gather() {
     const std::lock_guard lock(m_mutex);
+    if (m_mayBeBehind) catchUpWithStore();
     m_committing.swap(m_waiting);
     m_inGroup = {m_state, {}, {}};
     m_recordsOf.clear();
@@ -297,6 +314,7 @@ void Room::settle(bool committed) {
         m_state = m_inGroup.after;
         m_state.locked = locked;
     }
+    if (!committed && !m_inGroup.records.empty()) m_mayBeBehind = true;
     std::size_t next = 0;
     for (std::size_t i = 0; i < m_committing.size(); ++i) {
         const std::size_t count = m_recordsOf[i];

@@ -128,6 +128,9 @@ class Room : public std::enable_shared_from_this<Room> {
     // The committer's side of the room's job.
     std::optional<RoomChange> gather();
     void settle(bool committed);
+    // Under the lock, after a failed commit: the room's state taken again
+    // from the store.
+    void catchUpWithStore();
     void tellSeat(std::int64_t player, const Message& message);
     void closeAll(const Message& lastMessage);
     void sendRecord(const StoredRecord& stored);
@@ -151,6 +154,9 @@ class Room : public std::enable_shared_from_this<Room> {
     std::vector<std::size_t> m_recordsOf{};  // how many of those each made
     std::set<std::int64_t> m_removing{};     // players whose removal is in the group
     bool m_handedIn = false;                 // a job of this room is with the committer
+    // A commit failed, yet may have reached the store (its answer lost as
+    // the database went down): the store's seq may be ahead of m_state's.
+    bool m_mayBeBehind = false;
 };
 
 }  // namespace table

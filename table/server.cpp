@@ -41,14 +41,20 @@ void every(net::steady_timer& timer, std::chrono::milliseconds interval,
 
 }  // namespace
 
-int runServer(const ServerOptions& options, EventLog& log) {
+std::unique_ptr<Store> openSqliteStore(const ServerOptions& options) {
+    auto store = std::make_unique<SqliteStore>(options.dataDir);
+    store->open();
+    return store;
+}
+
+int runServer(const ServerOptions& options, const OpenStore& openStore, EventLog& log) {
     const std::uint64_t openFiles = raiseOpenFilesLimit();
     SystemClock clock;
     try {
         SodiumSecrets secrets;
         table_core::SodiumSeedSource seeds;
-        SqliteStore store(options.dataDir);
-        store.open();
+        const std::unique_ptr<Store> opened = openStore(options);
+        Store& store = *opened;
         Committer committer(store);
         WorkPool workers(options.luckWorkers, kMaxQueuedRolls);
         RoomRegistry rooms({store, committer, clock, seeds, secrets, workers, options.maxDice},
@@ -57,6 +63,7 @@ int runServer(const ServerOptions& options, EventLog& log) {
         const HostPolicy hosts(options.listenHost, options.allowedHosts);
         OpenSockets sockets;
         ServerContext context{rooms,
+                              store,
                               limits,
                               hosts,
                               log,
@@ -72,7 +79,7 @@ int runServer(const ServerOptions& options, EventLog& log) {
                                               options.listenPort);
         const auto listener = std::make_shared<Listener>(io, endpoint, context);
         listener->start();
-        log.event("listening on " + shown(listener->endpoint()) + ", rooms in " + store.path() +
+        log.event("listening on " + shown(listener->endpoint()) + ", rooms in " + store.where() +
                   ", " + std::to_string(options.threads) + " threads, " +
                   std::to_string(openFiles) + " open files");
 

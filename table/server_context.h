@@ -1,6 +1,6 @@
-// What every connection of the server is given: the rooms, the limits, the
-// host rules, the log and the connections open (to close them when the
-// server stops).
+// What every connection of the server is given: the rooms and their
+// store, the limits, the host rules, the log and the connections open (to
+// close them when the server stops).
 #pragma once
 
 #include <chrono>
@@ -19,6 +19,7 @@
 #include "table/options.h"
 #include "table/peer.h"
 #include "table/room_registry.h"
+#include "table/store.h"
 #include "table_core/client_message.h"
 
 namespace table {
@@ -39,6 +40,8 @@ class OpenSockets {
 
 struct ServerContext {
     RoomRegistry& rooms;
+    // Asked by the health check whether it answers.
+    Store& store;
     AddressLimits& limits;
     const HostPolicy& hosts;
     EventLog& log;

@@ -115,12 +115,14 @@ void insertState(Connection& connection, const RoomState& state) {
     insert.run();
 }
 
-// What records change of a room. The lock is kept by lockRoom alone: a
+// What records change of a room, stamped only where the room still holds
+// the seq the change follows. The lock is kept by lockRoom alone: a
 // change gathered before a lock and committed after it must not undo it.
-void updateState(Connection& connection, const RoomState& state) {
+void updateState(Connection& connection, const RoomState& state, std::int64_t seqBefore) {
     Statement update(connection,
                      "UPDATE rooms SET last_activity = ?, closed = ?, epoch = ?, seed = ?, "
-                     "epoch_started = ?, last_seq = ?, chain = ?, bytes = ? WHERE code = ?");
+                     "epoch_started = ?, last_seq = ?, chain = ?, bytes = ? "
+                     "WHERE code = ? AND last_seq = ?");
     update.bind(1, state.lastActivity)
         .bind(2, std::int64_t{state.closed})
         .bind(3, state.epoch)
@@ -129,8 +131,13 @@ void updateState(Connection& connection, const RoomState& state) {
         .bind(6, state.lastSeq)
         .bindBlob(7, state.chain.data(), state.chain.size())
         .bind(8, state.bytes)
-        .bind(9, state.code);
+        .bind(9, state.code)
+        .bind(10, seqBefore);
     update.run();
+    if (connection.changes() != 1) {
+        throw StoreError("room " + state.code + " is not at seq " + std::to_string(seqBefore) +
+                         " any more, or is gone");
+    }
 }
 
 void insertPlayer(Connection& connection, const std::string& code, const StoredPlayer& player) {
@@ -267,10 +274,10 @@ void SqliteStore::appendMany(const std::vector<RoomChange>& changes) {
     run([&](Connection& connection) {
         storage::Transaction transaction(connection);
         for (const RoomChange& change : changes) {
+            updateState(connection, change.after, seqBefore(change));
             for (const StoredRecord& record : change.records) {
                 insertRecord(connection, change.after.code, record);
             }
-            updateState(connection, change.after);
             for (const std::int64_t player : change.removedPlayers) {
                 Statement remove(connection,
                                  "UPDATE players SET removed = 1 WHERE room = ? AND number = ?");
@@ -336,5 +343,14 @@ void SqliteStore::deleteRoom(const std::string& code) {
         transaction.commit();
     });
 }
+
+void SqliteStore::check() {
+    run([](Connection& connection) {
+        Statement select(connection, "SELECT count(*) FROM rooms WHERE code = ''");
+        select.step();
+    });
+}
+
+std::string SqliteStore::where() const { return m_database.path(); }
 
 }  // namespace table

@@ -41,6 +41,8 @@ class SqliteStore final : public Store {
                                       std::int64_t limit) override;
     std::vector<std::string> dueRooms(std::int64_t epochBefore, std::int64_t idleBefore) override;
     void deleteRoom(const std::string& code) override;
+    void check() override;
+    std::string where() const override;
 
   private:
     void run(const std::function<void(storage::Connection&)>& work);

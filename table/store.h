@@ -1,6 +1,7 @@
-// Where the rooms are kept: one interface, so that a database server can
-// stand behind it later as SQLite does now. Every method either does all
-// of its work, committed to the disk, or throws StoreError and does none.
+// Where the rooms are kept: one interface, with SQLite (one server) or
+// PostgreSQL (servers sharing one database) behind it. Every method either
+// does all of its work, committed to the disk, or throws StoreError and
+// does none.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +58,11 @@ struct RoomChange {
     std::vector<std::int64_t> removedPlayers{};
 };
 
+// The room's last seq the store must hold for `change` to follow it: the
+// one before its first record, or its own when it has none. Throws
+// StoreError when its records do not run on without a gap to its state.
+std::int64_t seqBefore(const RoomChange& change);
+
 struct LoadedRoom {
     RoomState state{};
     std::vector<StoredPlayer> players{};
@@ -79,6 +85,9 @@ class Store {
     // Every change, of one room or many, in one commit: all of them or
     // none. A room's state kept is its records' part (seq, chain, epoch,
     // seed, closed, activity, bytes); its name and lock are not touched.
+    // A change whose room does not hold seqBefore(change) when it is
+    // written fails them all: another server wrote to the room meanwhile,
+    // and its records, not these, hold those seqs.
     virtual void appendMany(const std::vector<RoomChange>& changes) = 0;
     // The roll `player` made with `nonce`, if any.
     virtual std::optional<StoredRecord> findRoll(const std::string& code, std::int64_t player,
@@ -91,6 +100,11 @@ class Store {
     virtual std::vector<std::string> dueRooms(std::int64_t epochBefore,
                                               std::int64_t idleBefore) = 0;
     virtual void deleteRoom(const std::string& code) = 0;
+
+    // Throws StoreError unless the store answers now (the health check).
+    virtual void check() = 0;
+    // Where the rooms are, for the log: never a password.
+    virtual std::string where() const = 0;
 };
 
 }  // namespace table

@@ -33,6 +33,8 @@ class GroupStore final : public Store {
     }
     std::vector<std::string> dueRooms(std::int64_t, std::int64_t) override { return {}; }
     void deleteRoom(const std::string&) override {}
+    void check() override {}
+    std::string where() const override { return "memory"; }
 
     void appendMany(const std::vector<RoomChange>& changes) override {
         std::unique_lock lock(m_mutex);

@@ -5,8 +5,12 @@
 // reach through a socket.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -42,6 +46,20 @@ class HeldPeer final : public Peer {
     void send(std::shared_ptr<const std::string> message) override {
         const std::lock_guard lock(m_mutex);
         messages.push_back(table_core::Json::parse(*message));
+        m_arrived.notify_all();
+    }
+    // The message after the first `count`, waited for ten seconds at most.
+    std::optional<table_core::Json> after(std::size_t count) {
+        std::unique_lock lock(m_mutex);
+        if (!m_arrived.wait_for(lock, std::chrono::seconds(10),
+                                [&] { return messages.size() > count; })) {
+            return std::nullopt;
+        }
+        return messages[count];
+    }
+    std::size_t count() {
+        const std::lock_guard lock(m_mutex);
+        return messages.size();
     }
     void closeWith(std::shared_ptr<const std::string> lastMessage) override {
         send(std::move(lastMessage));
@@ -54,7 +72,63 @@ class HeldPeer final : public Peer {
 
   private:
     std::mutex m_mutex;
+    std::condition_variable m_arrived;
 };
+
+// The store, but the answer of the next commit is lost after it was kept,
+// as when the database server goes down at the commit.
+class LosingStore final : public Store {
+  public:
+    explicit LosingStore(Store& inner) : m_inner(inner) {}
+    bool createRoom(const RoomState& state, const StoredPlayer& gameMaster,
+                    const StoredRecord& firstRecord) override {
+        return m_inner.createRoom(state, gameMaster, firstRecord);
+    }
+    std::optional<LoadedRoom> loadRoom(const std::string& code) override {
+        return m_inner.loadRoom(code);
+    }
+    void addPlayer(const std::string& code, const StoredPlayer& player) override {
+        m_inner.addPlayer(code, player);
+    }
+    void renamePlayer(const std::string& code, std::int64_t number,
+                      const std::string& name) override {
+        m_inner.renamePlayer(code, number, name);
+    }
+    void lockRoom(const std::string& code) override { m_inner.lockRoom(code); }
+    void appendMany(const std::vector<RoomChange>& changes) override {
+        m_inner.appendMany(changes);
+        if (loseNext.exchange(false)) throw StoreError("the server closed the connection");
+    }
+    std::optional<StoredRecord> findRoll(const std::string& code, std::int64_t player,
+                                         const std::string& nonce) override {
+        return m_inner.findRoll(code, player, nonce);
+    }
+    std::vector<StoredRecord> records(const std::string& code, std::int64_t after,
+                                      std::int64_t limit) override {
+        return m_inner.records(code, after, limit);
+    }
+    std::vector<std::string> dueRooms(std::int64_t epochBefore, std::int64_t idleBefore) override {
+        return m_inner.dueRooms(epochBefore, idleBefore);
+    }
+    void deleteRoom(const std::string& code) override { m_inner.deleteRoom(code); }
+    void check() override { m_inner.check(); }
+    std::string where() const override { return m_inner.where(); }
+
+    std::atomic<bool> loseNext = false;
+
+  private:
+    Store& m_inner;
+};
+
+table_core::ClientMessage rollMessage(const std::string& nonce) {
+    const auto roll = table_core::readClientMessage(
+        R"({"type":"roll","dice":3,"target":5,"mode":"D6","openTest":false,"allowSuccess":false,)"
+        R"("overNum":6,"label":"","visibility":"public","nonce":")" +
+            nonce + R"("})",
+        {});
+    if (!roll.ok()) throw std::invalid_argument(roll.error);
+    return *roll.message;
+}
 
 class MaintenanceTest : public ::testing::Test {
   protected:
@@ -139,6 +213,39 @@ TEST_F(MaintenanceTest, ARoomOverItsQuotaRefusesRollsWithAReasonAndGoesOn) {
     EXPECT_FALSE(peer->last()["message"].get<std::string>().empty());
     room->handle(0, peer, table_core::PingMessage{});
     EXPECT_EQ(peer->last()["type"], "pong");
+}
+
+TEST_F(MaintenanceTest, ACommitWhoseAnswerWasLostIsFollowedByTheRoomsNextRolls) {
+    LosingStore store(m_store);
+    Committer committer(store);
+    RoomRegistry rooms({store, committer, m_clock, m_seeds, m_secrets, m_workers, 1000}, m_log);
+    const CreatedRoom created = rooms.create("Thursday game");
+    const auto room = rooms.find(created.code);
+    ASSERT_TRUE(room);
+    const auto peer = std::make_shared<HeldPeer>();
+    ASSERT_TRUE(room->join(peer, {"Gamemaster", created.gameMasterToken, std::nullopt}).player);
+    const auto typeAfter = [&](std::size_t count) {
+        const auto message = peer->after(count);
+        return message ? message->value("type", "") + " " + message->value("error", "")
+                       : std::string("nothing");
+    };
+
+    // Kept, but the room is told it failed, as its roller is.
+    store.loseNext = true;
+    std::size_t seen = peer->count();
+    room->handle(0, peer, rollMessage("n-lost-xxxxxxxxxxxxxxxxxxx"));
+    EXPECT_EQ(typeAfter(seen), "error storage");
+    // The room's next roll follows the one the store kept.
+    seen = peer->count();
+    room->handle(0, peer, rollMessage("n-next-xxxxxxxxxxxxxxxxxxx"));
+    ASSERT_EQ(typeAfter(seen), "record ");
+    EXPECT_EQ((*peer->after(seen))["record"]["seq"], 3);
+    // And the lost one, asked again, is the roll the store kept.
+    seen = peer->count();
+    room->handle(0, peer, rollMessage("n-lost-xxxxxxxxxxxxxxxxxxx"));
+    ASSERT_EQ(typeAfter(seen), "record ");
+    EXPECT_EQ((*peer->after(seen))["record"]["seq"], 2);
+    committer.stop();
 }
 
 }  // namespace
