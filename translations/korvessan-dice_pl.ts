@@ -454,6 +454,49 @@
     </message>
 </context>
 <context>
+    <name>main_window::TableMenu</name>
+    <message>
+        <source>The server address is not one this program can use: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be created: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table cannot be reached: %1 Leave the table to roll here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table takes whole target numbers only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;able</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Create Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Leave Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shared table is not in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>odds_window</name>
     <message>
         <source>Exactly</source>
@@ -982,6 +1025,264 @@
         <source>%1: %2</source>
         <comment>a pools file; why it was refused</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::FeedModel</name>
+    <message>
+        <source>(hidden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation type="unfinished">Maks. %1</translation>
+    </message>
+    <message>
+        <source>Asked of player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Epoch %1 begins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Epoch %1 revealed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1 removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not my request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">Czas</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished">Etykieta</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation type="unfinished">Pula</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished">Wynik</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>table_window::JoinDialog</name>
+    <message>
+        <source>Create Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Room code or link:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room code or link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::TableWindow</name>
+    <message>
+        <source>The table refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;People:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next roll seen by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibility of the next roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game master only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ask a player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move a player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lock the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not at a table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the table as %1; the table is locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the table as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting... (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No longer at the table: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (game master)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label of the roll asked for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 from the table?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the table for everyone? Nothing can be rolled at it after.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
