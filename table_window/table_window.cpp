@@ -10,6 +10,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "history/roll_log.h"
+#include "table_core/sent_requests.h"
 #include "table_window/feed_model.h"
 #include "table_window/table_session.h"
 #include "ui_common/texts.h"
@@ -203,7 +207,24 @@ void TableWindow::refresh() {
 
 void TableWindow::refreshFeed() {
     if (m_session) {
-        m_feed->setLog(m_session->log(), m_session->sent());
+        // This program's own account of its rolls in the room: what the roll
+        // log kept (from earlier sessions too), and what this seat sent and
+        // was not yet logged.
+        std::string kept = "[";
+        for (const std::string& request : m_services.rollLog.tableRequests(m_session->room().code)) {
+            kept += (kept.size() > 1 ? "," : "") + request;
+        }
+        kept += "]";
+        auto parsed = table_core::sentRequestsFromJson(kept);
+        std::vector<table_core::SentRequest> mine =
+            parsed.ok() ? std::move(*parsed.value) : std::vector<table_core::SentRequest>{};
+        for (const table_core::SentRequest& sent : m_session->sent()) {
+            const bool logged = std::any_of(mine.begin(), mine.end(), [&sent](const auto& m) {
+                return m.request.nonce == sent.request.nonce;
+            });
+            if (!logged && sent.seq) mine.push_back(sent);
+        }
+        m_feed->setLog(m_session->log(), mine);
     } else {
         m_feed->setLog({}, {});
     }

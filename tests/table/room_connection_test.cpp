@@ -80,9 +80,12 @@ class Recorder final : public table_client::RoomListener {
     std::condition_variable m_changed;
 };
 
-bool connected(Recorder& r) {
-    return !r.states.empty() && r.states.back().first == LinkState::Connected;
+// Whether the last state told is `state` (none told yet: false).
+bool endsIn(const Recorder& r, LinkState state) {
+    return !r.states.empty() && r.states.back().first == state;
 }
+
+bool connected(Recorder& r) { return endsIn(r, LinkState::Connected); }
 
 std::vector<std::int64_t> seqs(const Recorder& r) {
     std::vector<std::int64_t> out;
@@ -272,7 +275,7 @@ TEST_F(RoomConnectionTest, TheGameMastersCommandsAndAPlayersAttemptAtThem) {
     EXPECT_TRUE(m_player.waitFor([](Recorder& r) { return r.lockedTold; }));
     gm.remove(1);
     ASSERT_TRUE(m_player.waitFor(
-        [](Recorder& r) { return r.states.back().first == LinkState::Ended; }));
+        [](Recorder& r) { return endsIn(r, LinkState::Ended); }));
     EXPECT_EQ(m_player.read([](Recorder& r) { return r.refusals.back().code; }), "removed");
     EXPECT_TRUE(m_gm.waitFor([](Recorder& r) { return r.people.size() == 1; }));
 }
@@ -283,7 +286,7 @@ TEST_F(RoomConnectionTest, ARoomThatDoesNotExistEndsWithASentence) {
     {
         RoomConnection player(m_playerNetwork, m_player, join, kQuick);
         ASSERT_TRUE(m_player.waitFor(
-            [](Recorder& r) { return r.states.back().first == LinkState::Ended; }));
+            [](Recorder& r) { return endsIn(r, LinkState::Ended); }));
     }
     EXPECT_EQ(m_player.read([](Recorder& r) { return r.states.back().second; }),
               "the table has no such room");
@@ -295,8 +298,7 @@ TEST_F(RoomConnectionTest, AServerThatGoesAwayIsToldAndLeavingEndsTheThread) {
         ASSERT_TRUE(m_player.waitFor(connected));
         server().stop();
         ASSERT_TRUE(m_player.waitFor([](Recorder& r) {
-            return r.states.back().first == LinkState::Reconnecting &&
-                   !r.states.back().second.empty();
+            return endsIn(r, LinkState::Reconnecting) && !r.states.back().second.empty();
         }));
     }
     EXPECT_EQ(m_player.read([](Recorder& r) { return r.states.back().first; }), LinkState::Ended);

@@ -160,6 +160,30 @@ class TableWindowTest : public QObject, public testing_support::MainWindowFixtur
         QCOMPARE(feedCell(1, table_window::FeedModel::ResultColumn), QString("Epoch 1 revealed"));
     }
 
+    void aRollTheLogSaysWasAnotherIsNotMyRequest() {
+        fillNextDialog(serverAddress(), "Thursday", "Gamemaster");
+        window->findChild<QAction*>("CreateTable")->trigger();
+        QTRY_VERIFY(tableWindow() && tableWindow()->isVisible());
+        QTRY_VERIFY(find<QPushButton>(tableWindow(), "cmdReveal")->isVisible());
+        rollDice("4", "6");
+        QTRY_COMPARE(fakes->rollLog.latest(1).size(), std::size_t{1});
+        // The program's own log says seq 2 asked for other dice than the
+        // table recorded.
+        history::RollRecord other = fakes->rollLog.latest(1, history::RollLog::Detail::Whole)[0];
+        const std::string& request = other.tableRequest;
+        const std::size_t dice = request.find("\"dice\":4");
+        QVERIFY(dice != std::string::npos);
+        other.tableRequest = request.substr(0, dice) + "\"dice\":5" + request.substr(dice + 8);
+        QVERIFY(fakes->rollLog.append(other));
+        click(tableWindow(), "cmdReveal");
+        QTRY_COMPARE(feed()->rowCount(), 4);
+        QTRY_COMPARE(feedCell(2, table_window::FeedModel::CheckColumn), QString("not my request"));
+        QCOMPARE(feed()->index(2, table_window::FeedModel::CheckColumn)
+                     .data(Qt::AccessibleTextRole)
+                     .toString(),
+                 QString("not my request"));
+    }
+
     void aBlindRollShowsNothingHereAndTheVisibilityIsAsChosen() {
         const table_client::CreatedRoom room = table_client::createRoom(
             m_network, {.host = "127.0.0.1", .port = m_server->port(), .code = {}}, "Thursday");
