@@ -14,6 +14,9 @@
 #include "storage/database.h"
 #include "translations/translator.h"
 #include "ui_common/system_services.h"
+#ifdef KORVESSAN_TABLE_CLIENT
+#include "table_client/beast_network.h"
+#endif
 
 namespace {
 
@@ -55,6 +58,14 @@ int main(int argc, char** argv) {
     translations::Translator translator;
     translator.choose(QString::fromStdString(chosenLanguage(logPath)));
 
+#ifdef KORVESSAN_TABLE_CLIENT
+    // The shared table's network; its connections run on threads of their
+    // own, never on the window's.
+    table_client::BeastNetwork tableNetwork;
+    table_client::Network* network = &tableNetwork;
+#else
+    table_client::Network* network = nullptr;
+#endif
     main_window::MainWindow window({.settings = settings,
                                     .dice = dice,
                                     .registry = *registry,
@@ -65,7 +76,8 @@ int main(int argc, char** argv) {
                                     .fileChooser = fileChooser,
                                     .rollLog = rollLog,
                                     .files = *files,
-                                    .translator = translator});
+                                    .translator = translator,
+                                    .tableNetwork = network});
     window.centreOnScreen();
     window.show();
     return QApplication::exec();

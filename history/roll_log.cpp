@@ -203,26 +203,37 @@ bool RollLog::setKeepLog(bool keep) {
     });
 }
 
-std::string RollLog::language() {
+std::string RollLog::language() { return setting("language"); }
+
+bool RollLog::setLanguage(const std::string& language) { return setSetting("language", language); }
+
+std::string RollLog::tableServer() { return setting("table_server"); }
+
+bool RollLog::setTableServer(const std::string& server) {
+    return setSetting("table_server", server);
+}
+
+std::string RollLog::setting(const char* key) {
     // Asked at every start-up: a program that has never logged a roll is
     // not made to create the log for it.
     std::error_code ignored;
     const std::string& path = m_database.path();
     if (path.empty() || !std::filesystem::exists(std::filesystem::path(path), ignored)) return {};
-    std::string language;
+    std::string value;
     m_database.use([&](Connection& c) {
-        Statement query(c, "SELECT value FROM settings WHERE key = 'language'");
-        if (query.step()) language = query.text(0);
+        Statement query(c, "SELECT value FROM settings WHERE key = ?");
+        query.bind(1, std::string_view(key));
+        if (query.step()) value = query.text(0);
     });
-    return language;
+    return value;
 }
 
-bool RollLog::setLanguage(const std::string& language) {
-    return m_database.use([&language](Connection& c) {
+bool RollLog::setSetting(const char* key, const std::string& value) {
+    return m_database.use([key, &value](Connection& c) {
         Statement update(c,
-                         "INSERT INTO settings (key, value) VALUES ('language', ?) "
+                         "INSERT INTO settings (key, value) VALUES (?, ?) "
                          "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-        update.bind(1, std::string_view(language)).run();
+        update.bind(1, std::string_view(key)).bind(2, std::string_view(value)).run();
     });
 }
 

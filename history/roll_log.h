@@ -101,8 +101,15 @@ class RollLog {
     // file where none is yet.
     std::string language();
     bool setLanguage(const std::string& language);
+    // The shared table's server the window program last joined or created a
+    // table at ("http://host:8470"), remembered in the file beside the
+    // language; empty when none.
+    std::string tableServer();
+    bool setTableServer(const std::string& server);
 
   private:
+    std::string setting(const char* key);
+    bool setSetting(const char* key, const std::string& value);
     void dropPastCaps(storage::Connection& c);
 
     storage::Database& m_database;

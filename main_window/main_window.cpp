@@ -24,6 +24,7 @@
 #include "main_window/main_window_layout.h"
 #include "main_window/pools_menu.h"
 #include "main_window/roll_recorder.h"
+#include "main_window/table_menu.h"
 #include "odds_window/odds_window.h"
 #include "startup/settings_store.h"
 #include "translations/languages.h"
@@ -281,6 +282,13 @@ void MainWindow::buildMenu() {
     connect(m_about, &QAction::triggered, this, &MainWindow::onAboutTriggered);
     m_poolsMenu = new PoolsMenu(this, m_services, [this] { return currentPool(); });
     connect(m_poolsMenu, &PoolsMenu::poolChosen, this, &MainWindow::rollPool);
+    m_tableMenu = new TableMenu(this, m_services, [this] { return currentPool(); });
+    connect(m_tableMenu, &TableMenu::rollAnswered, this, &MainWindow::onTableRoll);
+    connect(m_tableMenu, &TableMenu::rollRefused, this,
+            [this](const std::string& nonce, const QString& sentence) {
+                m_tableRolls.erase(nonce);
+                m_services.messages.warn(this, ui_common::appTitle(), sentence);
+            });
 }
 
 void MainWindow::buildLanguageMenu(QMenu* menu) {
@@ -359,6 +367,7 @@ void MainWindow::retranslate() {
     m_language->setTitle(tr("&Language"));
     m_systemLanguage->setText(tr("System language"));
     m_poolsMenu->retranslate();
+    m_tableMenu->retranslate();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -390,6 +399,24 @@ void MainWindow::roll(const std::string& label) {
     const engine::RollRequest request = engine::requestFromEntries(
         dice, target, modeOf(m_d8Mode), settings.allowSuccess, settings.overNum);
 
+    const bool openTest = m_chkOpenTest->isChecked();
+    if (m_tableMenu->seated()) {
+        // At a table the table rolls: never here instead, even when it
+        // cannot be reached.
+        QString why;
+        const std::string nonce = m_tableMenu->roll(request, openTest, label, why);
+        if (nonce.empty()) {
+            m_services.messages.warn(this, ui_common::appTitle(), why);
+            return;
+        }
+        m_tableRolls[nonce] = {.request = request,
+                               .dice = dice,
+                               .target = target,
+                               .openTest = openTest,
+                               .label = label};
+        return;
+    }
+
     // The faces go to the log and the result box's tooltip.
     engine::RollOutcome outcome =
         engine::evaluateRoll(request, m_services.dice, engine::KeepFaces::Yes);
@@ -398,10 +425,17 @@ void MainWindow::roll(const std::string& label) {
                                  ui_common::rollErrorText(outcome.error));
         return;
     }
-    const engine::RollResult& result = outcome.result;
-    const bool openTest = m_chkOpenTest->isChecked();
-    const QString text = fromStd(
-        engine::buildResultText(result, dice, target, m_chkSynopsis->isChecked(), openTest));
+    showRoll({.request = request, .dice = dice, .target = target, .openTest = openTest,
+              .label = label},
+             std::move(outcome.result), {}, {});
+}
+
+void MainWindow::showRoll(const ShownRoll& shown, engine::RollResult result,
+                          const std::string& tableRoom, const std::string& tableRequest) {
+    const engine::RollRequest& request = shown.request;
+    const bool openTest = shown.openTest;
+    const QString text = fromStd(engine::buildResultText(result, shown.dice, shown.target,
+                                                         m_chkSynopsis->isChecked(), openTest));
 
     m_resultText = text;
     m_txtResult->setPlainText(text);
@@ -412,20 +446,39 @@ void MainWindow::roll(const std::string& label) {
     m_lblRuleOfOne->setVisible(result.allLowest);
 
     m_services.beeper.beep();
-    logRoll(request, result, openTest, label);
+    logRoll(request, result, openTest, shown.label, tableRoom, tableRequest);
     m_facesMode = request.mode;
-    m_faces = std::move(outcome.result.faces);
+    m_faces = std::move(result.faces);
+}
+
+void MainWindow::onTableRoll(const TableRoll& roll) {
+    const auto found = m_tableRolls.find(roll.nonce);
+    if (found == m_tableRolls.end()) return;
+    const ShownRoll shown = found->second;
+    m_tableRolls.erase(found);
+    if (roll.counted) {
+        showRoll(shown, roll.result, roll.room, roll.request);
+    } else if (roll.hidden) {
+        // A blind roll: the table keeps its result from this player; the
+        // log keeps the request, for checking the room's log later.
+        logRoll(shown.request, {}, shown.openTest, shown.label, roll.room, roll.request);
+    } else {
+        m_services.messages.warn(this, ui_common::appTitle(), fromStd(roll.error));
+    }
 }
 
 void MainWindow::logRoll(const engine::RollRequest& request, const engine::RollResult& result,
-                         bool openTest, const std::string& label) {
+                         bool openTest, const std::string& label, const std::string& tableRoom,
+                         const std::string& tableRequest) {
     if (!m_recorder->record({.source = history::Source::Window,
                              .label = label,
                              .request = request,
                              .openTest = openTest,
                              .synopsis = m_chkSynopsis->isChecked(),
                              .result = result,
-                             .facesKept = true})) {
+                             .facesKept = !result.totals.empty(),
+                             .tableRoom = tableRoom,
+                             .tableRequest = tableRequest})) {
         return;
     }
     // A damaged log set aside is said once; a paused one, in the log window.

@@ -21,6 +21,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,6 +61,8 @@ namespace main_window {
 class EntryBox;
 class PoolsMenu;
 class RollRecorder;
+class TableMenu;
+struct TableRoll;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -102,8 +105,23 @@ class MainWindow : public QMainWindow {
     void onRollClicked();
     // The Roll command; a roll that is shown is logged with `label`.
     void roll(const std::string& label);
+    // What a roll's display needs besides its result; a table's roll keeps
+    // it until the table answers.
+    struct ShownRoll {
+        engine::RollRequest request;
+        std::string dice;  // the entry texts
+        std::string target;
+        bool openTest = false;
+        std::string label;
+    };
+    // Writes the result box, the successes, the highest total and the
+    // warning, beeps and logs: a local roll's and a table's alike.
+    void showRoll(const ShownRoll& shown, engine::RollResult result, const std::string& tableRoom,
+                  const std::string& tableRequest);
+    void onTableRoll(const TableRoll& roll);
     void logRoll(const engine::RollRequest& request, const engine::RollResult& result,
-                 bool openTest, const std::string& label);
+                 bool openTest, const std::string& label, const std::string& tableRoom = {},
+                 const std::string& tableRequest = {});
     void onCopyClicked();
     void onDieModeSelected(int index);
     void onOpenTestToggled();
@@ -157,6 +175,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<log_window::RollSession> m_session;
     std::unique_ptr<RollRecorder> m_recorder;
     PoolsMenu* m_poolsMenu = nullptr;  // a child: goes with the window
+    TableMenu* m_tableMenu = nullptr;  // likewise
+    // The rolls sent to the table and not yet answered, by nonce.
+    std::map<std::string, ShownRoll> m_tableRolls;
 };
 
 // The result box's tooltip: the faces of the last roll's highest totals,

@@ -35,19 +35,6 @@ table_core::RollSpec specOf(const Options& o, const engine::RollRequest& request
                 table_core::visibilityNamed(o.visibility).value_or(table_core::Visibility::Public)};
 }
 
-// The table's result as the engine's, for the texts and the log.
-engine::RollResult engineResult(const table_core::TableResult& result) {
-    engine::RollResult out;
-    for (int total : result.totals) out.totals.push_back(static_cast<std::int16_t>(total));
-    out.successes = static_cast<std::int16_t>(result.successes);
-    out.highest = static_cast<std::int16_t>(result.highest);
-    out.allLowest = !result.warning.empty();
-    for (const auto& die : result.faces) {
-        for (int face : die) out.faces.push_back(static_cast<std::uint8_t>(face));
-    }
-    return out;
-}
-
 std::string tokenFileOf(const Environment& env, const table_client::RoomLink& link) {
     return tokenPath(env.tokenFolder, link.host, link.port, link.code);
 }
@@ -111,7 +98,7 @@ Output runTableRoll(const Options& o, const engine::RollRequest& request, const 
     bool counted = false;
     if (rolled && rolled->result.counted()) {
         counted = true;
-        result = engineResult(rolled->result);
+        result = table_core::engineResult(rolled->result);
         const auto pool = engine::PoolLuck::of(request, o.openTest);
         if (pool) luck = pool->luckOf(result);
         out += rollText(result, engine::numberText(request.diceCount),

@@ -86,4 +86,16 @@ TableResult readResult(const Json& value, const std::string& what) {
     return result;
 }
 
+engine::RollResult engineResult(const TableResult& result) {
+    engine::RollResult out;
+    for (const int total : result.totals) out.totals.push_back(static_cast<std::int16_t>(total));
+    out.successes = static_cast<std::int16_t>(result.successes);
+    out.highest = static_cast<std::int16_t>(result.highest);
+    out.allLowest = !result.warning.empty();
+    for (const auto& die : result.faces) {
+        for (const int face : die) out.faces.push_back(static_cast<std::uint8_t>(face));
+    }
+    return out;
+}
+
 }  // namespace table_core

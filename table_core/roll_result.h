@@ -33,6 +33,10 @@ std::string warningFor(bool allLowest, engine::DieMode mode);
 // The result of an outcome rolled in `mode` that kept its faces.
 TableResult tableResult(const engine::RollOutcome& outcome, engine::DieMode mode);
 
+// The counted result as the engine's: what a window shows and the roll log
+// keeps of a roll made at the table, its faces in the order of the totals.
+engine::RollResult engineResult(const TableResult& result);
+
 // What `request` by `player` in `room` rolls with `seed`: the result a roll
 // record holds.
 TableResult deriveResult(const Seed& seed, std::string_view room, std::int64_t player,

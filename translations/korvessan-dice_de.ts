@@ -451,6 +451,49 @@
     </message>
 </context>
 <context>
+    <name>main_window::TableMenu</name>
+    <message>
+        <source>The server address is not one this program can use: %1</source>
+        <translation>Diese Serveradresse kann das Programm nicht verwenden: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be created: %1</source>
+        <translation>Der Spieltisch konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be reached: %1 Leave the table to roll here.</source>
+        <translation>Der Spieltisch ist nicht erreichbar: %1 Zum Würfeln hier bitte den Spieltisch verlassen.</translation>
+    </message>
+    <message>
+        <source>The table takes whole target numbers only.</source>
+        <translation>Der Spieltisch nimmt nur ganze Mindestwürfe an.</translation>
+    </message>
+    <message>
+        <source>T&amp;able</source>
+        <translation>Spiel&amp;tisch</translation>
+    </message>
+    <message>
+        <source>&amp;Create Table...</source>
+        <translation>Spieltisch &amp;anlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table...</source>
+        <translation>Spieltisch &amp;beitreten...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Table</source>
+        <translation>Spieltisch &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>Table &amp;Window</source>
+        <translation>Spieltisch&amp;fenster</translation>
+    </message>
+    <message>
+        <source>The shared table is not in this build.</source>
+        <translation>Der gemeinsame Spieltisch ist in dieser Ausgabe nicht enthalten.</translation>
+    </message>
+</context>
+<context>
     <name>odds_window</name>
     <message>
         <source>Exactly</source>
@@ -975,6 +1018,264 @@
         <source>%1: %2</source>
         <comment>a pools file; why it was refused</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::FeedModel</name>
+    <message>
+        <source>(hidden)</source>
+        <translation>(verborgen)</translation>
+    </message>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Höchste Summe %1</translation>
+    </message>
+    <message>
+        <source>Asked of player %1</source>
+        <translation>Von Spieler %1 erbeten</translation>
+    </message>
+    <message>
+        <source>Epoch %1 begins</source>
+        <translation>Epoche %1 beginnt</translation>
+    </message>
+    <message>
+        <source>Epoch %1 revealed</source>
+        <translation>Epoche %1 offengelegt</translation>
+    </message>
+    <message>
+        <source>Player %1 removed</source>
+        <translation>Spieler %1 entfernt</translation>
+    </message>
+    <message>
+        <source>The table was closed</source>
+        <translation>Der Spieltisch wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>does not match</source>
+        <translation>stimmt nicht</translation>
+    </message>
+    <message>
+        <source>not my request</source>
+        <translation>nicht meine Anfrage</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::JoinDialog</name>
+    <message>
+        <source>Create Table</source>
+        <translation>Spieltisch anlegen</translation>
+    </message>
+    <message>
+        <source>Join Table</source>
+        <translation>Spieltisch beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Server&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>&amp;Table name:</source>
+        <translation>&amp;Name des Spieltischs:</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Name des Spieltischs</translation>
+    </message>
+    <message>
+        <source>&amp;Room code or link:</source>
+        <translation>&amp;Raumcode oder Link:</translation>
+    </message>
+    <message>
+        <source>Room code or link</source>
+        <translation>Raumcode oder Link</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>Name am &amp;Tisch:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Name am Tisch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::TableWindow</name>
+    <message>
+        <source>The table refused: %1</source>
+        <translation>Der Spieltisch hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Table - %1</source>
+        <translation>Spieltisch - %1</translation>
+    </message>
+    <message>
+        <source>&amp;People:</source>
+        <translation>&amp;Personen:</translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation>Personen am Spieltisch</translation>
+    </message>
+    <message>
+        <source>&amp;Next roll seen by:</source>
+        <translation>&amp;Nächster Wurf sichtbar für:</translation>
+    </message>
+    <message>
+        <source>Visibility of the next roll</source>
+        <translation>Sichtbarkeit des nächsten Wurfs</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Öffentlich</translation>
+    </message>
+    <message>
+        <source>Game master only</source>
+        <translation>Nur Spielleitung</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Verdeckt</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Nur ich</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>&amp;Offenlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Ask a player</source>
+        <translation>Spieler &amp;fragen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a player</source>
+        <translation>Spieler &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the table</source>
+        <translation>Spieltisch &amp;sperren</translation>
+    </message>
+    <message>
+        <source>&amp;Close the table</source>
+        <translation>Spieltisch s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Fingerabdruck</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Not at a table.</source>
+        <translation>An keinem Spieltisch.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbindung mit %1...</translation>
+    </message>
+    <message>
+        <source>At the table as %1; the table is locked.</source>
+        <translation>Am Spieltisch als %1; der Spieltisch ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>At the table as %1.</source>
+        <translation>Am Spieltisch als %1.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Verbindung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (%1)</source>
+        <translation>Verbindung wird wiederhergestellt... (%1)</translation>
+    </message>
+    <message>
+        <source>Left the table.</source>
+        <translation>Spieltisch verlassen.</translation>
+    </message>
+    <message>
+        <source>No longer at the table: %1</source>
+        <translation>Nicht mehr am Spieltisch: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Raum: %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Fingerabdruck: %1</translation>
+    </message>
+    <message>
+        <source>%1 (game master)</source>
+        <translation>%1 (Spielleitung)</translation>
+    </message>
+    <message>
+        <source>%1, away</source>
+        <translation>%1, abwesend</translation>
+    </message>
+    <message>
+        <source>Label of the roll asked for:</source>
+        <translation>Bezeichnung des erbetenen Wurfs:</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the table?</source>
+        <translation>%1 vom Spieltisch entfernen?</translation>
+    </message>
+    <message>
+        <source>Close the table for everyone? Nothing can be rolled at it after.</source>
+        <translation>Den Spieltisch für alle schließen? Danach kann dort nicht mehr gewürfelt werden.</translation>
     </message>
 </context>
 <context>

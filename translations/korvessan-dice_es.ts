@@ -451,6 +451,49 @@
     </message>
 </context>
 <context>
+    <name>main_window::TableMenu</name>
+    <message>
+        <source>The server address is not one this program can use: %1</source>
+        <translation>Este programa no puede usar esa dirección de servidor: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be created: %1</source>
+        <translation>No se pudo crear la mesa: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be reached: %1 Leave the table to roll here.</source>
+        <translation>No se puede llegar a la mesa: %1 Deja la mesa para tirar aquí.</translation>
+    </message>
+    <message>
+        <source>The table takes whole target numbers only.</source>
+        <translation>La mesa solo acepta números objetivo enteros.</translation>
+    </message>
+    <message>
+        <source>T&amp;able</source>
+        <translation>&amp;Mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Create Table...</source>
+        <translation>&amp;Crear mesa...</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table...</source>
+        <translation>&amp;Unirse a una mesa...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Table</source>
+        <translation>&amp;Dejar la mesa</translation>
+    </message>
+    <message>
+        <source>Table &amp;Window</source>
+        <translation>&amp;Ventana de la mesa</translation>
+    </message>
+    <message>
+        <source>The shared table is not in this build.</source>
+        <translation>La mesa compartida no está en esta versión.</translation>
+    </message>
+</context>
+<context>
     <name>odds_window</name>
     <message>
         <source>Exactly</source>
@@ -975,6 +1018,264 @@
         <source>%1: %2</source>
         <comment>a pools file; why it was refused</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::FeedModel</name>
+    <message>
+        <source>(hidden)</source>
+        <translation>(oculta)</translation>
+    </message>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Total más alto %1</translation>
+    </message>
+    <message>
+        <source>Asked of player %1</source>
+        <translation>Pedida al jugador %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 begins</source>
+        <translation>Empieza la época %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 revealed</source>
+        <translation>Época %1 revelada</translation>
+    </message>
+    <message>
+        <source>Player %1 removed</source>
+        <translation>Jugador %1 expulsado</translation>
+    </message>
+    <message>
+        <source>The table was closed</source>
+        <translation>La mesa se cerró</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>comprobada</translation>
+    </message>
+    <message>
+        <source>does not match</source>
+        <translation>no coincide</translation>
+    </message>
+    <message>
+        <source>not my request</source>
+        <translation>no es mi petición</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Reserva</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::JoinDialog</name>
+    <message>
+        <source>Create Table</source>
+        <translation>Crear mesa</translation>
+    </message>
+    <message>
+        <source>Join Table</source>
+        <translation>Unirse a una mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Dirección del &amp;servidor:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Table name:</source>
+        <translation>&amp;Nombre de la mesa:</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Nombre de la mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Room code or link:</source>
+        <translation>&amp;Código de sala o enlace:</translation>
+    </message>
+    <message>
+        <source>Room code or link</source>
+        <translation>Código de sala o enlace</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>&amp;Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::TableWindow</name>
+    <message>
+        <source>The table refused: %1</source>
+        <translation>La mesa lo rechazó: %1</translation>
+    </message>
+    <message>
+        <source>Table - %1</source>
+        <translation>Mesa - %1</translation>
+    </message>
+    <message>
+        <source>&amp;People:</source>
+        <translation>&amp;Personas:</translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation>Personas en la mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Next roll seen by:</source>
+        <translation>Próxima tirada &amp;visible para:</translation>
+    </message>
+    <message>
+        <source>Visibility of the next roll</source>
+        <translation>Visibilidad de la próxima tirada</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pública</translation>
+    </message>
+    <message>
+        <source>Game master only</source>
+        <translation>Solo el máster</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>A ciegas</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Solo yo</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>&amp;Revelar</translation>
+    </message>
+    <message>
+        <source>&amp;Ask a player</source>
+        <translation>Pedir a un &amp;jugador</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a player</source>
+        <translation>E&amp;xpulsar a un jugador</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the table</source>
+        <translation>&amp;Bloquear la mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Close the table</source>
+        <translation>&amp;Cerrar la mesa</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Huella</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Not at a table.</source>
+        <translation>No estás en ninguna mesa.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>At the table as %1; the table is locked.</source>
+        <translation>En la mesa como %1; la mesa está bloqueada.</translation>
+    </message>
+    <message>
+        <source>At the table as %1.</source>
+        <translation>En la mesa como %1.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (%1)</source>
+        <translation>Reconectando... (%1)</translation>
+    </message>
+    <message>
+        <source>Left the table.</source>
+        <translation>Has dejado la mesa.</translation>
+    </message>
+    <message>
+        <source>No longer at the table: %1</source>
+        <translation>Ya no estás en la mesa: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Sala: %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Huella: %1</translation>
+    </message>
+    <message>
+        <source>%1 (game master)</source>
+        <translation>%1 (máster)</translation>
+    </message>
+    <message>
+        <source>%1, away</source>
+        <translation>%1, ausente</translation>
+    </message>
+    <message>
+        <source>Label of the roll asked for:</source>
+        <translation>Etiqueta de la tirada pedida:</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the table?</source>
+        <translation>¿Expulsar a %1 de la mesa?</translation>
+    </message>
+    <message>
+        <source>Close the table for everyone? Nothing can be rolled at it after.</source>
+        <translation>¿Cerrar la mesa para todos? Después no se podrá tirar en ella.</translation>
     </message>
 </context>
 <context>

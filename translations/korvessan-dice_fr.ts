@@ -451,6 +451,49 @@
     </message>
 </context>
 <context>
+    <name>main_window::TableMenu</name>
+    <message>
+        <source>The server address is not one this program can use: %1</source>
+        <translation>Ce programme ne peut pas utiliser cette adresse de serveur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be created: %1</source>
+        <translation>La table n’a pas pu être créée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be reached: %1 Leave the table to roll here.</source>
+        <translation>La table est injoignable&#xa0;: %1 Quittez la table pour lancer ici.</translation>
+    </message>
+    <message>
+        <source>The table takes whole target numbers only.</source>
+        <translation>La table n’accepte que des seuils de difficulté entiers.</translation>
+    </message>
+    <message>
+        <source>T&amp;able</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>&amp;Create Table...</source>
+        <translation>&amp;Créer une table...</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table...</source>
+        <translation>&amp;Rejoindre une table...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Table</source>
+        <translation>&amp;Quitter la table</translation>
+    </message>
+    <message>
+        <source>Table &amp;Window</source>
+        <translation>&amp;Fenêtre de la table</translation>
+    </message>
+    <message>
+        <source>The shared table is not in this build.</source>
+        <translation>La table partagée n’est pas dans cette version.</translation>
+    </message>
+</context>
+<context>
     <name>odds_window</name>
     <message>
         <source>Exactly</source>
@@ -975,6 +1018,264 @@
         <source>%1: %2</source>
         <comment>a pools file; why it was refused</comment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::FeedModel</name>
+    <message>
+        <source>(hidden)</source>
+        <translation>(cachée)</translation>
+    </message>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Total le plus haut %1</translation>
+    </message>
+    <message>
+        <source>Asked of player %1</source>
+        <translation>Demandé au joueur %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 begins</source>
+        <translation>Début de l’époque %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 revealed</source>
+        <translation>Époque %1 révélée</translation>
+    </message>
+    <message>
+        <source>Player %1 removed</source>
+        <translation>Joueur %1 retiré</translation>
+    </message>
+    <message>
+        <source>The table was closed</source>
+        <translation>La table a été fermée</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>does not match</source>
+        <translation>ne correspond pas</translation>
+    </message>
+    <message>
+        <source>not my request</source>
+        <translation>pas ma demande</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Réserve</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::JoinDialog</name>
+    <message>
+        <source>Create Table</source>
+        <translation>Créer une table</translation>
+    </message>
+    <message>
+        <source>Join Table</source>
+        <translation>Rejoindre une table</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Adresse du &amp;serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>&amp;Table name:</source>
+        <translation>&amp;Nom de la table&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Nom de la table</translation>
+    </message>
+    <message>
+        <source>&amp;Room code or link:</source>
+        <translation>&amp;Code de salle ou lien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Room code or link</source>
+        <translation>Code de salle ou lien</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>&amp;Votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::TableWindow</name>
+    <message>
+        <source>The table refused: %1</source>
+        <translation>La table a refusé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Table - %1</source>
+        <translation>Table - %1</translation>
+    </message>
+    <message>
+        <source>&amp;People:</source>
+        <translation>&amp;Personnes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation>Personnes à la table</translation>
+    </message>
+    <message>
+        <source>&amp;Next roll seen by:</source>
+        <translation>Prochain jet &amp;vu par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Visibility of the next roll</source>
+        <translation>Visibilité du prochain jet</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Game master only</source>
+        <translation>Meneur de jeu seulement</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>À l’aveugle</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Moi seul</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>&amp;Révéler</translation>
+    </message>
+    <message>
+        <source>&amp;Ask a player</source>
+        <translation>&amp;Demander à un joueur</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a player</source>
+        <translation>Re&amp;tirer un joueur</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the table</source>
+        <translation>Verr&amp;ouiller la table</translation>
+    </message>
+    <message>
+        <source>&amp;Close the table</source>
+        <translation>&amp;Fermer la table</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Empreinte</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Not at a table.</source>
+        <translation>À aucune table.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>At the table as %1; the table is locked.</source>
+        <translation>À la table en tant que %1&#xa0;; la table est verrouillée.</translation>
+    </message>
+    <message>
+        <source>At the table as %1.</source>
+        <translation>À la table en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconnexion...</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (%1)</source>
+        <translation>Reconnexion... (%1)</translation>
+    </message>
+    <message>
+        <source>Left the table.</source>
+        <translation>Table quittée.</translation>
+    </message>
+    <message>
+        <source>No longer at the table: %1</source>
+        <translation>Plus à la table&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Salle&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Empreinte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 (game master)</source>
+        <translation>%1 (meneur de jeu)</translation>
+    </message>
+    <message>
+        <source>%1, away</source>
+        <translation>%1, absent</translation>
+    </message>
+    <message>
+        <source>Label of the roll asked for:</source>
+        <translation>Libellé du jet demandé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the table?</source>
+        <translation>Retirer %1 de la table&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Close the table for everyone? Nothing can be rolled at it after.</source>
+        <translation>Fermer la table pour tout le monde&#xa0;? Plus rien ne pourra y être lancé ensuite.</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,49 @@
     </message>
 </context>
 <context>
+    <name>main_window::TableMenu</name>
+    <message>
+        <source>The server address is not one this program can use: %1</source>
+        <translation>Questo programma non può usare questo indirizzo del server: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be created: %1</source>
+        <translation>Non è stato possibile creare il tavolo: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be reached: %1 Leave the table to roll here.</source>
+        <translation>Il tavolo non è raggiungibile: %1 Lascia il tavolo per tirare qui.</translation>
+    </message>
+    <message>
+        <source>The table takes whole target numbers only.</source>
+        <translation>Il tavolo accetta solo numeri obiettivo interi.</translation>
+    </message>
+    <message>
+        <source>T&amp;able</source>
+        <translation>&amp;Tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Create Table...</source>
+        <translation>&amp;Crea tavolo...</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table...</source>
+        <translation>&amp;Unisciti a un tavolo...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Table</source>
+        <translation>&amp;Lascia il tavolo</translation>
+    </message>
+    <message>
+        <source>Table &amp;Window</source>
+        <translation>&amp;Finestra del tavolo</translation>
+    </message>
+    <message>
+        <source>The shared table is not in this build.</source>
+        <translation>Il tavolo condiviso non è in questa versione.</translation>
+    </message>
+</context>
+<context>
     <name>odds_window</name>
     <message>
         <source>Exactly</source>
@@ -975,6 +1018,264 @@
         <source>%1: %2</source>
         <comment>a pools file; why it was refused</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::FeedModel</name>
+    <message>
+        <source>(hidden)</source>
+        <translation>(nascosto)</translation>
+    </message>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Totale più alto %1</translation>
+    </message>
+    <message>
+        <source>Asked of player %1</source>
+        <translation>Richiesto al giocatore %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 begins</source>
+        <translation>Inizia l’epoca %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 revealed</source>
+        <translation>Epoca %1 rivelata</translation>
+    </message>
+    <message>
+        <source>Player %1 removed</source>
+        <translation>Giocatore %1 rimosso</translation>
+    </message>
+    <message>
+        <source>The table was closed</source>
+        <translation>Il tavolo è stato chiuso</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>verificato</translation>
+    </message>
+    <message>
+        <source>does not match</source>
+        <translation>non corrisponde</translation>
+    </message>
+    <message>
+        <source>not my request</source>
+        <translation>non è la mia richiesta</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::JoinDialog</name>
+    <message>
+        <source>Create Table</source>
+        <translation>Crea tavolo</translation>
+    </message>
+    <message>
+        <source>Join Table</source>
+        <translation>Unisciti a un tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Indirizzo del &amp;server:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Indirizzo del server</translation>
+    </message>
+    <message>
+        <source>&amp;Table name:</source>
+        <translation>&amp;Nome del tavolo:</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Nome del tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Room code or link:</source>
+        <translation>&amp;Codice della stanza o link:</translation>
+    </message>
+    <message>
+        <source>Room code or link</source>
+        <translation>Codice della stanza o link</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>Il &amp;tuo nome:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::TableWindow</name>
+    <message>
+        <source>The table refused: %1</source>
+        <translation>Il tavolo ha rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>Table - %1</source>
+        <translation>Tavolo - %1</translation>
+    </message>
+    <message>
+        <source>&amp;People:</source>
+        <translation>&amp;Persone:</translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation>Persone al tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Next roll seen by:</source>
+        <translation>Prossimo tiro &amp;visto da:</translation>
+    </message>
+    <message>
+        <source>Visibility of the next roll</source>
+        <translation>Visibilità del prossimo tiro</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pubblico</translation>
+    </message>
+    <message>
+        <source>Game master only</source>
+        <translation>Solo il master</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Alla cieca</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Solo io</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>&amp;Rivela</translation>
+    </message>
+    <message>
+        <source>&amp;Ask a player</source>
+        <translation>&amp;Chiedi a un giocatore</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a player</source>
+        <translation>Ri&amp;muovi un giocatore</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the table</source>
+        <translation>&amp;Blocca il tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Close the table</source>
+        <translation>Chiu&amp;di il tavolo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Stanza</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Impronta</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Not at a table.</source>
+        <translation>Non sei a nessun tavolo.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connessione a %1...</translation>
+    </message>
+    <message>
+        <source>At the table as %1; the table is locked.</source>
+        <translation>Al tavolo come %1; il tavolo è bloccato.</translation>
+    </message>
+    <message>
+        <source>At the table as %1.</source>
+        <translation>Al tavolo come %1.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Riconnessione...</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (%1)</source>
+        <translation>Riconnessione... (%1)</translation>
+    </message>
+    <message>
+        <source>Left the table.</source>
+        <translation>Hai lasciato il tavolo.</translation>
+    </message>
+    <message>
+        <source>No longer at the table: %1</source>
+        <translation>Non sei più al tavolo: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Stanza: %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Impronta: %1</translation>
+    </message>
+    <message>
+        <source>%1 (game master)</source>
+        <translation>%1 (master)</translation>
+    </message>
+    <message>
+        <source>%1, away</source>
+        <translation>%1, assente</translation>
+    </message>
+    <message>
+        <source>Label of the roll asked for:</source>
+        <translation>Etichetta del tiro richiesto:</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the table?</source>
+        <translation>Rimuovere %1 dal tavolo?</translation>
+    </message>
+    <message>
+        <source>Close the table for everyone? Nothing can be rolled at it after.</source>
+        <translation>Chiudere il tavolo per tutti? Dopo non si potrà più tirare.</translation>
     </message>
 </context>
 <context>

@@ -454,6 +454,49 @@
     </message>
 </context>
 <context>
+    <name>main_window::TableMenu</name>
+    <message>
+        <source>The server address is not one this program can use: %1</source>
+        <translation>Program nie może użyć tego adresu serwera: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be created: %1</source>
+        <translation>Nie udało się utworzyć stołu: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be reached: %1 Leave the table to roll here.</source>
+        <translation>Nie można połączyć się ze stołem: %1 Opuść stół, aby rzucać tutaj.</translation>
+    </message>
+    <message>
+        <source>The table takes whole target numbers only.</source>
+        <translation>Stół przyjmuje tylko całkowite stopnie trudności.</translation>
+    </message>
+    <message>
+        <source>T&amp;able</source>
+        <translation>&amp;Stół</translation>
+    </message>
+    <message>
+        <source>&amp;Create Table...</source>
+        <translation>&amp;Utwórz stół...</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table...</source>
+        <translation>&amp;Dołącz do stołu...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Table</source>
+        <translation>O&amp;puść stół</translation>
+    </message>
+    <message>
+        <source>Table &amp;Window</source>
+        <translation>&amp;Okno stołu</translation>
+    </message>
+    <message>
+        <source>The shared table is not in this build.</source>
+        <translation>Wspólnego stołu nie ma w tej wersji.</translation>
+    </message>
+</context>
+<context>
     <name>odds_window</name>
     <message>
         <source>Exactly</source>
@@ -982,6 +1025,264 @@
         <source>%1: %2</source>
         <comment>a pools file; why it was refused</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::FeedModel</name>
+    <message>
+        <source>(hidden)</source>
+        <translation>(ukryty)</translation>
+    </message>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Najwyższa suma %1</translation>
+    </message>
+    <message>
+        <source>Asked of player %1</source>
+        <translation>Prośba do gracza %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 begins</source>
+        <translation>Początek epoki %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 revealed</source>
+        <translation>Epoka %1 ujawniona</translation>
+    </message>
+    <message>
+        <source>Player %1 removed</source>
+        <translation>Gracz %1 usunięty</translation>
+    </message>
+    <message>
+        <source>The table was closed</source>
+        <translation>Stół został zamknięty</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>sprawdzony</translation>
+    </message>
+    <message>
+        <source>does not match</source>
+        <translation>nie zgadza się</translation>
+    </message>
+    <message>
+        <source>not my request</source>
+        <translation>nie moja prośba</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pula</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Sprawdzenie</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::JoinDialog</name>
+    <message>
+        <source>Create Table</source>
+        <translation>Utwórz stół</translation>
+    </message>
+    <message>
+        <source>Join Table</source>
+        <translation>Dołącz do stołu</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Adres &amp;serwera:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adres serwera</translation>
+    </message>
+    <message>
+        <source>&amp;Table name:</source>
+        <translation>&amp;Nazwa stołu:</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Nazwa stołu</translation>
+    </message>
+    <message>
+        <source>&amp;Room code or link:</source>
+        <translation>&amp;Kod pokoju lub link:</translation>
+    </message>
+    <message>
+        <source>Room code or link</source>
+        <translation>Kod pokoju lub link</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>&amp;Twoje imię:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::TableWindow</name>
+    <message>
+        <source>The table refused: %1</source>
+        <translation>Stół odmówił: %1</translation>
+    </message>
+    <message>
+        <source>Table - %1</source>
+        <translation>Stół - %1</translation>
+    </message>
+    <message>
+        <source>&amp;People:</source>
+        <translation>&amp;Osoby:</translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation>Osoby przy stole</translation>
+    </message>
+    <message>
+        <source>&amp;Next roll seen by:</source>
+        <translation>&amp;Następny rzut widzą:</translation>
+    </message>
+    <message>
+        <source>Visibility of the next roll</source>
+        <translation>Widoczność następnego rzutu</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Publiczny</translation>
+    </message>
+    <message>
+        <source>Game master only</source>
+        <translation>Tylko mistrz gry</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>W ciemno</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Tylko ja</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>&amp;Ujawnij</translation>
+    </message>
+    <message>
+        <source>&amp;Ask a player</source>
+        <translation>&amp;Poproś gracza</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a player</source>
+        <translation>U&amp;suń gracza</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the table</source>
+        <translation>&amp;Zablokuj stół</translation>
+    </message>
+    <message>
+        <source>&amp;Close the table</source>
+        <translation>Za&amp;mknij stół</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pokój</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Odcisk</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Przebieg</translation>
+    </message>
+    <message>
+        <source>Not at a table.</source>
+        <translation>Nie przy stole.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Łączenie z %1...</translation>
+    </message>
+    <message>
+        <source>At the table as %1; the table is locked.</source>
+        <translation>Przy stole jako %1; stół jest zablokowany.</translation>
+    </message>
+    <message>
+        <source>At the table as %1.</source>
+        <translation>Przy stole jako %1.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Ponowne łączenie...</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (%1)</source>
+        <translation>Ponowne łączenie... (%1)</translation>
+    </message>
+    <message>
+        <source>Left the table.</source>
+        <translation>Opuszczono stół.</translation>
+    </message>
+    <message>
+        <source>No longer at the table: %1</source>
+        <translation>Już nie przy stole: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Pokój: %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Odcisk: %1</translation>
+    </message>
+    <message>
+        <source>%1 (game master)</source>
+        <translation>%1 (mistrz gry)</translation>
+    </message>
+    <message>
+        <source>%1, away</source>
+        <translation>%1, nieobecny</translation>
+    </message>
+    <message>
+        <source>Label of the roll asked for:</source>
+        <translation>Etykieta rzutu, o który prosisz:</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the table?</source>
+        <translation>Usunąć %1 ze stołu?</translation>
+    </message>
+    <message>
+        <source>Close the table for everyone? Nothing can be rolled at it after.</source>
+        <translation>Zamknąć stół dla wszystkich? Potem nie będzie można przy nim rzucać.</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,49 @@
     </message>
 </context>
 <context>
+    <name>main_window::TableMenu</name>
+    <message>
+        <source>The server address is not one this program can use: %1</source>
+        <translation>Este programa não pode usar esse endereço de servidor: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be created: %1</source>
+        <translation>Não foi possível criar a mesa: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be reached: %1 Leave the table to roll here.</source>
+        <translation>Não é possível alcançar a mesa: %1 Saia da mesa para rolar aqui.</translation>
+    </message>
+    <message>
+        <source>The table takes whole target numbers only.</source>
+        <translation>A mesa aceita apenas números-alvo inteiros.</translation>
+    </message>
+    <message>
+        <source>T&amp;able</source>
+        <translation>&amp;Mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Create Table...</source>
+        <translation>&amp;Criar mesa...</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table...</source>
+        <translation>&amp;Entrar em uma mesa...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Table</source>
+        <translation>&amp;Sair da mesa</translation>
+    </message>
+    <message>
+        <source>Table &amp;Window</source>
+        <translation>&amp;Janela da mesa</translation>
+    </message>
+    <message>
+        <source>The shared table is not in this build.</source>
+        <translation>A mesa compartilhada não está nesta versão.</translation>
+    </message>
+</context>
+<context>
     <name>odds_window</name>
     <message>
         <source>Exactly</source>
@@ -975,6 +1018,264 @@
         <source>%1: %2</source>
         <comment>a pools file; why it was refused</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::FeedModel</name>
+    <message>
+        <source>(hidden)</source>
+        <translation>(oculta)</translation>
+    </message>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Maior total %1</translation>
+    </message>
+    <message>
+        <source>Asked of player %1</source>
+        <translation>Pedida ao jogador %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 begins</source>
+        <translation>Começa a época %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 revealed</source>
+        <translation>Época %1 revelada</translation>
+    </message>
+    <message>
+        <source>Player %1 removed</source>
+        <translation>Jogador %1 removido</translation>
+    </message>
+    <message>
+        <source>The table was closed</source>
+        <translation>A mesa foi fechada</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>verificada</translation>
+    </message>
+    <message>
+        <source>does not match</source>
+        <translation>não confere</translation>
+    </message>
+    <message>
+        <source>not my request</source>
+        <translation>não é meu pedido</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificação</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::JoinDialog</name>
+    <message>
+        <source>Create Table</source>
+        <translation>Criar mesa</translation>
+    </message>
+    <message>
+        <source>Join Table</source>
+        <translation>Entrar em uma mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Endereço do &amp;servidor:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Endereço do servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Table name:</source>
+        <translation>Nome da &amp;mesa:</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Nome da mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Room code or link:</source>
+        <translation>&amp;Código da sala ou link:</translation>
+    </message>
+    <message>
+        <source>Room code or link</source>
+        <translation>Código da sala ou link</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>Seu &amp;nome:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::TableWindow</name>
+    <message>
+        <source>The table refused: %1</source>
+        <translation>A mesa recusou: %1</translation>
+    </message>
+    <message>
+        <source>Table - %1</source>
+        <translation>Mesa - %1</translation>
+    </message>
+    <message>
+        <source>&amp;People:</source>
+        <translation>&amp;Pessoas:</translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation>Pessoas na mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Next roll seen by:</source>
+        <translation>Próxima rolagem &amp;vista por:</translation>
+    </message>
+    <message>
+        <source>Visibility of the next roll</source>
+        <translation>Visibilidade da próxima rolagem</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Pública</translation>
+    </message>
+    <message>
+        <source>Game master only</source>
+        <translation>Só o mestre</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Às cegas</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Só eu</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>&amp;Revelar</translation>
+    </message>
+    <message>
+        <source>&amp;Ask a player</source>
+        <translation>Pedir a um &amp;jogador</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a player</source>
+        <translation>Re&amp;mover um jogador</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the table</source>
+        <translation>&amp;Bloquear a mesa</translation>
+    </message>
+    <message>
+        <source>&amp;Close the table</source>
+        <translation>&amp;Fechar a mesa</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Impressão digital</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Not at a table.</source>
+        <translation>Fora de qualquer mesa.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando a %1...</translation>
+    </message>
+    <message>
+        <source>At the table as %1; the table is locked.</source>
+        <translation>Na mesa como %1; a mesa está bloqueada.</translation>
+    </message>
+    <message>
+        <source>At the table as %1.</source>
+        <translation>Na mesa como %1.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (%1)</source>
+        <translation>Reconectando... (%1)</translation>
+    </message>
+    <message>
+        <source>Left the table.</source>
+        <translation>Você saiu da mesa.</translation>
+    </message>
+    <message>
+        <source>No longer at the table: %1</source>
+        <translation>Não está mais na mesa: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Sala: %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Impressão digital: %1</translation>
+    </message>
+    <message>
+        <source>%1 (game master)</source>
+        <translation>%1 (mestre)</translation>
+    </message>
+    <message>
+        <source>%1, away</source>
+        <translation>%1, ausente</translation>
+    </message>
+    <message>
+        <source>Label of the roll asked for:</source>
+        <translation>Rótulo da rolagem pedida:</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the table?</source>
+        <translation>Remover %1 da mesa?</translation>
+    </message>
+    <message>
+        <source>Close the table for everyone? Nothing can be rolled at it after.</source>
+        <translation>Fechar a mesa para todos? Depois não será possível rolar nela.</translation>
     </message>
 </context>
 <context>

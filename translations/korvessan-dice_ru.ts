@@ -454,6 +454,49 @@
     </message>
 </context>
 <context>
+    <name>main_window::TableMenu</name>
+    <message>
+        <source>The server address is not one this program can use: %1</source>
+        <translation>Программа не может использовать этот адрес сервера: %1</translation>
+    </message>
+    <message>
+        <source>The table could not be created: %1</source>
+        <translation>Не удалось создать стол: %1</translation>
+    </message>
+    <message>
+        <source>The table cannot be reached: %1 Leave the table to roll here.</source>
+        <translation>Стол недоступен: %1 Покиньте стол, чтобы бросать здесь.</translation>
+    </message>
+    <message>
+        <source>The table takes whole target numbers only.</source>
+        <translation>Стол принимает только целую сложность.</translation>
+    </message>
+    <message>
+        <source>T&amp;able</source>
+        <translation>&amp;Стол</translation>
+    </message>
+    <message>
+        <source>&amp;Create Table...</source>
+        <translation>&amp;Создать стол...</translation>
+    </message>
+    <message>
+        <source>&amp;Join Table...</source>
+        <translation>&amp;Присоединиться к столу...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Table</source>
+        <translation>По&amp;кинуть стол</translation>
+    </message>
+    <message>
+        <source>Table &amp;Window</source>
+        <translation>&amp;Окно стола</translation>
+    </message>
+    <message>
+        <source>The shared table is not in this build.</source>
+        <translation>Общего стола нет в этой сборке.</translation>
+    </message>
+</context>
+<context>
     <name>odds_window</name>
     <message>
         <source>Exactly</source>
@@ -982,6 +1025,264 @@
         <source>%1: %2</source>
         <comment>a pools file; why it was refused</comment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::FeedModel</name>
+    <message>
+        <source>(hidden)</source>
+        <translation>(скрыт)</translation>
+    </message>
+    <message>
+        <source>H %1</source>
+        <comment>the highest total of an Open Test</comment>
+        <translation>Наибольшая сумма %1</translation>
+    </message>
+    <message>
+        <source>Asked of player %1</source>
+        <translation>Запрошено у игрока %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 begins</source>
+        <translation>Начало эпохи %1</translation>
+    </message>
+    <message>
+        <source>Epoch %1 revealed</source>
+        <translation>Эпоха %1 раскрыта</translation>
+    </message>
+    <message>
+        <source>Player %1 removed</source>
+        <translation>Игрок %1 удалён</translation>
+    </message>
+    <message>
+        <source>The table was closed</source>
+        <translation>Стол закрыт</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>проверен</translation>
+    </message>
+    <message>
+        <source>does not match</source>
+        <translation>не совпадает</translation>
+    </message>
+    <message>
+        <source>not my request</source>
+        <translation>не мой запрос</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Пул</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::JoinDialog</name>
+    <message>
+        <source>Create Table</source>
+        <translation>Создать стол</translation>
+    </message>
+    <message>
+        <source>Join Table</source>
+        <translation>Присоединиться к столу</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Адрес &amp;сервера:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Адрес сервера</translation>
+    </message>
+    <message>
+        <source>&amp;Table name:</source>
+        <translation>&amp;Название стола:</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Название стола</translation>
+    </message>
+    <message>
+        <source>&amp;Room code or link:</source>
+        <translation>&amp;Код комнаты или ссылка:</translation>
+    </message>
+    <message>
+        <source>Room code or link</source>
+        <translation>Код комнаты или ссылка</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>&amp;Ваше имя:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>table_window::TableWindow</name>
+    <message>
+        <source>The table refused: %1</source>
+        <translation>Стол отказал: %1</translation>
+    </message>
+    <message>
+        <source>Table - %1</source>
+        <translation>Стол - %1</translation>
+    </message>
+    <message>
+        <source>&amp;People:</source>
+        <translation>&amp;Люди:</translation>
+    </message>
+    <message>
+        <source>People at the table</source>
+        <translation>Люди за столом</translation>
+    </message>
+    <message>
+        <source>&amp;Next roll seen by:</source>
+        <translation>&amp;Следующий бросок видят:</translation>
+    </message>
+    <message>
+        <source>Visibility of the next roll</source>
+        <translation>Видимость следующего броска</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Всем</translation>
+    </message>
+    <message>
+        <source>Game master only</source>
+        <translation>Только ведущему</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Вслепую</translation>
+    </message>
+    <message>
+        <source>Only me</source>
+        <translation>Только мне</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>&amp;Раскрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Ask a player</source>
+        <translation>Попросить &amp;игрока</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a player</source>
+        <translation>&amp;Удалить игрока</translation>
+    </message>
+    <message>
+        <source>&amp;Lock the table</source>
+        <translation>&amp;Запереть стол</translation>
+    </message>
+    <message>
+        <source>&amp;Close the table</source>
+        <translation>З&amp;акрыть стол</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Комната</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Отпечаток</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Лента</translation>
+    </message>
+    <message>
+        <source>Not at a table.</source>
+        <translation>Не за столом.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Подключение к %1...</translation>
+    </message>
+    <message>
+        <source>At the table as %1; the table is locked.</source>
+        <translation>За столом как %1; стол заперт.</translation>
+    </message>
+    <message>
+        <source>At the table as %1.</source>
+        <translation>За столом как %1.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Переподключение...</translation>
+    </message>
+    <message>
+        <source>Reconnecting... (%1)</source>
+        <translation>Переподключение... (%1)</translation>
+    </message>
+    <message>
+        <source>Left the table.</source>
+        <translation>Вы покинули стол.</translation>
+    </message>
+    <message>
+        <source>No longer at the table: %1</source>
+        <translation>Больше не за столом: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Комната: %1</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Отпечаток: %1</translation>
+    </message>
+    <message>
+        <source>%1 (game master)</source>
+        <translation>%1 (ведущий)</translation>
+    </message>
+    <message>
+        <source>%1, away</source>
+        <translation>%1, нет на месте</translation>
+    </message>
+    <message>
+        <source>Label of the roll asked for:</source>
+        <translation>Метка запрошенного броска:</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the table?</source>
+        <translation>Удалить %1 из-за стола?</translation>
+    </message>
+    <message>
+        <source>Close the table for everyone? Nothing can be rolled at it after.</source>
+        <translation>Закрыть стол для всех? После этого за ним нельзя будет бросать.</translation>
     </message>
 </context>
 <context>

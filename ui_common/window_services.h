@@ -30,6 +30,9 @@ class SettingsStore;
 namespace translations {
 class Translator;
 }  // namespace translations
+namespace table_client {
+class Network;
+}
 
 namespace ui_common {
 
@@ -90,6 +93,9 @@ struct WindowServices {
     // The language the windows speak, which the main window's Language menu
     // chooses.
     translations::Translator& translator;
+    // The network a shared table is reached over (table_client/), where the
+    // build has the table; none elsewhere, and the Table menu is left out.
+    table_client::Network* tableNetwork = nullptr;
 };
 
 }  // namespace ui_common

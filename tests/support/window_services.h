@@ -127,7 +127,8 @@ struct FakeWindowServices {
                 .fileChooser = fileChooser,
                 .rollLog = rollLog,
                 .files = *files,
-                .translator = translator};
+                .translator = translator,
+                .tableNetwork = tableNetwork};
     }
 
     TempFolder folder;
@@ -146,6 +147,9 @@ struct FakeWindowServices {
     // English until a test chooses another language (a system that asks
     // for none of ours).
     translations::Translator translator{QStringList{}};
+    // The shared table's network: none, so no Table menu, unless a test of
+    // the table gives one.
+    table_client::Network* tableNetwork = nullptr;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,287 @@
+#include "table_window/table_window.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "history/roll_log.h"
+#include "table_core/sent_requests.h"
+#include "table_window/feed_model.h"
+#include "table_window/table_session.h"
+#include "ui_common/texts.h"
+
+namespace table_window {
+
+namespace {
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr table_core::Visibility kVisibilities[] = {
+    table_core::Visibility::Public, table_core::Visibility::GameMaster,
+    table_core::Visibility::Blind, table_core::Visibility::Self};
+
+}  // namespace
+
+TableWindow::TableWindow(ui_common::WindowServices services,
+                         std::function<table_core::RollSpec()> currentPool, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_services(services), m_currentPool(std::move(currentPool)) {
+    setObjectName("frmTable");
+    auto* layout = new QVBoxLayout(this);
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        l->setTextFormat(Qt::PlainText);  // names and sentences are never markup
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        return l;
+    };
+    m_status = label("lblStatus");
+    m_room = label("lblRoom");
+    m_fingerprint = label("lblFingerprint");
+    layout->addWidget(m_status);
+    layout->addWidget(m_room);
+    layout->addWidget(m_fingerprint);
+
+    auto* middle = new QHBoxLayout;
+    auto* side = new QVBoxLayout;
+    m_peopleCaption = new QLabel(this);
+    m_peopleCaption->setObjectName("lblPeople");
+    m_people = new QListWidget(this);
+    m_people->setObjectName("lstPeople");
+    m_peopleCaption->setBuddy(m_people);
+    m_visibilityCaption = new QLabel(this);
+    m_visibilityCaption->setObjectName("lblVisibility");
+    m_visibility = new QComboBox(this);
+    m_visibility->setObjectName("cboVisibility");
+    for (int i = 0; i < 4; ++i) m_visibility->addItem(QString());
+    m_visibilityCaption->setBuddy(m_visibility);
+    side->addWidget(m_peopleCaption);
+    side->addWidget(m_people, 1);
+    side->addWidget(m_visibilityCaption);
+    side->addWidget(m_visibility);
+    auto button = [this, side](const char* name) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(name);
+        side->addWidget(b);
+        return b;
+    };
+    m_reveal = button("cmdReveal");
+    m_ask = button("cmdAsk");
+    m_remove = button("cmdRemove");
+    m_lock = button("cmdLock");
+    m_close = button("cmdCloseTable");
+    middle->addLayout(side);
+
+    m_feed = new FeedModel(this);
+    m_table = new QTableView(this);
+    m_table->setObjectName("grdFeed");
+    m_table->setModel(m_feed);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    middle->addWidget(m_table, 3);
+    layout->addLayout(middle, 1);
+
+    connect(m_reveal, &QPushButton::clicked, this, [this] {
+        if (m_session) m_session->reveal();
+    });
+    connect(m_lock, &QPushButton::clicked, this, [this] {
+        if (m_session) m_session->lock();
+    });
+    connect(m_ask, &QPushButton::clicked, this, &TableWindow::onAsk);
+    connect(m_remove, &QPushButton::clicked, this, &TableWindow::onRemove);
+    connect(m_close, &QPushButton::clicked, this, &TableWindow::onClose);
+    connect(m_people, &QListWidget::currentRowChanged, this, &TableWindow::refresh);
+    retranslate();
+    refresh();
+    resize(760, 420);
+}
+
+void TableWindow::setSession(TableSession* session) {
+    if (m_session) disconnect(m_session, nullptr, this, nullptr);
+    m_session = session;
+    if (m_session) {
+        connect(m_session, &TableSession::linkChanged, this, &TableWindow::refresh);
+        connect(m_session, &TableSession::seatTaken, this, &TableWindow::refresh);
+        connect(m_session, &TableSession::roomLocked, this, &TableWindow::refresh);
+        connect(m_session, &TableSession::peopleUpdated, this, &TableWindow::refreshPeople);
+        connect(m_session, &TableSession::feedGrew, this, &TableWindow::refreshFeed);
+        connect(m_session, &TableSession::rollCame, this, &TableWindow::refreshFeed);
+        connect(m_session, &TableSession::tableRefused, this,
+                [this](const std::string&, const QString& sentence) {
+                    m_status->setText(tr("The table refused: %1").arg(sentence));
+                });
+        connect(m_session, &QObject::destroyed, this, [this] { setSession(nullptr); });
+    }
+    refreshPeople();
+    refreshFeed();
+    refresh();
+}
+
+table_core::Visibility TableWindow::visibility() const {
+    return kVisibilities[std::max(0, m_visibility->currentIndex())];
+}
+
+void TableWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TableWindow::retranslate() {
+    setWindowTitle(tr("Table - %1").arg(ui_common::appTitle()));
+    m_peopleCaption->setText(tr("&People:"));
+    m_people->setAccessibleName(tr("People at the table"));
+    m_visibilityCaption->setText(tr("&Next roll seen by:"));
+    m_visibility->setAccessibleName(tr("Visibility of the next roll"));
+    m_visibility->setItemText(0, tr("Public"));
+    m_visibility->setItemText(1, tr("Game master only"));
+    m_visibility->setItemText(2, tr("Blind"));
+    m_visibility->setItemText(3, tr("Only me"));
+    const std::pair<QPushButton*, QString> buttons[] = {
+        {m_reveal, tr("Re&veal")},       {m_ask, tr("&Ask a player")},
+        {m_remove, tr("Re&move a player")}, {m_lock, tr("&Lock the table")},
+        {m_close, tr("&Close the table")}};
+    for (const auto& [b, text] : buttons) {
+        b->setText(text);
+        b->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    }
+    m_status->setAccessibleName(tr("Status"));
+    m_room->setAccessibleName(tr("Room"));
+    m_fingerprint->setAccessibleName(tr("Fingerprint"));
+    m_table->setAccessibleName(tr("Feed"));
+    m_feed->retranslate();
+    refresh();
+}
+
+void TableWindow::refresh() {
+    using table_client::LinkState;
+    const bool gm = m_session && m_session->welcome().gameMaster && m_session->joined();
+    m_reveal->setVisible(gm);
+    m_ask->setVisible(gm);
+    m_remove->setVisible(gm);
+    m_lock->setVisible(gm);
+    m_close->setVisible(gm);
+    const bool someone = selectedPlayer() > 0;
+    m_ask->setEnabled(someone);
+    m_remove->setEnabled(someone);
+    m_lock->setEnabled(gm && !m_session->welcome().locked);
+    if (!m_session) {
+        m_status->setText(tr("Not at a table."));
+        m_room->clear();
+        m_fingerprint->clear();
+        return;
+    }
+    const QString why = m_session->stateSentence();
+    switch (m_session->state()) {
+        case LinkState::Connecting:
+            m_status->setText(tr("Connecting to %1...").arg(m_session->roomLink()));
+            break;
+        case LinkState::Connected:
+            m_status->setText(m_session->welcome().locked
+                                  ? tr("At the table as %1; the table is locked.")
+                                        .arg(fromStd(m_session->welcome().name))
+                                  : tr("At the table as %1.").arg(fromStd(m_session->welcome().name)));
+            break;
+        case LinkState::Reconnecting:
+            m_status->setText(why.isEmpty() ? tr("Reconnecting...")
+                                            : tr("Reconnecting... (%1)").arg(why));
+            break;
+        case LinkState::Ended:
+            m_status->setText(why.isEmpty() ? tr("Left the table.")
+                                            : tr("No longer at the table: %1").arg(why));
+            break;
+    }
+    m_room->setText(tr("Room: %1").arg(m_session->roomLink()));
+    const QString fingerprint = m_session->fingerprint();
+    m_fingerprint->setText(fingerprint.isEmpty() ? QString()
+                                                 : tr("Fingerprint: %1").arg(fingerprint));
+}
+
+void TableWindow::refreshFeed() {
+    if (m_session) {
+        // This program's own account of its rolls in the room: what the roll
+        // log kept (from earlier sessions too), and what this seat sent and
+        // was not yet logged.
+        std::string kept = "[";
+        for (const std::string& request : m_services.rollLog.tableRequests(m_session->room().code)) {
+            kept += (kept.size() > 1 ? "," : "") + request;
+        }
+        kept += "]";
+        auto parsed = table_core::sentRequestsFromJson(kept);
+        std::vector<table_core::SentRequest> mine =
+            parsed.ok() ? std::move(*parsed.value) : std::vector<table_core::SentRequest>{};
+        for (const table_core::SentRequest& sent : m_session->sent()) {
+            const bool logged = std::any_of(mine.begin(), mine.end(), [&sent](const auto& m) {
+                return m.request.nonce == sent.request.nonce;
+            });
+            if (!logged && sent.seq) mine.push_back(sent);
+        }
+        m_feed->setLog(m_session->log(), mine);
+    } else {
+        m_feed->setLog({}, {});
+    }
+    refresh();
+}
+
+void TableWindow::refreshPeople() {
+    const std::int64_t selected = selectedPlayer();
+    m_people->clear();
+    if (m_session) {
+        for (const table_client::Person& person : m_session->people()) {
+            const QString name = fromStd(person.name);
+            QString text = person.player == 0 ? tr("%1 (game master)").arg(name) : name;
+            if (!person.connected) text = tr("%1, away").arg(text);
+            auto* item = new QListWidgetItem(text, m_people);
+            item->setData(Qt::UserRole, QVariant::fromValue<qint64>(person.player));
+            if (person.player == selected) m_people->setCurrentItem(item);
+        }
+    }
+    refresh();
+}
+
+std::int64_t TableWindow::selectedPlayer() const {
+    const QListWidgetItem* item = m_people->currentItem();
+    return item ? item->data(Qt::UserRole).value<qint64>() : -1;
+}
+
+void TableWindow::onAsk() {
+    const std::int64_t player = selectedPlayer();
+    if (!m_session || player <= 0) return;
+    table_core::RollSpec pool = m_currentPool();
+    const auto label = m_services.messages.askText(this, windowTitle(), tr("Label of the roll asked for:"),
+                                                   QString());
+    if (!label) return;
+    pool.label = label->toStdString();
+    pool.visibility = visibility();
+    m_session->ask(player, pool);
+}
+
+void TableWindow::onRemove() {
+    const std::int64_t player = selectedPlayer();
+    if (!m_session || player <= 0) return;
+    if (!m_services.messages.ask(this, windowTitle(),
+                                 tr("Remove %1 from the table?").arg(m_people->currentItem()->text()))) {
+        return;
+    }
+    m_session->remove(player);
+}
+
+void TableWindow::onClose() {
+    if (!m_session) return;
+    if (!m_services.messages.ask(this, windowTitle(),
+                                 tr("Close the table for everyone? Nothing can be rolled at it "
+                                    "after."))) {
+        return;
+    }
+    m_session->close();
+}
+
+}  // namespace table_window

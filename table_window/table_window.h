@@ -1,0 +1,72 @@
+// The Table window, "Table - Korvessan Dice Roller" (objectName frmTable):
+// the state of the connection in a status line, the room's link and the
+// chain's fingerprint, the people at the table, the visibility of the next
+// roll, the feed (feed_model.h) and, for the game master, Reveal, Ask a
+// player, Remove a player, Lock the table and Close the table. It reads
+// and commands a TableSession, which may go (Leave Table) and come again.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "table_core/roll_spec.h"
+#include "ui_common/window_services.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableView;
+
+namespace table_window {
+
+class FeedModel;
+class TableSession;
+
+class TableWindow final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `currentPool` is the pool the main window would roll now, what Ask a
+    // player asks for.
+    TableWindow(ui_common::WindowServices services,
+                std::function<table_core::RollSpec()> currentPool, QWidget* parent = nullptr);
+
+    // The session shown, or none (not at a table).
+    void setSession(TableSession* session);
+    // The visibility chosen for the next roll.
+    table_core::Visibility visibility() const;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void retranslate();
+    void refresh();
+    void refreshFeed();
+    void refreshPeople();
+    std::int64_t selectedPlayer() const;
+    void onAsk();
+    void onRemove();
+    void onClose();
+
+    ui_common::WindowServices m_services;
+    std::function<table_core::RollSpec()> m_currentPool;
+    TableSession* m_session = nullptr;
+    FeedModel* m_feed = nullptr;
+    QLabel* m_status = nullptr;
+    QLabel* m_room = nullptr;
+    QLabel* m_fingerprint = nullptr;
+    QLabel* m_peopleCaption = nullptr;
+    QListWidget* m_people = nullptr;
+    QLabel* m_visibilityCaption = nullptr;
+    QComboBox* m_visibility = nullptr;
+    QTableView* m_table = nullptr;
+    QPushButton* m_reveal = nullptr;
+    QPushButton* m_ask = nullptr;
+    QPushButton* m_remove = nullptr;
+    QPushButton* m_lock = nullptr;
+    QPushButton* m_close = nullptr;
+};
+
+}  // namespace table_window
