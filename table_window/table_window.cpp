@@ -117,7 +117,7 @@ void TableWindow::setSession(TableSession* session) {
         connect(m_session, &TableSession::rollCame, this, &TableWindow::refreshFeed);
         connect(m_session, &TableSession::tableRefused, this,
                 [this](const std::string&, const QString& sentence) {
-                    m_status->setText(tr("The table refused: %1").arg(sentence));
+                    setStatus(tr("The table refused: %1").arg(sentence));
                 });
         connect(m_session, &QObject::destroyed, this, [this] { setSession(nullptr); });
     }
@@ -133,6 +133,12 @@ table_core::Visibility TableWindow::visibility() const {
 void TableWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
+}
+
+void TableWindow::setStatus(const QString& text) {
+    // A screen reader reads the line itself, as the label shows it.
+    m_status->setText(text);
+    m_status->setAccessibleName(text);
 }
 
 void TableWindow::retranslate() {
@@ -153,7 +159,7 @@ void TableWindow::retranslate() {
         b->setText(text);
         b->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     }
-    m_status->setAccessibleName(tr("Status"));
+    m_status->setAccessibleDescription(tr("Status"));
     m_room->setAccessibleName(tr("Room"));
     m_fingerprint->setAccessibleName(tr("Fingerprint"));
     m_table->setAccessibleName(tr("Feed"));
@@ -174,7 +180,7 @@ void TableWindow::refresh() {
     m_remove->setEnabled(someone);
     m_lock->setEnabled(gm && !m_session->welcome().locked);
     if (!m_session) {
-        m_status->setText(tr("Not at a table."));
+        setStatus(tr("Not at a table."));
         m_room->clear();
         m_fingerprint->clear();
         return;
@@ -182,20 +188,20 @@ void TableWindow::refresh() {
     const QString why = m_session->stateSentence();
     switch (m_session->state()) {
         case LinkState::Connecting:
-            m_status->setText(tr("Connecting to %1...").arg(m_session->roomLink()));
+            setStatus(tr("Connecting to %1...").arg(m_session->roomLink()));
             break;
         case LinkState::Connected:
-            m_status->setText(m_session->welcome().locked
+            setStatus(m_session->welcome().locked
                                   ? tr("At the table as %1; the table is locked.")
                                         .arg(fromStd(m_session->welcome().name))
                                   : tr("At the table as %1.").arg(fromStd(m_session->welcome().name)));
             break;
         case LinkState::Reconnecting:
-            m_status->setText(why.isEmpty() ? tr("Reconnecting...")
+            setStatus(why.isEmpty() ? tr("Reconnecting...")
                                             : tr("Reconnecting... (%1)").arg(why));
             break;
         case LinkState::Ended:
-            m_status->setText(why.isEmpty() ? tr("Left the table.")
+            setStatus(why.isEmpty() ? tr("Left the table.")
                                             : tr("No longer at the table: %1").arg(why));
             break;
     }

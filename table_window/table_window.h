@@ -42,6 +42,7 @@ class TableWindow final : public QWidget {
 
   private:
     void retranslate();
+    void setStatus(const QString& text);
     void refresh();
     void refreshFeed();
     void refreshPeople();

@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>T&amp;able</source>
-        <translation>&amp;Tavolo</translation>
+        <translation>Ta&amp;volo</translation>
     </message>
     <message>
         <source>&amp;Create Table...</source>

@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>T&amp;able</source>
-        <translation>&amp;Stół</translation>
+        <translation>S&amp;tół</translation>
     </message>
     <message>
         <source>&amp;Create Table...</source>

@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>T&amp;able</source>
-        <translation>&amp;Стол</translation>
+        <translation>С&amp;тол</translation>
     </message>
     <message>
         <source>&amp;Create Table...</source>

@@ -17,10 +17,15 @@ class MainWindowFixture {
     // becomes active.
     bool openWindow(std::unique_ptr<startup::FileLayer> files = startup::makePlatformFileLayer()) {
         fakes = std::make_unique<FakeWindowServices>(std::move(files));
+        fakes->tableNetwork = tableNetwork;
         window = std::make_unique<main_window::MainWindow>(fakes->services());
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }
+    // The table's network the window is given: with one, it has the Table
+    // menu.
+    table_client::Network* tableNetwork = nullptr;
+
     void closeWindow() {
         window.reset();
         fakes.reset();

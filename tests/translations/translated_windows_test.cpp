@@ -34,6 +34,11 @@
 #include "support/widget_driver.h"
 #include "support/window_services.h"
 #include "translations/languages.h"
+#ifdef KORVESSAN_TABLE_WINDOW
+#include "table_client/network.h"
+#include "table_window/join_dialog.h"
+#include "table_window/table_window.h"
+#endif
 
 using namespace testing_support;
 
@@ -184,6 +189,23 @@ const std::vector<LibraryCase>& libraryCases() {
     return cases;
 }
 
+#ifdef KORVESSAN_TABLE_WINDOW
+// A network that reaches nothing: the Table menu and windows are measured
+// as a player sees them before joining.
+class NoNetwork final : public table_client::Network {
+  public:
+    table_client::NetworkResult<table_client::HttpResponse> http(
+        const table_client::RoomLink&, const table_client::HttpRequest&) override {
+        return {.error = {.sentence = "no network in this test"}};
+    }
+    table_client::NetworkResult<std::unique_ptr<table_client::Socket>> openSocket(
+        const table_client::RoomLink&) override {
+        return {.error = {.sentence = "no network in this test"}};
+    }
+    void pause(std::chrono::milliseconds) override {}
+};
+#endif
+
 QStringList languageCodes() {
     QStringList codes;
     for (const translations::Language& language : translations::kLanguages) {
@@ -198,6 +220,9 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
   private:
+#ifdef KORVESSAN_TABLE_WINDOW
+    NoNetwork m_noNetwork;
+#endif
     // Chooses `code` from the main window's Language menu, as a player does,
     // and lets the windows hear of it.
     void speak(const QString& code) {
@@ -282,10 +307,31 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         look("pool editor", &editor);
+        editor.close();
+        pools.close();
+
+#ifdef KORVESSAN_TABLE_WINDOW
+        auto* table = openWithShortcut<table_window::TableWindow>(Qt::Key_J, "frmTable");
+        QVERIFY(table);
+        look("table", table);
+        table->close();
+        for (const auto kind : {table_window::JoinDialog::Kind::Create,
+                                table_window::JoinDialog::Kind::Join}) {
+            table_window::JoinDialog join(kind, QString(), window.get());
+            join.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&join));
+            look(join.objectName(), &join);
+        }
+#endif
     }
 
   private slots:
-    void init() { QVERIFY(openWindow()); }
+    void init() {
+#ifdef KORVESSAN_TABLE_WINDOW
+        tableNetwork = &m_noNetwork;
+#endif
+        QVERIFY(openWindow());
+    }
     void cleanup() { closeWindow(); }
 
     void everyCaptionFitsAndNamesItsControlInEveryLanguage_data() {
@@ -313,6 +359,7 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
                 for (const char* name : {"Shortcuts", "Language", "Pools"}) {
                     menus << find<QMenu>(w, QString::fromLatin1(name));
                 }
+                if (auto* table = w->findChild<QMenu*>(QStringLiteral("Table"))) menus << table;
                 for (const QString& menu : hiddenMenus(window->menuBar())) {
                     faults << state + QStringLiteral(": the menu %1 does not show").arg(menu);
                 }
