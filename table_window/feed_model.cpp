@@ -103,16 +103,16 @@ QString FeedModel::cellText(const table_core::RecordMessage& message, int column
         if (const auto* roll = std::get_if<table_core::RollRecord>(&record.body)) {
             player = fromStd(roll->name);
             label = fromStd(roll->request.dicePool.label);
-            const auto& spec = roll->request.dicePool;
-            pool = ui_common::poolText(table_core::engineRequest(spec), spec.openTest);
+            const auto& dicePool = roll->request.dicePool;
+            pool = ui_common::poolText(table_core::engineRequest(dicePool), dicePool.openTest);
             if (!roll->result.counted()) {
                 result = fromStd(roll->result.error);
             } else {
-                result = spec.openTest
+                result = dicePool.openTest
                              ? tr("H %1", "the highest total of an Open Test").arg(roll->result.highest)
                              : QString::number(roll->result.successes);
                 if (!roll->result.warning.empty()) {
-                    result += QStringLiteral(" ") + ui_common::lowestFacesWarning(spec.mode);
+                    result += QStringLiteral(" ") + ui_common::lowestFacesWarning(dicePool.mode);
                 }
             }
         } else if (const auto* ask = std::get_if<table_core::AskRecord>(&record.body)) {
