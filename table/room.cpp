@@ -28,10 +28,20 @@ StoredRecord stamp(RoomState& state, table_core::RecordBody body, std::int64_t t
     return {std::move(record), state.chain, std::nullopt};
 }
 
+// What a viewer is sent of a record: the luck only beside the roll itself,
+// never beside its hidden view.
+table_core::RecordMessage recordMessage(const table_core::LogItem& item,
+                                        const StoredRecord& stored) {
+    table_core::RecordMessage message{item, stored.chain, std::nullopt, std::nullopt};
+    if (std::holds_alternative<table_core::Record>(item)) {
+        message.luck = stored.luck;
+        message.luckVariance = stored.luckVariance;
+    }
+    return message;
+}
+
 Message messageFor(const table_core::LogItem& item, const StoredRecord& stored) {
-    table_core::RecordMessage message{item, stored.chain, std::nullopt};
-    if (std::holds_alternative<table_core::Record>(item)) message.luck = stored.luck;
-    return share(table_core::toJson(message));
+    return share(table_core::toJson(recordMessage(item, stored)));
 }
 
 }  // namespace
@@ -297,7 +307,10 @@ std::optional<RoomChange> Room::gather() {
         std::vector<Entry> entries = change.build(m_inGroup.after);
         for (Entry& entry : entries) {
             m_inGroup.records.push_back(stamp(m_inGroup.after, std::move(entry.body), now));
-            m_inGroup.records.back().luck = entry.luck;
+            if (entry.luck) {
+                m_inGroup.records.back().luck = entry.luck->luck;
+                m_inGroup.records.back().luckVariance = entry.luck->variance;
+            }
         }
         m_recordsOf.push_back(entries.size());
     }
@@ -440,7 +453,7 @@ void Room::finishRoll(std::int64_t player, const table_core::RollRequest& reques
                       std::int64_t epoch, const table_core::Seed& seed) {
     table_core::RollRecord roll{
         epoch, player, {}, request, table_core::deriveResult(seed, m_state.code, player, request)};
-    std::optional<double> luck = table_core::luckOf(table_core::Record{0, 0, roll});
+    std::optional<engine::RollLuck> luck = table_core::luckOf(table_core::Record{0, 0, roll});
 
     const std::lock_guard lock(m_mutex);
     const auto build = [this, player, roll, luck](RoomState& next) mutable -> std::vector<Entry> {
@@ -604,10 +617,8 @@ std::optional<Json> Room::logFor(const std::string& token, std::int64_t from, st
     Json records = Json::array();
     for (const StoredRecord& stored :
          m_services.store.records(m_state.code, std::max<std::int64_t>(from, 1) - 1, limit)) {
-        table_core::RecordMessage message{table_core::viewFor(stored.record, viewer), stored.chain,
-                                          std::nullopt};
-        if (std::holds_alternative<table_core::Record>(message.item)) message.luck = stored.luck;
-        records.push_back(table_core::toJson(message));
+        records.push_back(
+            table_core::toJson(recordMessage(table_core::viewFor(stored.record, viewer), stored)));
     }
     return Json{{"room", m_state.code}, {"records", records}};
 }

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/luck.h"
 #include "table/clock.h"
 #include "table/committer.h"
 #include "table/peer.h"
@@ -95,7 +96,7 @@ class Room : public std::enable_shared_from_this<Room> {
     // A record body, with the luck of a roll.
     struct Entry {
         table_core::RecordBody body;
-        std::optional<double> luck{};
+        std::optional<engine::RollLuck> luck{};
     };
     enum class Outcome { Committed, Refused, Failed };
     // A change waiting for the committer.

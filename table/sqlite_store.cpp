@@ -55,6 +55,10 @@ constexpr const char* kVersion1 =
     "CREATE INDEX rooms_epoch ON rooms (closed, epoch_started);"
     "CREATE INDEX rooms_activity ON rooms (last_activity);";
 
+// Version 2: a roll's luck kept with its variance over the roll's pool,
+// which a client needs to judge a player's luck over many rolls.
+constexpr const char* kVersion2 = "ALTER TABLE records ADD COLUMN luck_variance REAL;";
+
 template <std::size_t N>
 std::array<std::uint8_t, N> bytesOf(const std::vector<unsigned char>& blob) {
     std::array<std::uint8_t, N> bytes{};
@@ -70,18 +74,20 @@ StoredRecord readRecord(const Statement& row, int first) {
     if (!record.ok()) throw StoreError("a stored record cannot be read: " + record.error);
     StoredRecord stored{*record.value, bytesOf<32>(row.blob(first + 1)), std::nullopt};
     if (row.integer(first + 2) == 0) stored.luck = row.real(first + 3);
+    if (row.integer(first + 4) == 0) stored.luckVariance = row.real(first + 5);
     return stored;
 }
 
 // What readRecord reads: the text, the chain, whether the luck is missing,
-// the luck.
-constexpr const char* kRecordColumns = "body, chain, luck IS NULL, luck";
+// the luck, whether its variance is missing, the variance.
+constexpr const char* kRecordColumns =
+    "body, chain, luck IS NULL, luck, luck_variance IS NULL, luck_variance";
 
 void insertRecord(Connection& connection, const std::string& code, const StoredRecord& stored) {
     const table_core::Record& record = stored.record;
     Statement insert(connection,
                      "INSERT INTO records (room, seq, type, player, nonce, answers, body, chain, "
-                     "luck) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                     "luck, luck_variance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind(1, code).bind(2, record.seq).bind(3, table_core::recordTypeName(record.body));
     if (const auto* roll = std::get_if<table_core::RollRecord>(&record.body)) {
         insert.bind(4, roll->player).bind(5, roll->request.nonce);
@@ -92,6 +98,7 @@ void insertRecord(Connection& connection, const std::string& code, const StoredR
     insert.bind(7, table_core::canonicalText(record));
     insert.bindBlob(8, stored.chain.data(), stored.chain.size());
     if (stored.luck) insert.bind(9, *stored.luck);
+    if (stored.luckVariance) insert.bind(10, *stored.luckVariance);
     insert.run();
 }
 
@@ -155,7 +162,7 @@ void insertPlayer(Connection& connection, const std::string& code, const StoredP
 }  // namespace
 
 storage::DatabaseFormat tableFormat() {
-    return {.steps = {{.version = 1, .sql = kVersion1}},
+    return {.steps = {{.version = 1, .sql = kVersion1}, {.version = 2, .sql = kVersion2}},
             .newerVersion = "it was written by a newer version of korvessan-table",
             .autoVacuum = storage::AutoVacuum::Incremental,
             .wal = true,
@@ -239,7 +246,7 @@ std::optional<LoadedRoom> SqliteStore::loadRoom(const std::string& code) {
                                       bytesOf<32>(players.blob(2)), players.integer(3) != 0});
         }
         Statement asks(connection,
-                       "SELECT body, chain, 1, NULL FROM records r WHERE room = ?1 AND "
+                       "SELECT body, chain, 1, NULL, 1, NULL FROM records r WHERE room = ?1 AND "
                        "type = 'ask' AND NOT EXISTS (SELECT 1 FROM records a WHERE a.room = ?1 "
                        "AND a.answers = r.seq) ORDER BY seq");
         asks.bind(1, code);

@@ -48,6 +48,8 @@ struct StoredRecord {
     table_core::Record record{};
     table_core::Digest chain{};
     std::optional<double> luck{};
+    // Beside the luck; empty for a roll kept before it was kept too.
+    std::optional<double> luckVariance{};
 };
 
 // One room's records in order, with its state after them; the seats of

@@ -24,7 +24,7 @@ struct Prepared {
 };
 
 // What readRecord reads: the text, the chain, the luck.
-#define KORVESSAN_RECORD_COLUMNS "body, chain, luck"
+#define KORVESSAN_RECORD_COLUMNS "body, chain, luck, luck_variance"
 
 // Every statement the store runs, prepared once on each connection.
 constexpr std::array kStatements{
@@ -37,8 +37,8 @@ constexpr std::array kStatements{
              "INSERT INTO players (room, number, name, token_hash, removed) "
              "VALUES ($1, $2, $3, $4, $5)"},
     Prepared{"insert_record",
-             "INSERT INTO records (room, seq, type, player, nonce, answers, body, chain, luck) "
-             "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)"},
+             "INSERT INTO records (room, seq, type, player, nonce, answers, body, chain, luck, "
+             "luck_variance) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"},
     // Two servers cannot begin one epoch twice: the second finds it there.
     Prepared{"insert_epoch",
              "INSERT INTO epochs (room, epoch, seed, started) VALUES ($1, $2, $3, $4) "
@@ -129,6 +129,7 @@ StoredRecord readRecord(const Result& rows, int row) {
     if (!record.ok()) throw StoreError("a stored record cannot be read: " + record.error);
     StoredRecord stored{*record.value, bytesOf<32>(rows.bytes(row, 1)), std::nullopt};
     if (!rows.isNull(row, 2)) stored.luck = rows.real(row, 2);
+    if (!rows.isNull(row, 3)) stored.luckVariance = rows.real(row, 3);
     return stored;
 }
 
@@ -157,10 +158,12 @@ void insertRecord(Connection& connection, const std::string& code, const StoredR
     }
     params.text(table_core::canonicalText(record));
     addBytes(params, stored.chain);
-    if (stored.luck) {
-        params.real(*stored.luck);
-    } else {
-        params.null();
+    for (const auto& value : {stored.luck, stored.luckVariance}) {
+        if (value) {
+            params.real(*value);
+        } else {
+            params.null();
+        }
     }
     connection.run("insert_record", params);
 }
@@ -181,8 +184,7 @@ void insertEpoch(Connection& connection, const RoomState& state) {
     if (connection.run("insert_epoch", params).affected() == 1) return;
     const Result kept =
         connection.run("epoch_seed", Params().text(state.code).integer(state.epoch));
-    if (kept.rows() != 1 ||
-        bytesOf<table_core::kSeedBytes>(kept.bytes(0, 0)) != state.seed) {
+    if (kept.rows() != 1 || bytesOf<table_core::kSeedBytes>(kept.bytes(0, 0)) != state.seed) {
         throw StoreError("epoch " + std::to_string(state.epoch) + " of room " + state.code +
                          " was begun already with another seed");
     }
@@ -272,8 +274,7 @@ std::optional<LoadedRoom> PostgresStore::loadRoom(const std::string& code) {
         const Result players = connection.run("load_players", byCode);
         for (int row = 0; row < players.rows(); ++row) {
             result.players.push_back({players.integer(row, 0), players.text(row, 1),
-                                      bytesOf<32>(players.bytes(row, 2)),
-                                      players.boolean(row, 3)});
+                                      bytesOf<32>(players.bytes(row, 2)), players.boolean(row, 3)});
         }
         for (StoredRecord& ask : readRecords(connection.run("open_asks", byCode))) {
             result.openAsks.push_back(std::move(ask.record));

@@ -69,14 +69,15 @@ class RoomWriter {
         first = beginEpoch(seedOf(1));
     }
 
-    StoredRecord stamp(RecordBody body, std::optional<double> luck = std::nullopt) {
+    StoredRecord stamp(RecordBody body, std::optional<double> luck = std::nullopt,
+                       std::optional<double> luckVariance = std::nullopt) {
         m_now += 1000;
         table_core::Record record{state.lastSeq + 1, m_now, std::move(body)};
         state.lastSeq = record.seq;
         state.chain = table_core::chainNext(state.chain, table_core::entryOf(record));
         state.bytes += static_cast<std::int64_t>(table_core::canonicalText(record).size());
         state.lastActivity = m_now;
-        return {std::move(record), state.chain, luck};
+        return {std::move(record), state.chain, luck, luckVariance};
     }
     StoredRecord beginEpoch(const table_core::Seed& seed) {
         state.epoch += 1;
@@ -90,7 +91,8 @@ class RoomWriter {
         table_core::TableResult result =
             table_core::deriveResult(state.seed, state.code, player, request);
         const double luck = 0.25 + static_cast<double>(state.lastSeq) / 7.0;
-        return stamp(table_core::RollRecord{state.epoch, player, "Ada", request, result}, luck);
+        return stamp(table_core::RollRecord{state.epoch, player, "Ada", request, result}, luck,
+                     luck / 13.0);
     }
 
     // The records given, as one change of the room.
@@ -225,6 +227,7 @@ TEST_P(StoreTest, RecordsComeInOrderAPageAtATimeWithTheirChainAndLuck) {
         EXPECT_EQ(all[i].chain, written[i].chain) << "seq " << i + 1;
         // The luck exactly, to the last bit: it is shown, not worked on.
         EXPECT_EQ(all[i].luck, written[i].luck) << "seq " << i + 1;
+        EXPECT_EQ(all[i].luckVariance, written[i].luckVariance) << "seq " << i + 1;
     }
 }
 
