@@ -59,6 +59,14 @@ constexpr const char* kVersion1 =
 // which a client needs to judge a player's luck over many rolls.
 constexpr const char* kVersion2 = "ALTER TABLE records ADD COLUMN luck_variance REAL;";
 
+// Version 3: leases, as a database several servers share has them, so that
+// both stores keep one contract.
+constexpr const char* kVersion3 =
+    "CREATE TABLE leases ("
+    "  name TEXT PRIMARY KEY,"
+    "  holder TEXT NOT NULL,"
+    "  until INTEGER NOT NULL);";
+
 template <std::size_t N>
 std::array<std::uint8_t, N> bytesOf(const std::vector<unsigned char>& blob) {
     std::array<std::uint8_t, N> bytes{};
@@ -125,7 +133,7 @@ void insertState(Connection& connection, const RoomState& state) {
 // What records change of a room, stamped only where the room still holds
 // the seq the change follows. The lock is kept by lockRoom alone: a
 // change gathered before a lock and committed after it must not undo it.
-void updateState(Connection& connection, const RoomState& state, std::int64_t seqBefore) {
+bool updateState(Connection& connection, const RoomState& state, std::int64_t seqBefore) {
     Statement update(connection,
                      "UPDATE rooms SET last_activity = ?, closed = ?, epoch = ?, seed = ?, "
                      "epoch_started = ?, last_seq = ?, chain = ?, bytes = ? "
@@ -141,10 +149,20 @@ void updateState(Connection& connection, const RoomState& state, std::int64_t se
         .bind(9, state.code)
         .bind(10, seqBefore);
     update.run();
-    if (connection.changes() != 1) {
-        throw StoreError("room " + state.code + " is not at seq " + std::to_string(seqBefore) +
-                         " any more, or is gone");
+    return connection.changes() == 1;
+}
+
+std::vector<StoredPlayer> playersOf(Connection& connection, const std::string& code) {
+    std::vector<StoredPlayer> players;
+    Statement select(connection,
+                     "SELECT number, name, token_hash, removed FROM players WHERE room = ? "
+                     "ORDER BY number");
+    select.bind(1, code);
+    while (select.step()) {
+        players.push_back({select.integer(0), select.text(1), bytesOf<32>(select.blob(2)),
+                           select.integer(3) != 0});
     }
+    return players;
 }
 
 void insertPlayer(Connection& connection, const std::string& code, const StoredPlayer& player) {
@@ -162,7 +180,9 @@ void insertPlayer(Connection& connection, const std::string& code, const StoredP
 }  // namespace
 
 storage::DatabaseFormat tableFormat() {
-    return {.steps = {{.version = 1, .sql = kVersion1}, {.version = 2, .sql = kVersion2}},
+    return {.steps = {{.version = 1, .sql = kVersion1},
+                      {.version = 2, .sql = kVersion2},
+                      {.version = 3, .sql = kVersion3}},
             .newerVersion = "it was written by a newer version of korvessan-table",
             .autoVacuum = storage::AutoVacuum::Incremental,
             .wal = true,
@@ -237,14 +257,7 @@ std::optional<LoadedRoom> SqliteStore::loadRoom(const std::string& code) {
         state.lastSeq = room.integer(8);
         state.chain = bytesOf<32>(room.blob(9));
         state.bytes = room.integer(10);
-        Statement players(connection,
-                          "SELECT number, name, token_hash, removed FROM players WHERE room = ? "
-                          "ORDER BY number");
-        players.bind(1, code);
-        while (players.step()) {
-            result.players.push_back({players.integer(0), players.text(1),
-                                      bytesOf<32>(players.blob(2)), players.integer(3) != 0});
-        }
+        result.players = playersOf(connection, code);
         Statement asks(connection,
                        "SELECT body, chain, 1, NULL, 1, NULL FROM records r WHERE room = ?1 AND "
                        "type = 'ask' AND NOT EXISTS (SELECT 1 FROM records a WHERE a.room = ?1 "
@@ -256,17 +269,35 @@ std::optional<LoadedRoom> SqliteStore::loadRoom(const std::string& code) {
     return loaded;
 }
 
-void SqliteStore::addPlayer(const std::string& code, const StoredPlayer& player) {
-    run([&](Connection& connection) { insertPlayer(connection, code, player); });
+SeatOutcome SqliteStore::seatPlayer(const std::string& code, const std::string& name,
+                                    const table_core::Digest& tokenHash) {
+    SeatOutcome outcome;
+    run([&](Connection& connection) {
+        storage::Transaction transaction(connection);
+        Statement room(connection, "SELECT closed, locked FROM rooms WHERE code = ?");
+        room.bind(1, code);
+        if (!room.step()) throw StoreError("room " + code + " is gone");
+        outcome = decideSeat(room.integer(0) != 0, room.integer(1) != 0,
+                             playersOf(connection, code), name, tokenHash);
+        if (outcome.seating != Seating::Seated) return;
+        insertPlayer(connection, code, outcome.players.back());
+        transaction.commit();
+    });
+    return outcome;
 }
 
-void SqliteStore::renamePlayer(const std::string& code, std::int64_t number,
-                               const std::string& name) {
+bool SqliteStore::nameGameMaster(const std::string& code, const std::string& name) {
+    bool named = false;
     run([&](Connection& connection) {
+        storage::Transaction transaction(connection);
+        named = mayNameGameMaster(playersOf(connection, code), name);
+        if (!named) return;
         Statement update(connection, "UPDATE players SET name = ? WHERE room = ? AND number = ?");
-        update.bind(1, name).bind(2, code).bind(3, number);
+        update.bind(1, name).bind(2, code).bind(3, table_core::kGameMaster);
         update.run();
+        transaction.commit();
     });
+    return named;
 }
 
 void SqliteStore::lockRoom(const std::string& code) {
@@ -277,11 +308,19 @@ void SqliteStore::lockRoom(const std::string& code) {
     });
 }
 
-void SqliteStore::appendMany(const std::vector<RoomChange>& changes) {
+std::vector<bool> SqliteStore::appendMany(const std::vector<RoomChange>& changes) {
+    std::vector<std::int64_t> before;
+    before.reserve(changes.size());
+    for (const RoomChange& change : changes) before.push_back(seqBefore(change));
+    std::vector<bool> kept;
     run([&](Connection& connection) {
+        kept.assign(changes.size(), false);
         storage::Transaction transaction(connection);
-        for (const RoomChange& change : changes) {
-            updateState(connection, change.after, seqBefore(change));
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const RoomChange& change = changes[i];
+            // The room's stamp comes first: a change that does not follow
+            // the stored seq is left out before anything of it is written.
+            if (!updateState(connection, change.after, before[i])) continue;
             for (const StoredRecord& record : change.records) {
                 insertRecord(connection, change.after.code, record);
             }
@@ -291,9 +330,11 @@ void SqliteStore::appendMany(const std::vector<RoomChange>& changes) {
                 remove.bind(1, change.after.code).bind(2, player);
                 remove.run();
             }
+            kept[i] = true;
         }
         transaction.commit();
     });
+    return kept;
 }
 
 std::optional<StoredRecord> SqliteStore::findRoll(const std::string& code, std::int64_t player,
@@ -324,6 +365,21 @@ std::vector<StoredRecord> SqliteStore::records(const std::string& code, std::int
     return result;
 }
 
+std::vector<std::pair<std::string, std::int64_t>> SqliteStore::lastSeqs(
+    const std::vector<std::string>& codes) {
+    std::vector<std::pair<std::string, std::int64_t>> seqs;
+    run([&](Connection& connection) {
+        seqs.clear();
+        Statement select(connection, "SELECT last_seq FROM rooms WHERE code = ?");
+        for (const std::string& code : codes) {
+            select.reset();
+            select.bind(1, code);
+            if (select.step()) seqs.emplace_back(code, select.integer(0));
+        }
+    });
+    return seqs;
+}
+
 std::vector<std::string> SqliteStore::dueRooms(std::int64_t epochBefore, std::int64_t idleBefore) {
     std::vector<std::string> codes;
     run([&](Connection& connection) {
@@ -349,6 +405,21 @@ void SqliteStore::deleteRoom(const std::string& code) {
         }
         transaction.commit();
     });
+}
+
+bool SqliteStore::holdLease(const std::string& name, const std::string& holder, std::int64_t now,
+                            std::int64_t until) {
+    bool held = false;
+    run([&](Connection& connection) {
+        Statement take(connection,
+                       "INSERT INTO leases (name, holder, until) VALUES (?1, ?2, ?4) "
+                       "ON CONFLICT (name) DO UPDATE SET holder = ?2, until = ?4 "
+                       "WHERE leases.holder = ?2 OR leases.until < ?3");
+        take.bind(1, name).bind(2, holder).bind(3, now).bind(4, until);
+        take.run();
+        held = connection.changes() == 1;
+    });
+    return held;
 }
 
 void SqliteStore::check() {

@@ -52,7 +52,16 @@ constexpr std::array kStatements{
              "epoch_started = $6, last_seq = $7, chain = $8, bytes = $9 "
              "WHERE code = $1 AND last_seq = $10"},
     Prepared{"remove_player", "UPDATE players SET removed = true WHERE room = $1 AND number = $2"},
-    Prepared{"rename_player", "UPDATE players SET name = $3 WHERE room = $1 AND number = $2"},
+    Prepared{"name_game_master",
+             "UPDATE players SET name = $2 WHERE room = $1 AND number = 0 AND name = ''"},
+    // The room held while a seat is decided: two servers seating players
+    // at once take turns, so that no number or name is given twice.
+    Prepared{"hold_room", "SELECT closed, locked FROM rooms WHERE code = $1 FOR UPDATE"},
+    Prepared{"last_seqs", "SELECT code, last_seq FROM rooms WHERE code = ANY ($1::text[])"},
+    Prepared{"hold_lease",
+             "INSERT INTO leases (name, holder, until) VALUES ($1, $2, $4) "
+             "ON CONFLICT (name) DO UPDATE SET holder = $2, until = $4 "
+             "WHERE leases.holder = $2 OR leases.until < $3"},
     Prepared{"lock_room", "UPDATE rooms SET locked = true WHERE code = $1"},
     Prepared{"load_room",
              "SELECT name, created, last_activity, locked, closed, epoch, seed, epoch_started, "
@@ -140,6 +149,16 @@ std::vector<StoredRecord> readRecords(const Result& rows) {
     return records;
 }
 
+std::vector<StoredPlayer> readPlayers(const Result& rows) {
+    std::vector<StoredPlayer> players;
+    players.reserve(static_cast<std::size_t>(rows.rows()));
+    for (int row = 0; row < rows.rows(); ++row) {
+        players.push_back({rows.integer(row, 0), rows.text(row, 1), bytesOf<32>(rows.bytes(row, 2)),
+                           rows.boolean(row, 3)});
+    }
+    return players;
+}
+
 void insertRecord(Connection& connection, const std::string& code, const StoredRecord& stored) {
     const table_core::Record& record = stored.record;
     Params params;
@@ -218,6 +237,17 @@ std::string PostgresStore::where() const {
     return m_where.empty() ? std::string("a PostgreSQL database") : m_where;
 }
 
+bool PostgresStore::holdLease(const std::string& name, const std::string& holder, std::int64_t now,
+                              std::int64_t until) {
+    bool held = false;
+    m_pool.use([&](Connection& connection) {
+        held = connection
+                   .run("hold_lease", Params().text(name).text(holder).integer(now).integer(until))
+                   .affected() == 1;
+    });
+    return held;
+}
+
 void PostgresStore::check() {
     m_pool.use([](Connection& connection) { connection.run("check"); });
 }
@@ -285,26 +315,51 @@ std::optional<LoadedRoom> PostgresStore::loadRoom(const std::string& code) {
     return loaded;
 }
 
-void PostgresStore::addPlayer(const std::string& code, const StoredPlayer& player) {
-    m_pool.use([&](Connection& connection) { insertPlayer(connection, code, player); });
+table::SeatOutcome PostgresStore::seatPlayer(const std::string& code, const std::string& name,
+                                             const table_core::Digest& tokenHash) {
+    table::SeatOutcome outcome;
+    m_pool.use([&](Connection& connection) {
+        Transaction transaction(connection);
+        const Params byCode = Params().text(code);
+        const Result room = connection.run("hold_room", byCode);
+        if (room.rows() != 1) throw StoreError("room " + code + " is gone");
+        outcome =
+            table::decideSeat(room.boolean(0, 0), room.boolean(0, 1),
+                              readPlayers(connection.run("load_players", byCode)), name, tokenHash);
+        if (outcome.seating != table::Seating::Seated) return;
+        insertPlayer(connection, code, outcome.players.back());
+        transaction.commit();
+    });
+    return outcome;
 }
 
-void PostgresStore::renamePlayer(const std::string& code, std::int64_t number,
-                                 const std::string& name) {
+bool PostgresStore::nameGameMaster(const std::string& code, const std::string& name) {
+    bool named = false;
     m_pool.use([&](Connection& connection) {
-        connection.run("rename_player", Params().text(code).integer(number).text(name));
+        named = false;
+        Transaction transaction(connection);
+        const Params byCode = Params().text(code);
+        if (connection.run("hold_room", byCode).rows() != 1) return;
+        if (!table::mayNameGameMaster(readPlayers(connection.run("load_players", byCode)), name)) {
+            return;
+        }
+        named = connection.run("name_game_master", Params().text(code).text(name)).affected() == 1;
+        transaction.commit();
     });
+    return named;
 }
 
 void PostgresStore::lockRoom(const std::string& code) {
     m_pool.use([&](Connection& connection) { connection.run("lock_room", Params().text(code)); });
 }
 
-void PostgresStore::appendMany(const std::vector<RoomChange>& changes) {
+std::vector<bool> PostgresStore::appendMany(const std::vector<RoomChange>& changes) {
     std::vector<std::int64_t> before;
     before.reserve(changes.size());
     for (const RoomChange& change : changes) before.push_back(table::seqBefore(change));
+    std::vector<bool> kept;
     m_pool.use([&](Connection& connection) {
+        kept.assign(changes.size(), false);
         Transaction transaction(connection);
         for (std::size_t i = 0; i < changes.size(); ++i) {
             const RoomState& state = changes[i].after;
@@ -315,10 +370,10 @@ void PostgresStore::appendMany(const std::vector<RoomChange>& changes) {
                 .integer(state.epoch);
             addBytes(stamp, state.seed).integer(state.epochStarted).integer(state.lastSeq);
             addBytes(stamp, state.chain).integer(state.bytes).integer(before[i]);
-            if (connection.run("stamp_room", stamp).affected() != 1) {
-                throw StoreError("room " + state.code + " is not at seq " +
-                                 std::to_string(before[i]) + " any more, or is gone");
-            }
+            // The stamp first: a room another server has moved on is left
+            // out before anything of its change is written. Once the stamp
+            // holds the room's row, nothing else can write its seqs.
+            if (connection.run("stamp_room", stamp).affected() != 1) continue;
             for (const StoredRecord& record : changes[i].records) {
                 insertRecord(connection, state.code, record);
             }
@@ -326,9 +381,11 @@ void PostgresStore::appendMany(const std::vector<RoomChange>& changes) {
             for (const std::int64_t player : changes[i].removedPlayers) {
                 connection.run("remove_player", Params().text(state.code).integer(player));
             }
+            kept[i] = true;
         }
         transaction.commit();
     });
+    return kept;
 }
 
 std::optional<StoredRecord> PostgresStore::findRoll(const std::string& code, std::int64_t player,
@@ -351,6 +408,32 @@ std::vector<StoredRecord> PostgresStore::records(const std::string& code, std::i
             connection.run("records", Params().text(code).integer(after).integer(limit)));
     });
     return result;
+}
+
+std::vector<std::pair<std::string, std::int64_t>> PostgresStore::lastSeqs(
+    const std::vector<std::string>& codes) {
+    // An array literal of the codes: each quoted, with the array syntax's
+    // own characters escaped, though room codes have none of them.
+    std::string array = "{";
+    for (const std::string& code : codes) {
+        if (array.size() > 1) array += ',';
+        array += '"';
+        for (const char c : code) {
+            if (c == '"' || c == '\\') array += '\\';
+            array += c;
+        }
+        array += '"';
+    }
+    array += '}';
+    std::vector<std::pair<std::string, std::int64_t>> seqs;
+    m_pool.use([&](Connection& connection) {
+        const Result rows = connection.run("last_seqs", Params().text(array));
+        seqs.clear();
+        for (int row = 0; row < rows.rows(); ++row) {
+            seqs.emplace_back(rows.text(row, 0), rows.integer(row, 1));
+        }
+    });
+    return seqs;
 }
 
 std::vector<std::string> PostgresStore::dueRooms(std::int64_t epochBefore,
