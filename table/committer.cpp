@@ -1,5 +1,7 @@
 #include "table/committer.h"
 
+#include <algorithm>
+
 namespace table {
 
 Committer::Committer(Store& store) : m_store(store), m_thread([this] { run(); }) {}
@@ -61,6 +63,7 @@ void Committer::run() {
             const std::lock_guard lock(m_mutex);
             ++m_counts.groups;
             m_counts.changes += static_cast<std::int64_t>(changes.size());
+            if (!failed) m_counts.stale += std::count(kept.begin(), kept.end(), false);
         }
         for (std::size_t i = 0; i < group.size(); ++i) {
             CommitOutcome outcome = CommitOutcome::Committed;

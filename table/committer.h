@@ -51,6 +51,7 @@ class Committer {
     struct Counts {
         std::int64_t groups = 0;
         std::int64_t changes = 0;
+        std::int64_t stale = 0;  // changes left out: another server had moved their room on
     };
     Counts counts();
 

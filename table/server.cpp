@@ -126,7 +126,10 @@ int runServer(const ServerOptions& options, const OpenStore& openStore, const Op
         committer.stop();
         const Committer::Counts commits = committer.counts();
         log.event("stopped after " + std::to_string(commits.changes) + " rooms' changes in " +
-                  std::to_string(commits.groups) + " commits");
+                  std::to_string(commits.groups) + " commits" +
+                  (commits.stale > 0 ? " (" + std::to_string(commits.stale) +
+                                           " built again on another server's records)"
+                                     : std::string()));
         return 0;
     } catch (const StoreError& error) {
         log.event(std::string("cannot start: ") + error.what());

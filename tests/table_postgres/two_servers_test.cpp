@@ -1,0 +1,145 @@
+// Two korvessan-table processes on one PostgreSQL database, as a load
+// balancer spreads one room's people over them: every roll reaches every
+// seat once and in seq order whichever server took it, the room's log is
+// one unbroken chain, and a seat that moves to the other server gets
+// exactly the records after its `since`. Without a bus the servers find
+// each other's rolls by reading the database every second.
+#include "two_servers.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "postgres_cluster.h"
+#include "table/table_fixture.h"
+
+namespace table_postgres_test {
+namespace {
+
+using table_test::Json;
+
+class TwoServersTest : public TwoServers {};
+
+TEST_F(TwoServersTest, EveryRollReachesEverySeatOnceAndInOrderWhicheverServerTookIt) {
+    const table_test::CreatedRoom room = table_test::createRoom(port(0));
+    ASSERT_FALSE(room.code.empty());
+    std::vector<Seat> seats;
+    seats.push_back(sit(0, room.code, "Gamemaster", room.gmToken));
+    seats.push_back(sit(1, room.code, "Ada"));
+    seats.push_back(sit(0, room.code, "Bo"));
+    seats.push_back(sit(1, room.code, "Cy"));
+    for (Seat& seat : seats) ASSERT_TRUE(seat.readUntil(1)) << seat.name;
+
+    constexpr int kRollsEach = 5;
+    std::set<std::string> nonces;
+    for (int round = 0; round < kRollsEach; ++round) {
+        for (Seat& seat : seats) {
+            const std::string nonce = table_test::nonceFor(seat.name + "-" + std::to_string(round));
+            nonces.insert(nonce);
+            seat.client->send(table_test::rollRequest(2, "public", nonce));
+        }
+    }
+    const std::int64_t last = 1 + kRollsEach * static_cast<std::int64_t>(seats.size());
+    for (Seat& seat : seats) {
+        ASSERT_TRUE(seat.readUntil(last)) << seat.name << " holds " << seat.heldText();
+        EXPECT_TRUE(seat.holdsEachOnceInOrder(last)) << seat.name << ": " << seat.heldText();
+        EXPECT_EQ(seat.chain, seats.front().chain) << seat.name;
+    }
+    // The log, from either server, holds each roll once.
+    for (int server = 0; server < 2; ++server) {
+        const Json log = logOf(server, room.code, room.gmToken);
+        ASSERT_EQ(log["records"].size(), static_cast<std::size_t>(last)) << "server " << server;
+        std::multiset<std::string> logged;
+        for (const Json& item : log["records"]) {
+            if (item["record"]["type"] == "roll") logged.insert(item["record"]["request"]["nonce"]);
+        }
+        EXPECT_EQ(std::set<std::string>(logged.begin(), logged.end()), nonces);
+        EXPECT_EQ(logged.size(), nonces.size());
+    }
+    // How often a server's change lost its seq to the other's and was built
+    // again, as the servers say when they stop.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(server(i).stop(), 0);
+        const std::string said = server(i).errors();
+        RecordProperty("server" + std::to_string(i), said.substr(said.rfind("stopped")));
+    }
+}
+
+TEST_F(TwoServersTest, ASeatThatMovesToTheOtherServerGetsExactlyTheRecordsAfterItsSince) {
+    const table_test::CreatedRoom room = table_test::createRoom(port(0));
+    Seat gm = sit(0, room.code, "Gamemaster", room.gmToken);
+    Seat ada = sit(0, room.code, "Ada");
+    ASSERT_TRUE(gm.readUntil(1));
+    ASSERT_TRUE(ada.readUntil(1));
+    gm.client->send(table_test::rollRequest(2, "public", table_test::nonceFor("first")));
+    ASSERT_TRUE(ada.readUntil(2));
+    ada.client.reset();  // her phone went to sleep
+
+    for (int i = 0; i < 3; ++i) {
+        gm.client->send(table_test::rollRequest(2, "public",
+                                                table_test::nonceFor("away-" + std::to_string(i))));
+    }
+    ASSERT_TRUE(gm.readUntil(5));
+    // She comes back through the other server, with her token and since.
+    Seat back = sit(1, room.code, "Ada", ada.token, 2);
+    ASSERT_EQ(back.player, ada.player);
+    ASSERT_TRUE(back.readUntil(5)) << back.heldText();
+    EXPECT_EQ(back.heldText(), "3 4 5");
+    // And what comes after reaches her there.
+    gm.client->send(table_test::rollRequest(2, "public", table_test::nonceFor("after")));
+    ASSERT_TRUE(back.readUntil(6)) << back.heldText();
+    EXPECT_EQ(back.heldText(), "3 4 5 6");
+    EXPECT_EQ(back.chain, gm.readUntil(6) ? gm.chain : "");
+}
+
+TEST_F(TwoServersTest, AGameMasterOnOneServerRulesSeatsOnTheOther) {
+    const table_test::CreatedRoom room = table_test::createRoom(port(0));
+    Seat gm = sit(0, room.code, "Gamemaster", room.gmToken);
+    Seat ada = sit(1, room.code, "Ada");
+    ASSERT_TRUE(gm.readUntil(1));
+    ASSERT_TRUE(ada.readUntil(1));
+    // A name taken through one server is taken through the other.
+    const Seat again = sit(0, room.code, "ADA", std::nullopt, std::nullopt, false);
+    EXPECT_EQ(again.refusal, "name-taken");
+
+    // An ask made through server 0 is answered through server 1, once.
+    gm.client->send({{"type", "ask"},
+                     {"player", ada.player},
+                     {"dice", 3},
+                     {"target", 4},
+                     {"mode", "D6"},
+                     {"openTest", false},
+                     {"allowSuccess", false},
+                     {"overNum", 6},
+                     {"label", "Perception"},
+                     {"visibility", "public"}});
+    ASSERT_TRUE(ada.readUntil(2));
+    Json answer = table_test::rollRequest(3, "public", table_test::nonceFor("answer"));
+    answer["target"] = 4;
+    answer["label"] = "Perception";
+    answer["ask"] = 2;
+    ada.client->send(answer);
+    ASSERT_TRUE(gm.readUntil(3)) << gm.heldText();
+    answer["nonce"] = table_test::nonceFor("answer-again");
+    ada.client->send(answer);
+    const auto refused = ada.client->receiveType("error", std::chrono::seconds(10));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ((*refused)["error"], "bad-ask");
+
+    // Removed through server 0: her connection to server 1 is closed.
+    gm.client->send({{"type", "remove"}, {"player", ada.player}});
+    const auto removed = ada.client->receiveType("error", std::chrono::seconds(10));
+    ASSERT_TRUE(removed);
+    EXPECT_EQ((*removed)["error"], "removed");
+    // Locked through server 0: nobody new sits down through server 1.
+    gm.client->send({{"type", "lock"}});
+    ASSERT_TRUE(gm.client->receiveType("locked"));
+    EXPECT_EQ(sit(1, room.code, "Late", std::nullopt, std::nullopt, false).refusal, "locked");
+}
+
+}  // namespace
+}  // namespace table_postgres_test
