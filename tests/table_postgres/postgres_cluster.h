@@ -7,11 +7,9 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "loopback_port.h"
 #include "support/temp_folder.h"
 #include "table/store.h"
 #include "table_postgres/pq.h"
@@ -81,7 +80,7 @@ class PostgresCluster {
     // it takes connections.
     void start() {
         for (int attempt = 0; attempt < 3 && m_pid <= 0; ++attempt) {
-            if (m_port == 0 || attempt > 0) m_port = freePort();
+            if (m_port == 0 || attempt > 0) m_port = freeLoopbackPort();
             m_pid = spawn({bin("postgres"), "-D", dataFolder(), "-k", m_folder.path(), "-h",
                            "127.0.0.1", "-p", std::to_string(m_port), "-c", "fsync=off", "-c",
                            "max_connections=40"},
@@ -101,6 +100,20 @@ class PostgresCluster {
         ::waitpid(m_pid, nullptr, 0);
         m_pid = -1;
     }
+    // A crash: `pg_ctl stop -m immediate`, every process of the cluster
+    // quits at once, with no checkpoint and the transactions under way
+    // cut off; start() then recovers from the write-ahead log. False when
+    // pg_ctl failed (and the server was killed instead).
+    bool crash() {
+        if (m_pid <= 0) return false;
+        const bool stopped = runToEnd({bin("pg_ctl"), "stop", "-D", dataFolder(), "-m",
+                                       "immediate", "-w", "-t", "60"},
+                                      m_folder.file("pg_ctl.log")) == 0;
+        if (!stopped) ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+        return stopped;
+    }
 
   private:
     static std::string bin(const char* name) {
@@ -116,19 +129,6 @@ class PostgresCluster {
                 return;
             }
         }
-    }
-
-    // Loopback port nobody listens on now.
-    static std::uint16_t freePort() {
-        const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        ::bind(sock, reinterpret_cast<sockaddr*>(&address), size);
-        ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
-        ::close(sock);
-        return ntohs(address.sin_port);
     }
 
     pid_t spawn(std::vector<std::string> args, const std::string& output) const {
