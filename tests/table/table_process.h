@@ -37,6 +37,9 @@ class TableProcess {
 
     std::uint16_t port() const { return m_port; }
     bool running() const { return m_port != 0; }
+    // For a signal that does not end it (SIGSTOP), which stop() would wait
+    // on for ever.
+    pid_t pid() const { return m_pid; }
     std::string errors() const { return testing_support::TempFolder::readFile(m_errFile); }
 
     // Sends the signal and waits for the exit; the status, or -signal.

@@ -146,6 +146,25 @@ TEST_P(LoadFaultsTest, AServerKilledUnderLoadLosesNothingItsClientsWereTold) {
         << load->output();
 }
 
+// A roll is at a server for a millisecond or two, so a kill seldom finds
+// one there: a server that hangs first holds every roll its clients send
+// until it is killed, and they send them all again through the other.
+TEST_P(LoadFaultsTest, AServerThatHangsUnderLoadAndIsKilledHasItsRollsSentAgainAndMadeOnce) {
+    auto load = startLoad();
+    ASSERT_TRUE(load->waitForAcknowledged(kBeforeTheFault, kLoadTimeLimit)) << load->output();
+    ASSERT_EQ(::kill(server(1).pid(), SIGSTOP), 0);
+    const long sent = LoadProgram::numberAfter(load->output(), "rolls sent");
+    EXPECT_TRUE(load->waitFor(
+        [sent](const std::string& said) {
+            return LoadProgram::numberAfter(said, "rolls sent") >= sent + 60;
+        },
+        30s))
+        << load->output();
+    EXPECT_EQ(server(1).stop(SIGKILL), -SIGKILL);
+    expectNothingLost(*load);
+    EXPECT_GT(LoadProgram::numberAfter(load->output(), "rolls sent again"), 0) << load->output();
+}
+
 TEST_P(LoadFaultsTest, PostgresCrashedUnderLoadRefusesRollsThenSettlesThoseInFlightByNonce) {
     auto load = startLoad();
     ASSERT_TRUE(load->waitForAcknowledged(kBeforeTheFault, kLoadTimeLimit)) << load->output();
