@@ -855,16 +855,20 @@ int main(int argc, char** argv) {
     const auto start = rollsFrom + std::chrono::milliseconds(100);
     long sequence = 0;
     std::vector<std::unique_ptr<net::steady_timer>> timers;
+    // Each room's next roll; owned here, so that the waits that call it
+    // hold no cycle.
+    std::vector<std::unique_ptr<std::function<void(int)>>> ticks;
     // Each room's rolls in their own slots of the period.
     const auto period = std::chrono::microseconds(1'000'000LL / s.rollsPerSecond);
-    const int ticks = s.seconds * s.rollsPerSecond;
+    const int turns = s.seconds * s.rollsPerSecond;
     for (int r = 0; r < s.rooms; ++r) {
         auto timer = std::make_unique<net::steady_timer>(load.io);
         const auto offset = period * r / s.rooms;
         auto* raw = timer.get();
-        auto tick = std::make_shared<std::function<void(int)>>();
+        ticks.push_back(std::make_unique<std::function<void(int)>>());
+        std::function<void(int)>* tick = ticks.back().get();
         *tick = [&, r, raw, tick, offset](int turn) {
-            if (turn >= ticks) return;
+            if (turn >= turns) return;
             const auto scheduled = start + offset + period * turn;
             char nonce[40];
             std::snprintf(nonce, sizeof nonce, "load-%08ld-xxxxxxxxxxxxx", sequence++);
