@@ -1,9 +1,12 @@
 #!/bin/sh
 # What a crash of korvessan-table under load loses: the server on one core
 # and bench/table_load on the other (as table_load.cpp says), the server
-# killed with SIGKILL in the middle of the run, started again on the same
-# data, and every roll that anyone was told looked for in the rooms' logs.
-# It must lose none.
+# killed with SIGKILL in the middle of the run and started again at once on
+# the same data and port. The load program's clients come back to it as a
+# page does (their token, since, and the rolls not come back sent again
+# with their nonces) and it says whether any saw a roll twice or missed
+# one; then every roll that anyone was told is looked for in the rooms'
+# logs. It must lose none.
 #
 #   bench/table_kill9.sh BUILD_DIR [SECONDS_BEFORE_THE_KILL]
 set -eu
@@ -19,7 +22,9 @@ serve() {
         --threads 1 --luck-workers 1 --connections-per-address 100000 \
         --rooms-per-hour 100000 2>>"$data/server.log" &
     server=$!
-    sleep 1
+    until grep -q "listening on 127.0.0.1:$port," "$data/server.log" 2>/dev/null; do
+        sleep 0.1
+    done
 }
 
 : >"$data/load.txt"
@@ -32,11 +37,13 @@ until grep -q "clients joined" "$data/load.txt"; do sleep 0.2; done
 sleep $((before + 2))
 kill -KILL $server
 wait $server || true
-wait $load || true
-sed -n 1p "$data/load.txt"
-echo "killed with SIGKILL after $before s of rolls; started again"
+# The stop line of the next start is the one looked for.
+: >"$data/server.log"
 serve
 status=0
+wait $load || status=$?
+cat "$data/load.txt"
+echo "killed with SIGKILL after $before s of rolls; started again at once"
 "$build/bench/table_load" --port $port --check "$acks" || status=$?
 kill -TERM $server
 wait $server || true
