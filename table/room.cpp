@@ -798,9 +798,14 @@ std::optional<Json> Room::logFor(const std::string& token, std::int64_t from, st
     {
         const std::lock_guard lock(m_mutex);
         const table_core::Digest hash = tokenHash(token);
-        for (const auto& [number, seat] : m_seats) {
-            if (seat.stored.tokenHash == hash && !seat.stored.removed) viewer = number;
-        }
+        const auto find = [&] {
+            for (const auto& [number, seat] : m_seats) {
+                if (seat.stored.tokenHash == hash && !seat.stored.removed) viewer = number;
+            }
+        };
+        find();
+        // A seat taken through another server of the table.
+        if (viewer == table_core::kNoPlayer && m_services.store.shared() && followStore()) find();
     }
     if (viewer == table_core::kNoPlayer) return std::nullopt;
     Json records = Json::array();

@@ -71,6 +71,8 @@ TEST_F(TwoServersTest, EveryRollReachesEverySeatOnceAndInOrderWhicheverServerToo
 
 TEST_F(TwoServersTest, ASeatThatMovesToTheOtherServerGetsExactlyTheRecordsAfterItsSince) {
     const table_test::CreatedRoom room = table_test::createRoom(port(0));
+    // Server 1 holds the room before Ada sits down at server 0.
+    EXPECT_EQ(logOf(1, room.code, room.gmToken)["records"].size(), 1U);
     Seat gm = sit(0, room.code, "Gamemaster", room.gmToken);
     Seat ada = sit(0, room.code, "Ada");
     ASSERT_TRUE(gm.readUntil(1));
@@ -84,6 +86,8 @@ TEST_F(TwoServersTest, ASeatThatMovesToTheOtherServerGetsExactlyTheRecordsAfterI
                                                 table_test::nonceFor("away-" + std::to_string(i))));
     }
     ASSERT_TRUE(gm.readUntil(5));
+    // Her log, through the server she never sat at.
+    EXPECT_EQ(logOf(1, room.code, ada.token)["records"].size(), 5U);
     // She comes back through the other server, with her token and since.
     Seat back = sit(1, room.code, "Ada", ada.token, 2);
     ASSERT_EQ(back.player, ada.player);
