@@ -148,10 +148,10 @@ void RedisBus::State::run() {
     // hiredis writes with write(2): a connection Redis has closed would
     // raise SIGPIPE, whose default ends the process. Blocked on this
     // thread alone, the write fails with EPIPE instead.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
 
     phase = Phase::away;
     retryAt = Clock::now();
@@ -390,8 +390,16 @@ bool RedisBus::State::onLoginReply(const redisReply& reply, std::deque<Asked>& a
 }
 
 void RedisBus::State::onPush(const redisReply& reply) {
+    // Redis answers a SUBSCRIBE it refuses (a user whose ACL leaves the
+    // channels out) with an error: that subscription would never stand,
+    // and the log is to say why rather than that Redis did not answer.
+    if (const std::string_view error = errorOf(reply); !error.empty()) {
+        failure = where + " refused a subscription: " + shown(error);
+        return;
+    }
     const Push push = readPush(reply);
-    if (push.kind == Push::Kind::other || push.channel.substr(0, kChannelPrefix.size()) != kChannelPrefix) {
+    if (push.kind == Push::Kind::other ||
+        push.channel.substr(0, kChannelPrefix.size()) != kChannelPrefix) {
         return;
     }
     const std::string_view room = push.channel.substr(kChannelPrefix.size());
@@ -503,14 +511,15 @@ void RedisBus::start(Handlers handlers) {
     State& s = *m_state;
     const std::lock_guard lock(s.mutex);
     if (s.running) return;
-    s.running = true;
     s.stopping = false;
     s.refused = false;
     s.wasUp = false;
     s.problem = s.where + " is not reached yet";
     s.handlers = std::move(handlers);
+    // The thread waits for this lock before it reads anything.
     s.thread = std::thread([&s] { s.run(); });
     s.threadId = s.thread.get_id();
+    s.running = true;
 }
 
 void RedisBus::stop() {

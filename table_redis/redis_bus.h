@@ -7,13 +7,13 @@
 // again, and once Redis has confirmed them all the handlers hear
 // `reconnected`.
 //
-// What Redis sends is only ever read as a room's message or a
-// confirmation of what the bus asked: a reply of another shape, a message
-// on a channel not asked for and a message over 64 KB are dropped, and no
-// reply makes the bus subscribe or send anything. Redis's channels do not
-// depend on the database chosen by the URI's /db: tables sharing one
-// Redis hear each other's rooms unless their rooms' codes differ (they
-// are random) or each has a Redis of its own.
+// What Redis sends is only ever read as a room's message, or as the
+// confirmation or refusal of what the bus asked: a reply of another
+// shape, a message on a channel not asked for and a message over 64 KB
+// are dropped, and no reply makes the bus subscribe or send anything. Redis's channels do not
+// depend on the database the URI's /db selects: two tables on one Redis
+// share its channels, which costs at most a needless read of the store
+// when two rooms' random codes meet.
 #pragma once
 
 #include <chrono>
@@ -26,8 +26,8 @@
 
 namespace table_redis {
 
-// A message larger than this is neither published nor delivered.
-inline constexpr std::size_t kMaxMessageBytes = 64 * 1024;
+// A message larger than this (64 KB) is neither published nor delivered.
+inline constexpr std::size_t kMaxMessageBytes = 65536;
 // Messages waiting to be published, past which publish() drops them.
 inline constexpr std::size_t kPublishQueueLimit = 4096;
 // How long the bus waits between attempts to reach Redis.
@@ -47,8 +47,9 @@ class RedisBus final : public table::Bus {
     RedisBus(const RedisBus&) = delete;
     RedisBus& operator=(const RedisBus&) = delete;
 
-    // The handlers must not throw. Starting a started bus does nothing;
-    // a stopped bus may be started again.
+    // The handlers must not throw, nor call stop(). Starting a started
+    // bus does nothing; a stopped bus may be started again, and hears
+    // only what is subscribed after.
     void start(Handlers handlers) override;
     // Returns within a few milliseconds, whatever Redis is doing: the
     // thread is woken and joined, and a subscribe() waiting returns false.
@@ -56,11 +57,16 @@ class RedisBus final : public table::Bus {
 
     // Called from a handler (on the bus's thread), subscribe() cannot
     // wait: it returns whether the channel is heard already, and the
-    // subscription follows.
+    // subscription follows. Before start() and after stop() it returns
+    // false and keeps nothing. A false is followed by `reconnected` once
+    // the channel is heard, as the interface promises, even when the bus
+    // stood all along and Redis was only slow to confirm.
     bool subscribe(const std::string& room, std::chrono::milliseconds wait) override;
     // A message of the room that is read after this returns is not
     // delivered.
     void unsubscribe(const std::string& room) override;
+    // Dropped while the bus is not connected, when kPublishQueueLimit
+    // messages wait already, or when larger than kMaxMessageBytes.
     void publish(const std::string& room, std::string message) override;
 
     bool connected() const override;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,7 +44,7 @@ std::string oddReplies() {
            push("message", odd, ":5\r\n") +                               // a number for a message
            push("message", odd, "*1\r\n" + bulk("nested")) +              // an array for a message
            "*4\r\n" + bulk("message") + bulk(odd) + bulk("x") + bulk("y") +  // one too many
-           "*-1\r\n*0\r\n+OK\r\n-ERR nonsense\r\n:7\r\n$-1\r\n" + bulk("loose") +
+           "*-1\r\n*0\r\n+OK\r\n:7\r\n$-1\r\n" + bulk("loose") +
            push("pmessage", odd, bulk("pattern")) +                       // never asked for
            push("subscribe", other, ":2\r\n") +                           // a channel not asked for
            push("message", other, bulk("forged")) +
@@ -56,21 +57,15 @@ std::string oddReplies() {
 }
 
 // Accepts any number of connections and answers each command as a Redis
-// would, but for the odd replies after SUBSCRIBE to ODD, and a reply
-// nobody asked for after each PONG.
+// would, but for the odd replies after SUBSCRIBE to ODD, a refusal of
+// SUBSCRIBE to DENIED, and a reply nobody asked for after each PONG.
 class FakeRedis {
   public:
     FakeRedis() {
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size);
-        ::listen(m_listener, 8);
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        m_port = ntohs(address.sin_port);
-        ::pipe2(m_stop, O_CLOEXEC);
+        m_listener = listenLoopback(m_port);
+        if (m_listener < 0 || ::pipe2(m_stop, O_CLOEXEC) != 0) {
+            throw std::runtime_error("the fake Redis cannot listen");
+        }
         m_thread = std::thread([this] { serve(); });
     }
     ~FakeRedis() {
@@ -139,6 +134,9 @@ class FakeRedis {
         std::string out;
         for (std::size_t i = 1; i < command.size(); ++i) {
             out += push(name == "SUBSCRIBE" ? "subscribe" : "unsubscribe", command[i], ":1\r\n");
+            if (name == "SUBSCRIBE" && command[i] == channelOf("DENIED")) {
+                return "-NOPERM this user has no permissions to access one of the channels\r\n";
+            }
             if (name == "SUBSCRIBE" && command[i] == channelOf("ODD")) out += oddReplies();
         }
         return out;
@@ -176,6 +174,18 @@ TEST(OddRepliesTest, RepliesNoRedisWouldSendAreDroppedAndChangeNothing) {
     std::sort(commands.begin(), commands.end());
     EXPECT_EQ(commands, expected);
     EXPECT_EQ(heard.reconnections(), 0);
+}
+
+TEST(OddRepliesTest, ASubscriptionRedisRefusesIsToldWhy) {
+    FakeRedis fake;
+    table_redis::RedisBus bus("redis://127.0.0.1:" + std::to_string(fake.port()));
+    bus.start({});
+    EXPECT_FALSE(bus.subscribe("DENIED", std::chrono::milliseconds(500)));
+    EXPECT_TRUE(waitUntil([&] {
+        return bus.problem() == "Redis on 127.0.0.1:" + std::to_string(fake.port()) +
+                                    " refused a subscription: NOPERM this user has no "
+                                    "permissions to access one of the channels";
+    })) << bus.problem();
 }
 
 }  // namespace

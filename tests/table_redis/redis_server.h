@@ -109,36 +109,38 @@ inline bool sendAll(int sock, std::string_view bytes) {
     return true;
 }
 
-// Loopback port nobody listens on now.
-inline std::uint16_t freeLoopbackPort() {
+// A socket listening on a free loopback port, which `port` is set to;
+// -1 when there is none.
+inline int listenLoopback(std::uint16_t& port) {
     const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
-    ::bind(sock, reinterpret_cast<sockaddr*>(&address), size);
-    ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(sock);
-    return ntohs(address.sin_port);
+    if (sock < 0 || ::bind(sock, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(sock, 16) != 0 ||
+        ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (sock >= 0) ::close(sock);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return sock;
+}
+
+// Loopback port nobody listens on now.
+inline std::uint16_t freeLoopbackPort() {
+    std::uint16_t port = 0;
+    if (const int sock = listenLoopback(port); sock >= 0) ::close(sock);
+    return port;
 }
 
 class RedisServer {
   public:
-    // redis-server on the PATH (or in Debian's place), or empty.
+    // redis-server where Debian (or a local build) puts it, or empty.
     static std::string program() {
-        std::vector<std::string> folders;
-        if (const char* path = std::getenv("PATH"); path != nullptr) {
-            std::string_view rest(path);
-            while (!rest.empty()) {
-                const std::size_t colon = rest.find(':');
-                folders.emplace_back(rest.substr(0, colon));
-                rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
-            }
-        }
-        folders.emplace_back("/usr/bin");
-        for (const std::string& folder : folders) {
-            const std::string candidate = folder + "/redis-server";
-            if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+        for (const char* candidate : {"/usr/bin/redis-server", "/usr/local/bin/redis-server",
+                                      "/usr/sbin/redis-server"}) {
+            if (::access(candidate, X_OK) == 0) return candidate;
         }
         return {};
     }
@@ -230,6 +232,7 @@ class RedisServer {
             args.push_back(m_password);
         }
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         const std::string log = m_folder.file("redis.log");
