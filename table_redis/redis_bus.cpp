@@ -411,8 +411,8 @@ void RedisBus::State::onPush(const redisReply& reply) {
         handlers.message(it->first, std::string(push.payload));
         return;
     }
-    // A confirmation is taken only for a command in flight: one Redis
-    // sends unasked changes nothing.
+    // A confirmation is taken only for a command in flight: one
+    // that comes unasked changes nothing.
     const auto it = rooms.find(room);
     if (it == rooms.end() || it->second.inFlight == 0) return;
     Room& state = it->second;
@@ -551,7 +551,11 @@ bool RedisBus::subscribe(const std::string& room, std::chrono::milliseconds wait
     const std::uint64_t ticket = ++s.lastTicket;
     s.ops.push_back({.subscribe = true, .room = room, .ticket = ticket});
     s.opsWaiting.store(true);
-    if (std::this_thread::get_id() == s.threadId) return s.standing.count(room) > 0;
+    if (std::this_thread::get_id() == s.threadId) {
+        const bool heard = s.standing.count(room) > 0;
+        if (!heard) s.refused = true;
+        return heard;
+    }
     const std::uint64_t stops = s.stops;
     lock.unlock();
     s.wakeUp();
