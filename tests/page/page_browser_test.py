@@ -538,7 +538,8 @@ class Seat:
         return self.wait(new_roll, "the roll to come back")
 
     def feed(self):
-        """The feed, newest first: seq, kind, who, label, check mark, totals."""
+        """The feed, newest first: seq, kind, who, label, check mark, totals,
+    how many are marked as successes, and the successes' words."""
         return self.browser.execute_script("""
             return [...document.querySelectorAll('#feed > li')].map(li => ({
               seq: Number(li.dataset.seq),
@@ -548,6 +549,8 @@ class Seat:
               label: li.querySelector('.label') ? li.querySelector('.label').textContent : '',
               check: li.querySelector('.check') ? li.querySelector('.check').textContent : '',
               totals: [...li.querySelectorAll('.total')].map(t => parseInt(t.textContent, 10)),
+              marked: li.querySelectorAll('.total.success').length,
+              successes: li.querySelector('.successes') ? li.querySelector('.successes').textContent : '',
               text: li.textContent}));""")
 
     def item(self, seq):
@@ -610,13 +613,16 @@ class PageTest(unittest.TestCase):
         self.assertEqual(run.returncode, status, run.stdout + run.stderr)
         return run.stdout
 
-    def terminal_roll(self, code, name, dice, target, label):
-        """Rolls from korvessan-roll: its seq and its totals, as it printed them."""
+    def terminal_roll(self, code, name, dice, target, label, visibility="public"):
+        """Rolls from korvessan-roll: its seq and its totals as it printed
+        them (None for a blind roll, whose result it is not told)."""
         out = self.terminal("--table", f"{self.server.base}/r/{code}", "--name", name,
-                            "--label", label, str(dice), str(target))
+                            "--label", label, "--visibility", visibility, str(dice), str(target))
         seq = re.search(r"^table \S+ seq (\d+) player \d+$", out, re.M)
         self.assertIsNotNone(seq, out)
-        return int(seq.group(1)), [int(t) for t in out.splitlines()[0].split()]
+        first = out.splitlines()[0]
+        totals = None if first.startswith("rolled blind") else [int(t) for t in first.split()]
+        return int(seq.group(1)), totals
 
     def test_two_pages_and_the_terminal_see_each_roll_once_in_the_same_order(self):
         code = self.sit()
@@ -632,8 +638,10 @@ class PageTest(unittest.TestCase):
             rolls = [(i["seq"], i["who"], i["label"]) for i in feed if i["kind"] == "roll"]
             self.assertEqual(rolls, [(second, "Ada", "Climb"), (terminal, "Bo", "From the terminal"),
                                      (first, "Gamemaster", "Perception")])
-            # The terminal's roll is the record it printed.
-            self.assertEqual(next(i for i in feed if i["seq"] == terminal)["totals"], totals)
+            # The terminal's roll is the record it printed, its successes marked.
+            item = next(i for i in feed if i["seq"] == terminal)
+            self.assertEqual(item["totals"], totals)
+            self.assertEqual(item["marked"], sum(t >= 4 for t in totals))
         # The terminal holds the same log: its checker lists the same rolls in
         # the same order, and ends on the pages' fingerprint.
         checked = self.terminal("--verify", f"{self.server.base}/r/{code}", status=3)
@@ -685,24 +693,31 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.player.browser.current_url, f"{self.server.base}/r/{code}")
 
     def test_each_visibility_from_each_seat(self):
-        self.sit()
-        sees = {  # visibility: (roller is the game master, roller is a player) -> who sees
-            "public": {"gm": {"gm", "player"}, "player": {"gm", "player"}},
-            "gm": {"gm": {"gm"}, "player": {"gm", "player"}},
-            "blind": {"gm": {"gm"}, "player": {"gm"}},
-            "self": {"gm": {"gm"}, "player": {"player"}},
+        code = self.sit()
+        sees = {  # visibility: roller (the game master, a player, a player at a
+            # terminal) -> the pages that see the roll
+            "public": {"gm": {"gm", "player"}, "player": {"gm", "player"},
+                       "terminal": {"gm", "player"}},
+            "gm": {"gm": {"gm"}, "player": {"gm", "player"}, "terminal": {"gm"}},
+            "blind": {"gm": {"gm"}, "player": {"gm"}, "terminal": {"gm"}},
+            "self": {"gm": {"gm"}, "player": {"player"}, "terminal": set()},
         }
         seats = {"gm": self.gm, "player": self.player}
         for visibility, by_roller in sees.items():
             for roller, seers in by_roller.items():
                 with self.subTest(visibility=visibility, roller=roller):
-                    seq = seats[roller].roll(2, 4, visibility, f"{roller} {visibility}")
+                    label = f"{roller} {visibility}"
+                    if roller == "terminal":
+                        seq, totals = self.terminal_roll(code, "Bo", 2, 4, label, visibility)
+                        self.assertEqual(totals is None, visibility == "blind")
+                    else:
+                        seq = seats[roller].roll(2, 4, visibility, label)
                     self.both_hold(seq)
                     for name, seat in seats.items():
                         item = seat.item(seq)
                         if name in seers:
                             self.assertEqual(item["kind"], "roll", name)
-                            self.assertEqual(item["label"], f"{roller} {visibility}")
+                            self.assertEqual(item["label"], label)
                         else:
                             self.assertEqual(item["kind"], "hidden", name)
                             self.assertIn("rolled (hidden)", item["text"])
@@ -711,9 +726,17 @@ class PageTest(unittest.TestCase):
     def test_a_reveal_marks_every_roll_checked_in_every_page(self):
         self.sit()
         self.gm.roll(6, 4)
-        self.player.roll(4, 5, label="Dodge")
+        # Bonus successes, 2 points each: the page works them out as the table.
+        self.player.el("allowSuccess").click()
+        self.player.type_into("overNum", "2")
+        bonus = self.player.roll(8, 2, label="Dodge")
+        self.player.el("allowSuccess").click()
         last = self.player.roll(3, 3, visibility="gm")
         self.both_hold(last)
+        item = self.gm.item(bonus)
+        self.assertIn("8 D6 vs 2", item["text"])
+        self.assertEqual(item["successes"], "%d successes" % sum(
+            1 + (t - 2) // 2 for t in item["totals"] if t >= 2))
         for seat in (self.gm, self.player):
             self.assertTrue(all(i["check"] == "" for i in seat.feed() if i["kind"] == "roll"))
         self.gm.el("revealButton").click()
