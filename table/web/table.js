@@ -248,7 +248,8 @@ function joinTable(event) {
 }
 
 async function enterRoom() {
-  // Sitting again after a refusal (a name taken): the seat reconnects as any.
+  // Sitting again after a refusal (a name taken): this seat reconnects like
+  // any other.
   state.stopped = false;
   state.retryMs = 500;
   $("start").hidden = true;
