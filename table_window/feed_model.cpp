@@ -192,9 +192,9 @@ QStringList FeedModel::widestTexts(int column) {
         case TimeColumn:
             return {QStringLiteral("8888-88-88 88:88:88")};
         case PlayerColumn:
-            // Names are up to 40 characters; a column for a short one, the
-            // rest in the cell's tooltip.
-            return {QStringLiteral("Mmmmmmmmmm")};
+            // Names are up to 40 characters; a column for a name of about
+            // ten, the rest in the cell's tooltip.
+            return {QStringLiteral("Nnnnnnnnnn")};
         case PoolColumn: {
             const engine::RollRequest widest{.diceCount = table_core::kMaxDiceLimit,
                                              .targetNumber = 88,

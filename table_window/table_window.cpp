@@ -143,10 +143,11 @@ TableWindow::TableWindow(ui_common::WindowServices services,
     connect(m_people, &QListWidget::currentRowChanged, this, &TableWindow::refresh);
     retranslate();
     refresh();
-    // As narrow as shows every column of the feed, and tall enough for a
-    // dozen rolls.
-    resize(minimumSizeHint().width(), std::max(minimumSizeHint().height(),
-                                               m_table->verticalHeader()->defaultSectionSize() * 16));
+    // As narrow as shows every column of the feed, and tall enough for
+    // about fifteen rows of it.
+    resize(minimumSizeHint().width(),
+           std::max(minimumSizeHint().height(),
+                    m_table->verticalHeader()->defaultSectionSize() * 20));
 }
 
 void TableWindow::setSession(TableSession* session) {
@@ -253,7 +254,7 @@ void TableWindow::fitColumns() {
             width = std::max(width, widthOf(text));
         }
         if (column == FeedModel::LabelColumn) {
-            columns->setMinimumSectionSize(std::max(width, widthOf(QStringLiteral("Mmmmmmmm"))));
+            columns->setMinimumSectionSize(std::max(width, widthOf(QStringLiteral("Nnnnnnnn"))));
             continue;
         }
         columns->resizeSection(column, width);

@@ -1029,7 +1029,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Höchste Summe %1</translation>
+        <translation>H %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>The table was closed</source>
-        <translation>Der Spieltisch wurde geschlossen</translation>
+        <translation>Spieltisch geschlossen</translation>
     </message>
     <message>
         <source>checked</source>

@@ -1036,7 +1036,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Najwyższa suma %1</translation>
+        <translation>Maks. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>

@@ -1029,7 +1029,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Maior total %1</translation>
+        <translation>Máx. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
