@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The real program at a real table, on its own Xvfb: korvessan-roll of the
+# same user rolls first, then Table > Join Table takes the same seat, Ctrl+R
+# rolls at the table and the main window shows the table's answer, Ctrl+J
+# shows the Table window, whose Copy button copies the room's link. The
+# room's log, read from the server, holds both rolls as one player's.
+#   table_window_e2e.sh KORVESSAN-DICE CONTROL_PLACE
+# with E2E_TABLE_SERVER naming korvessan-table; E2E_SCREENSHOT, when set,
+# names a PNG file to keep the last screenshot in.
+set -euo pipefail
+source "$(dirname "$0")/../e2e/xvfb_lib.sh"
+if ! command -v python3 >/dev/null 2>&1; then
+  echo "SKIPPED: python3 is not installed"
+  exit "$E2E_SKIP"
+fi
+e2e_require_tools
+e2e_start_xvfb
+export E2E_CONTROL_PLACE=$2
+roll_tool="$(dirname "$1")/korvessan-roll"
+
+# The server on a port of its own choosing (port 0; it says which), stopped
+# by its PID with everything else.
+"$E2E_TABLE_SERVER" --listen 127.0.0.1:0 --data "$E2E_TMP/table" 2>"$E2E_TMP/server.log" &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; e2e_stop' EXIT
+port=""
+for _ in $(seq 1 200); do
+  port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$E2E_TMP/server.log" | head -n1)
+  [ -n "$port" ] && break
+  xdotool sleep 0.05
+done
+[ -n "$port" ] || e2e_fail "the table server did not start: $(cat "$E2E_TMP/server.log")"
+# The room's log as the game master reads it: "player:label" for each roll.
+room_log() {
+  python3 - "$port" "$code" "$gm_token" <<'PY'
+import json, sys, urllib.request
+port, code, token = sys.argv[1:]
+request = urllib.request.Request(f"http://127.0.0.1:{port}/api/rooms/{code}/log?from=1&limit=500",
+                                 headers={"Authorization": "Bearer " + token})
+with urllib.request.urlopen(request, timeout=10) as answer:
+    records = json.load(answer)["records"]
+print(" ".join(f'{r["record"]["player"]}:{r["record"]["request"]["dice"]}' for r in records
+               if r["type"] == "record" and r["record"]["type"] == "roll"))
+PY
+}
+read -r code gm_token < <(python3 - "$port" <<'PY'
+import json, sys, urllib.request
+request = urllib.request.Request(
+    f"http://127.0.0.1:{sys.argv[1]}/api/rooms", data=json.dumps({"name": "Thursday"}).encode(),
+    headers={"Content-Type": "application/json"}, method="POST")
+with urllib.request.urlopen(request, timeout=10) as answer:
+    room = json.load(answer)
+print(room["room"], room["gmToken"])
+PY
+)
+link="http://127.0.0.1:$port/r/$code"
+
+e2e_start_program "$1"
+# This shell is the program's user from here on: korvessan-roll keeps its
+# seat where the program looks for it.
+export HOME="$E2E_TMP/home"
+unset XDG_DATA_HOME
+"$roll_tool" --table "$link" --name Ada 3 4 >"$E2E_TMP/roll.txt" ||
+  e2e_fail "korvessan-roll did not roll: $(cat "$E2E_TMP/roll.txt")"
+grep -q " player 1$" "$E2E_TMP/roll.txt" || e2e_fail "korvessan-roll: $(cat "$E2E_TMP/roll.txt")"
+
+# Table > Join Table, from the keyboard.
+xdotool windowfocus --sync "$E2E_WINDOW"
+xdotool key alt+a
+xdotool sleep 0.3
+xdotool key j
+join=$(timeout 20 xdotool search --sync --onlyvisible --name '^Join Table$' | head -n1) || true
+[ -n "$join" ] || e2e_fail "Table > Join Table opened no dialog"
+xdotool windowfocus --sync "$join"
+xdotool type --delay 10 "http://127.0.0.1:$port"
+xdotool key Tab
+xdotool type --delay 10 "$code"
+xdotool key Tab
+xdotool type --delay 10 "Ada"
+xdotool key Return
+table=$(timeout 20 xdotool search --sync --onlyvisible --name '^Table - Korvessan Dice Roller$' |
+        head -n1) || true
+[ -n "$table" ] || e2e_fail "joining showed no Table window"
+echo "joined the room from Table > Join Table; the Table window opened"
+
+# 6 dice against 5, rolled at the table; the answer shows as a roll does.
+xdotool windowfocus --sync "$E2E_WINDOW"
+xdotool key ctrl+n ctrl+a
+xdotool type --delay 20 "6"
+xdotool key ctrl+t ctrl+a
+xdotool type --delay 20 "5"
+xdotool key ctrl+r
+for _ in $(seq 1 100); do
+  rolls=$(room_log)
+  [ "$rolls" = "1:3 1:6" ] && break
+  xdotool sleep 0.1
+done
+[ "$rolls" = "1:3 1:6" ] || e2e_fail "the room's rolls are '$rolls', not korvessan-roll's and the window's as player 1"
+# The Table window may stand over the main window on a small screen.
+xdotool windowraise "$E2E_WINDOW"
+xdotool sleep 0.3
+e2e_click_control cmdCopy
+e2e_wait_for_clipboard "^([0-9]{2,} ){6}"$'\r\n'"#D:6 TN:5 H#:[0-9]+ S:[0-9]+\$" ||
+  e2e_fail "the main window shows $(printf '%q' "$E2E_CLIPBOARD") for the table's roll"
+echo "rolled at the table as the seat korvessan-roll took: $rolls; shown $(printf '%q' "$E2E_CLIPBOARD")"
+
+# Ctrl+J brings the Table window; its Copy button (Alt+O) copies the link.
+xdotool windowfocus --sync "$E2E_WINDOW"
+xdotool key ctrl+j
+xdotool sleep 0.5
+xdotool windowfocus --sync "$table"
+xdotool key alt+o
+e2e_wait_for_clipboard "^${link}\$" ||
+  e2e_fail "the Table window's Copy gave $(printf '%q' "$E2E_CLIPBOARD"), not $link"
+echo "the Table window shows the room's link: $E2E_CLIPBOARD"
+import -silent -window root "${E2E_SCREENSHOT:-$E2E_TMP/screen.png}"
