@@ -72,10 +72,12 @@ xdotool key j
 join=$(timeout 20 xdotool search --sync --onlyvisible --name '^Join Table$' | head -n1) || true
 [ -n "$join" ] || e2e_fail "Table > Join Table opened no dialog"
 xdotool windowfocus --sync "$join"
+# Each box by its caption's access key.
+xdotool key alt+s ctrl+a
 xdotool type --delay 10 "http://127.0.0.1:$port"
-xdotool key Tab
+xdotool key alt+r ctrl+a
 xdotool type --delay 10 "$code"
-xdotool key Tab
+xdotool key alt+y ctrl+a
 xdotool type --delay 10 "Ada"
 xdotool key Return
 table=$(timeout 20 xdotool search --sync --onlyvisible --name '^Table - Korvessan Dice Roller$' |

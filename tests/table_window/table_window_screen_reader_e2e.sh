@@ -52,10 +52,11 @@ xdotool key c
 create=$(timeout 20 xdotool search --sync --onlyvisible --name '^Create Table$' | head -n1) || true
 [ -n "$create" ] || e2e_fail "Table > Create Table opened no dialog"
 xdotool windowfocus --sync "$create"
+xdotool key alt+s ctrl+a
 xdotool type --delay 10 "http://127.0.0.1:$port"
-xdotool key Tab
+xdotool key alt+t ctrl+a
 xdotool type --delay 10 "Thursday"
-xdotool key Tab
+xdotool key alt+y ctrl+a
 xdotool type --delay 10 "Gamemaster"
 xdotool key Return
 table=$(timeout 20 xdotool search --sync --onlyvisible --name '^Table - Korvessan Dice Roller$' |

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# korvessan-dice.exe under Wine at a table served by the Linux
+# korvessan-table on loopback, on an Xvfb of its own with a window manager:
+# Table > Join Table from the keyboard, Ctrl+R rolls there, and the room's
+# log, read from the server, holds the roll as the new player's; the Linux
+# korvessan-roll checks that log, and korvessan-roll.exe of the same user
+# sits in the same seat, from the token the window program kept.
+#   dice_table_wine.sh LINUX_TABLE_SERVER KORVESSAN-DICE.EXE KORVESSAN-ROLL.EXE CONTROL_PLACE.EXE
+# The Linux korvessan-roll is the one beside LINUX_TABLE_SERVER. Uses
+# WINEPREFIX when set (the Windows stage's prefix), else one of its own.
+# E2E_SCREENSHOT, when set, names a PNG file to keep the last screenshot in.
+set -euo pipefail
+source "$(dirname "$0")/../e2e/xvfb_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
+
+e2e_require_tools
+for tool in openbox python3; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed"
+    exit "$E2E_SKIP"
+  fi
+done
+server=$1 program=$2 windows_roll=$3
+export E2E_CONTROL_PLACE=$4
+linux_roll="$(dirname "$server")/korvessan-roll"
+
+e2e_start_xvfb
+wine_setup
+screenshot() { import -silent -window root "${E2E_SCREENSHOT:-$E2E_TMP/screen.png}"; }
+
+# The server on a port of its own choosing (port 0; it says which), stopped
+# by its PID with everything else.
+"$server" --listen 127.0.0.1:0 --data "$E2E_TMP/table" 2>"$E2E_TMP/server.log" &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; e2e_stop' EXIT
+port=""
+for _ in $(seq 1 200); do
+  port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$E2E_TMP/server.log" | head -n1)
+  [ -n "$port" ] && break
+  xdotool sleep 0.05
+done
+[ -n "$port" ] || e2e_fail "the table server did not start: $(cat "$E2E_TMP/server.log")"
+read -r code gm_token < <(python3 - "$port" <<'PY'
+import json, sys, urllib.request
+request = urllib.request.Request(
+    f"http://127.0.0.1:{sys.argv[1]}/api/rooms", data=json.dumps({"name": "Wine night"}).encode(),
+    headers={"Content-Type": "application/json"}, method="POST")
+with urllib.request.urlopen(request, timeout=10) as answer:
+    room = json.load(answer)
+print(room["room"], room["gmToken"])
+PY
+)
+link="http://127.0.0.1:$port/r/$code"
+# The room's rolls as the game master reads them: "player:name" each.
+rolls() {
+  python3 - "$port" "$code" "$gm_token" <<'PY'
+import json, sys, urllib.request
+port, code, token = sys.argv[1:]
+request = urllib.request.Request(f"http://127.0.0.1:{port}/api/rooms/{code}/log?from=1&limit=500",
+                                 headers={"Authorization": "Bearer " + token})
+with urllib.request.urlopen(request, timeout=10) as answer:
+    records = json.load(answer)["records"]
+print(" ".join(f'{r["record"]["player"]}:{r["record"]["name"]}' for r in records
+               if r["type"] == "record" and r["record"]["type"] == "roll"))
+PY
+}
+
+mkdir -p "$E2E_TMP/app"
+cp "$program" "$E2E_TMP/app/korvessan-dice.exe"
+wine_start_program "$E2E_TMP/app" korvessan-dice.exe
+
+# Table > Join Table; each box by its caption's access key.
+xdotool key alt+a
+xdotool sleep 0.5
+xdotool key j
+join=$(timeout 30 xdotool search --sync --onlyvisible --name '^Join Table$' | head -n1) || true
+[ -n "$join" ] || { screenshot; e2e_fail "Table > Join Table opened no dialog"; }
+xdotool windowactivate --sync "$join"
+xdotool sleep 0.3
+xdotool key alt+s ctrl+a
+xdotool type --delay 20 "http://127.0.0.1:$port"
+xdotool key alt+r ctrl+a
+xdotool type --delay 20 "$code"
+xdotool key alt+y ctrl+a
+xdotool type --delay 20 "Wanda"
+xdotool key Return
+table=$(timeout 30 xdotool search --sync --onlyvisible --name '^Table - Korvessan Dice Roller$' |
+        head -n1) || true
+[ -n "$table" ] || { screenshot; e2e_fail "joining showed no Table window"; }
+echo "korvessan-dice.exe joined the Linux table's room $code"
+
+xdotool windowactivate --sync "$E2E_WINDOW"
+xdotool sleep 0.3
+xdotool key ctrl+r
+seen=""
+for _ in $(seq 1 100); do
+  seen=$(rolls)
+  [ -n "$seen" ] && break
+  xdotool sleep 0.1
+done
+[ "$seen" = "1:Wanda" ] || { screenshot; e2e_fail "the room's rolls are '$seen', not one of Wanda's"; }
+echo "the server recorded the roll: $seen"
+
+# Checked from the server's log by the Linux checker: nothing revealed
+# yet, so nothing proven (status 3), and the roll is in the chain.
+status=0
+"$linux_roll" --verify "$link" --token "$gm_token" >"$E2E_TMP/verify.txt" || status=$?
+cat "$E2E_TMP/verify.txt"
+[ "$status" -eq 3 ] || e2e_fail "--verify said $status, not 3"
+grep -q '^seq 2 Wanda' "$E2E_TMP/verify.txt" || e2e_fail "the checker did not find Wanda's roll"
+
+# korvessan-roll.exe of the same Windows user sits in the window's seat.
+second=$("$(dirname "$0")/../../tools/wine_run.sh" "$windows_roll" --table "$link" --name Wanda 3 4 |
+         tr -d '\r') || e2e_fail "korvessan-roll.exe did not roll: $second"
+echo "$second"
+grep -q " player 1$" <<<"$second" || e2e_fail "korvessan-roll.exe did not sit in the window's seat"
+[ "$(rolls)" = "1:Wanda 1:Wanda" ] || e2e_fail "the room's rolls are '$(rolls)'"
+
+xdotool windowactivate --sync "$E2E_WINDOW"
+xdotool key ctrl+j
+xdotool sleep 1
+screenshot
+echo "korvessan-dice.exe rolled at a Linux table, and korvessan-roll.exe took its seat"
