@@ -1,5 +1,5 @@
 // Reads a window as a screen reader finds it on the AT-SPI bus: turns
-// assistive technology on (org.a11y.Status.IsEnabled), waits for a window
+// assistive technology on, waits for a window
 // whose accessible name is TITLE in any application, and prints one line
 // for each object inside it that shows on the screen, with its role and
 // its name as a screen reader reads them:
@@ -19,6 +19,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cstdio>
+
+#include "support/atspi_bus.h"
 
 namespace {
 
@@ -50,21 +52,6 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, ObjectRef& ref) {
 Q_DECLARE_METATYPE(ObjectRef)
 
 namespace {
-
-QString atspiBusAddress() {
-    QDBusMessage ask = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                      "org.a11y.Bus", "GetAddress");
-    const QDBusReply<QString> reply = QDBusConnection::sessionBus().call(ask);
-    return reply.isValid() ? reply.value() : QString();
-}
-
-bool enableAssistiveTechnology() {
-    QDBusMessage set = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                      "org.freedesktop.DBus.Properties", "Set");
-    set << QString("org.a11y.Status") << QString("IsEnabled")
-        << QVariant::fromValue(QDBusVariant(true));
-    return QDBusConnection::sessionBus().call(set).type() == QDBusMessage::ReplyMessage;
-}
 
 QDBusMessage call(const ObjectRef& ref, const QString& method) {
     return QDBusConnection(kBusName).call(
@@ -122,8 +109,8 @@ int main(int argc, char** argv) {
     const int seconds = argc > 2 ? QString(argv[2]).toInt() : 20;
     qDBusRegisterMetaType<ObjectRef>();
     qDBusRegisterMetaType<QList<ObjectRef>>();
-    const QString address = atspiBusAddress();
-    if (address.isEmpty() || !enableAssistiveTechnology()) {
+    const QString address = testing_support::atspiBusAddress();
+    if (address.isEmpty() || !testing_support::enableAssistiveTechnology()) {
         std::fputs("no AT-SPI bus on the session bus\n", stderr);
         return 2;
     }

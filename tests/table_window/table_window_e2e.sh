@@ -9,51 +9,18 @@
 # names a PNG file to keep the last screenshot in.
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
-if ! command -v python3 >/dev/null 2>&1; then
-  echo "SKIPPED: python3 is not installed"
-  exit "$E2E_SKIP"
-fi
+source "$(dirname "$0")/../e2e/table_lib.sh"
+e2e_require_python
 e2e_require_tools
 e2e_start_xvfb
 export E2E_CONTROL_PLACE=$2
 roll_tool="$(dirname "$1")/korvessan-roll"
 
-# The server on a port of its own choosing (port 0; it says which), stopped
-# by its PID with everything else.
-"$E2E_TABLE_SERVER" --listen 127.0.0.1:0 --data "$E2E_TMP/table" 2>"$E2E_TMP/server.log" &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null || true; e2e_stop' EXIT
-port=""
-for _ in $(seq 1 200); do
-  port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$E2E_TMP/server.log" | head -n1)
-  [ -n "$port" ] && break
-  xdotool sleep 0.05
-done
-[ -n "$port" ] || e2e_fail "the table server did not start: $(cat "$E2E_TMP/server.log")"
-# The room's log as the game master reads it: "player:label" for each roll.
-room_log() {
-  python3 - "$port" "$code" "$gm_token" <<'PY'
-import json, sys, urllib.request
-port, code, token = sys.argv[1:]
-request = urllib.request.Request(f"http://127.0.0.1:{port}/api/rooms/{code}/log?from=1&limit=500",
-                                 headers={"Authorization": "Bearer " + token})
-with urllib.request.urlopen(request, timeout=10) as answer:
-    records = json.load(answer)["records"]
-print(" ".join(f'{r["record"]["player"]}:{r["record"]["request"]["dice"]}' for r in records
-               if r["type"] == "record" and r["record"]["type"] == "roll"))
-PY
-}
-read -r code gm_token < <(python3 - "$port" <<'PY'
-import json, sys, urllib.request
-request = urllib.request.Request(
-    f"http://127.0.0.1:{sys.argv[1]}/api/rooms", data=json.dumps({"name": "Thursday"}).encode(),
-    headers={"Content-Type": "application/json"}, method="POST")
-with urllib.request.urlopen(request, timeout=10) as answer:
-    room = json.load(answer)
-print(room["room"], room["gmToken"])
-PY
-)
-link="http://127.0.0.1:$port/r/$code"
+e2e_start_table "$E2E_TABLE_SERVER" "$E2E_TMP/table"
+e2e_create_room Thursday
+port=$E2E_TABLE_PORT code=$E2E_ROOM_CODE link=$E2E_ROOM_LINK
+# "player:dice" for each roll of the room.
+rolls() { e2e_room_rolls "$code" "$E2E_GM_TOKEN" | awk '{ print $1 ":" $3 }' | paste -sd' '; }
 
 e2e_start_program "$1"
 # This shell is the program's user from here on: korvessan-roll keeps its
@@ -93,18 +60,19 @@ xdotool key ctrl+t ctrl+a
 xdotool type --delay 20 "5"
 xdotool key ctrl+r
 for _ in $(seq 1 100); do
-  rolls=$(room_log)
-  [ "$rolls" = "1:3 1:6" ] && break
+  seen=$(rolls)
+  [ "$seen" = "1:3 1:6" ] && break
   xdotool sleep 0.1
 done
-[ "$rolls" = "1:3 1:6" ] || e2e_fail "the room's rolls are '$rolls', not korvessan-roll's and the window's as player 1"
+[ "$seen" = "1:3 1:6" ] ||
+  e2e_fail "the room's rolls are '$seen', not korvessan-roll's and the window's as player 1"
 # The Table window may stand over the main window on a small screen.
 xdotool windowraise "$E2E_WINDOW"
 xdotool sleep 0.3
 e2e_click_control cmdCopy
 e2e_wait_for_clipboard "^([0-9]{2,} ){6}"$'\r\n'"#D:6 TN:5 H#:[0-9]+ S:[0-9]+\$" ||
   e2e_fail "the main window shows $(printf '%q' "$E2E_CLIPBOARD") for the table's roll"
-echo "rolled at the table as the seat korvessan-roll took: $rolls; shown $(printf '%q' "$E2E_CLIPBOARD")"
+echo "rolled at the table as the seat korvessan-roll took: $seen; shown $(printf '%q' "$E2E_CLIPBOARD")"
 
 # Ctrl+J brings the Table window; its Copy button (Alt+O) copies the link.
 xdotool windowfocus --sync "$E2E_WINDOW"

@@ -10,35 +10,16 @@
 # naming korvessan-table.
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
+source "$(dirname "$0")/../e2e/table_lib.sh"
 export E2E_CONTROL_PLACE=$2
 
 e2e_require_tools
-if ! command -v dbus-run-session >/dev/null 2>&1 ||
-  [ ! -e /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
-  echo "SKIPPED: no session bus or AT-SPI bus launcher (apt-get install dbus at-spi2-core)"
-  exit "$E2E_SKIP"
-fi
-if ! command -v python3 >/dev/null 2>&1; then
-  echo "SKIPPED: python3 is not installed"
-  exit "$E2E_SKIP"
-fi
-# A session bus of the test's own, on which the AT-SPI bus starts when
-# first asked for.
-if [ -z "${E2E_IN_SESSION:-}" ]; then
-  E2E_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+e2e_require_python
+e2e_in_own_session "$@"
 
 e2e_start_xvfb
-"$E2E_TABLE_SERVER" --listen 127.0.0.1:0 --data "$E2E_TMP/table" 2>"$E2E_TMP/server.log" &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null || true; e2e_stop' EXIT
-port=""
-for _ in $(seq 1 200); do
-  port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$E2E_TMP/server.log" | head -n1)
-  [ -n "$port" ] && break
-  xdotool sleep 0.05
-done
-[ -n "$port" ] || e2e_fail "the table server did not start: $(cat "$E2E_TMP/server.log")"
+e2e_start_table "$E2E_TABLE_SERVER" "$E2E_TMP/table"
+port=$E2E_TABLE_PORT
 
 # The program speaks to the AT-SPI bus from its start, as it does when a
 # screen reader runs.
@@ -74,17 +55,7 @@ seat=$(ls "$tokens" 2>/dev/null | head -n1)
 [ -n "$seat" ] || e2e_fail "the game master's seat was not kept in $tokens"
 code=${seat##*_}
 gm_token=$(cat "$tokens/$seat")
-rolls() {
-  python3 - "$port" "$code" "$gm_token" <<'PY'
-import json, sys, urllib.request
-port, code, token = sys.argv[1:]
-request = urllib.request.Request(f"http://127.0.0.1:{port}/api/rooms/{code}/log?from=1&limit=500",
-                                 headers={"Authorization": "Bearer " + token})
-with urllib.request.urlopen(request, timeout=10) as answer:
-    records = json.load(answer)["records"]
-print(sum(1 for r in records if r["type"] == "record" and r["record"]["type"] == "roll"))
-PY
-}
+rolls() { e2e_room_rolls "$code" "$gm_token" | wc -l; }
 
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key ctrl+r

@@ -12,14 +12,14 @@
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/../e2e/table_lib.sh"
 
 e2e_require_tools
-for tool in openbox python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed"
-    exit "$E2E_SKIP"
-  fi
-done
+e2e_require_python
+if ! command -v openbox >/dev/null; then
+  echo "SKIPPED: openbox is not installed (apt-get install openbox)"
+  exit "$E2E_SKIP"
+fi
 server=$1 program=$2 windows_roll=$3
 export E2E_CONTROL_PLACE=$4
 linux_roll="$(dirname "$server")/korvessan-roll"
@@ -28,42 +28,11 @@ e2e_start_xvfb
 wine_setup
 screenshot() { import -silent -window root "${E2E_SCREENSHOT:-$E2E_TMP/screen.png}"; }
 
-# The server on a port of its own choosing (port 0; it says which), stopped
-# by its PID with everything else.
-"$server" --listen 127.0.0.1:0 --data "$E2E_TMP/table" 2>"$E2E_TMP/server.log" &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null || true; e2e_stop' EXIT
-port=""
-for _ in $(seq 1 200); do
-  port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$E2E_TMP/server.log" | head -n1)
-  [ -n "$port" ] && break
-  xdotool sleep 0.05
-done
-[ -n "$port" ] || e2e_fail "the table server did not start: $(cat "$E2E_TMP/server.log")"
-read -r code gm_token < <(python3 - "$port" <<'PY'
-import json, sys, urllib.request
-request = urllib.request.Request(
-    f"http://127.0.0.1:{sys.argv[1]}/api/rooms", data=json.dumps({"name": "Wine night"}).encode(),
-    headers={"Content-Type": "application/json"}, method="POST")
-with urllib.request.urlopen(request, timeout=10) as answer:
-    room = json.load(answer)
-print(room["room"], room["gmToken"])
-PY
-)
-link="http://127.0.0.1:$port/r/$code"
-# The room's rolls as the game master reads them: "player:name" each.
-rolls() {
-  python3 - "$port" "$code" "$gm_token" <<'PY'
-import json, sys, urllib.request
-port, code, token = sys.argv[1:]
-request = urllib.request.Request(f"http://127.0.0.1:{port}/api/rooms/{code}/log?from=1&limit=500",
-                                 headers={"Authorization": "Bearer " + token})
-with urllib.request.urlopen(request, timeout=10) as answer:
-    records = json.load(answer)["records"]
-print(" ".join(f'{r["record"]["player"]}:{r["record"]["name"]}' for r in records
-               if r["type"] == "record" and r["record"]["type"] == "roll"))
-PY
-}
+e2e_start_table "$server" "$E2E_TMP/table"
+e2e_create_room "Wine night"
+port=$E2E_TABLE_PORT code=$E2E_ROOM_CODE gm_token=$E2E_GM_TOKEN link=$E2E_ROOM_LINK
+# "player:name" for each roll of the room.
+rolls() { e2e_room_rolls "$code" "$gm_token" | awk '{ print $1 ":" $2 }' | paste -sd' '; }
 
 mkdir -p "$E2E_TMP/app"
 cp "$program" "$E2E_TMP/app/korvessan-dice.exe"
