@@ -63,3 +63,30 @@ for r in records:
         print(roll["player"], roll["name"], roll["request"]["dice"])
 PY
 }
+
+# Opens the main window's Table menu (Alt+A) and its item ITEM (an access
+# key), fills the dialog titled TITLE box by box through its captions'
+# access keys (KEY VALUE ...), presses Return, and waits for the Table
+# window; sets E2E_TABLE_WINDOW. Under a window manager the dialog is
+# activated, on a bare X server given the focus.
+#   e2e_table_dialog j 'Join Table' s "$server" r "$code" y Ada
+e2e_table_dialog() {
+  local item=$1 title=$2 dialog
+  shift 2
+  xdotool key alt+a
+  xdotool sleep 0.5
+  xdotool key "$item"
+  dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
+  [ -n "$dialog" ] || e2e_fail "Table > $title opened no dialog"
+  xdotool "${E2E_ACTIVATE:-windowfocus}" --sync "$dialog"
+  xdotool sleep 0.3
+  while [ $# -gt 1 ]; do
+    xdotool key "alt+$1" ctrl+a
+    xdotool type --delay 20 "$2"
+    shift 2
+  done
+  xdotool key Return
+  E2E_TABLE_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible \
+                     --name '^Table - Korvessan Dice Roller$' | head -n1) || true
+  [ -n "$E2E_TABLE_WINDOW" ] || e2e_fail "$title showed no Table window"
+}

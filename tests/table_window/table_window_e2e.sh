@@ -33,23 +33,8 @@ grep -q " player 1$" "$E2E_TMP/roll.txt" || e2e_fail "korvessan-roll: $(cat "$E2
 
 # Table > Join Table, from the keyboard.
 xdotool windowfocus --sync "$E2E_WINDOW"
-xdotool key alt+a
-xdotool sleep 0.3
-xdotool key j
-join=$(timeout 20 xdotool search --sync --onlyvisible --name '^Join Table$' | head -n1) || true
-[ -n "$join" ] || e2e_fail "Table > Join Table opened no dialog"
-xdotool windowfocus --sync "$join"
-# Each box by its caption's access key.
-xdotool key alt+s ctrl+a
-xdotool type --delay 10 "http://127.0.0.1:$port"
-xdotool key alt+r ctrl+a
-xdotool type --delay 10 "$code"
-xdotool key alt+y ctrl+a
-xdotool type --delay 10 "Ada"
-xdotool key Return
-table=$(timeout 20 xdotool search --sync --onlyvisible --name '^Table - Korvessan Dice Roller$' |
-        head -n1) || true
-[ -n "$table" ] || e2e_fail "joining showed no Table window"
+e2e_table_dialog j 'Join Table' s "http://127.0.0.1:$port" r "$code" y Ada
+table=$E2E_TABLE_WINDOW
 echo "joined the room from Table > Join Table; the Table window opened"
 
 # 6 dice against 5, rolled at the table; the answer shows as a roll does.

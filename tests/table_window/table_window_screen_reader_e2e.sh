@@ -27,22 +27,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_program "$1"
 
 # Table > Create Table, from the keyboard.
-xdotool key alt+a
-xdotool sleep 0.3
-xdotool key c
-create=$(timeout 20 xdotool search --sync --onlyvisible --name '^Create Table$' | head -n1) || true
-[ -n "$create" ] || e2e_fail "Table > Create Table opened no dialog"
-xdotool windowfocus --sync "$create"
-xdotool key alt+s ctrl+a
-xdotool type --delay 10 "http://127.0.0.1:$port"
-xdotool key alt+t ctrl+a
-xdotool type --delay 10 "Thursday"
-xdotool key alt+y ctrl+a
-xdotool type --delay 10 "Gamemaster"
-xdotool key Return
-table=$(timeout 20 xdotool search --sync --onlyvisible --name '^Table - Korvessan Dice Roller$' |
-        head -n1) || true
-[ -n "$table" ] || e2e_fail "creating a table showed no Table window"
+e2e_table_dialog c 'Create Table' s "http://127.0.0.1:$port" t Thursday y Gamemaster
 
 # The game master's seat is kept where korvessan-roll keeps seats: the
 # room's code is in the file's name, the token in the file.

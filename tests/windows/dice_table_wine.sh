@@ -14,12 +14,8 @@ source "$(dirname "$0")/../e2e/xvfb_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 source "$(dirname "$0")/../e2e/table_lib.sh"
 
-e2e_require_tools
+wine_require_tools
 e2e_require_python
-if ! command -v openbox >/dev/null; then
-  echo "SKIPPED: openbox is not installed (apt-get install openbox)"
-  exit "$E2E_SKIP"
-fi
 server=$1 program=$2 windows_roll=$3
 export E2E_CONTROL_PLACE=$4
 linux_roll="$(dirname "$server")/korvessan-roll"
@@ -38,24 +34,8 @@ mkdir -p "$E2E_TMP/app"
 cp "$program" "$E2E_TMP/app/korvessan-dice.exe"
 wine_start_program "$E2E_TMP/app" korvessan-dice.exe
 
-# Table > Join Table; each box by its caption's access key.
-xdotool key alt+a
-xdotool sleep 0.5
-xdotool key j
-join=$(timeout 30 xdotool search --sync --onlyvisible --name '^Join Table$' | head -n1) || true
-[ -n "$join" ] || { screenshot; e2e_fail "Table > Join Table opened no dialog"; }
-xdotool windowactivate --sync "$join"
-xdotool sleep 0.3
-xdotool key alt+s ctrl+a
-xdotool type --delay 20 "http://127.0.0.1:$port"
-xdotool key alt+r ctrl+a
-xdotool type --delay 20 "$code"
-xdotool key alt+y ctrl+a
-xdotool type --delay 20 "Wanda"
-xdotool key Return
-table=$(timeout 30 xdotool search --sync --onlyvisible --name '^Table - Korvessan Dice Roller$' |
-        head -n1) || true
-[ -n "$table" ] || { screenshot; e2e_fail "joining showed no Table window"; }
+# Table > Join Table from the keyboard.
+e2e_table_dialog j 'Join Table' s "http://127.0.0.1:$port" r "$code" y Wanda
 echo "korvessan-dice.exe joined the Linux table's room $code"
 
 xdotool windowactivate --sync "$E2E_WINDOW"
