@@ -1,5 +1,7 @@
 #include "table/committer.h"
 
+#include <algorithm>
+
 namespace table {
 
 Committer::Committer(Store& store) : m_store(store), m_thread([this] { run(); }) {}
@@ -38,26 +40,40 @@ void Committer::run() {
             group.swap(m_waiting);
         }
         std::vector<RoomChange> changes;
-        std::vector<bool> committing;
+        std::vector<std::optional<std::size_t>> changeOf;  // each job's change, if any
         changes.reserve(group.size());
-        committing.reserve(group.size());
+        changeOf.reserve(group.size());
         for (const Job& job : group) {
             auto change = job.gather();
-            committing.push_back(change && !change->records.empty());
-            if (committing.back()) changes.push_back(std::move(*change));
+            if (change && !change->records.empty()) {
+                changeOf.emplace_back(changes.size());
+                changes.push_back(std::move(*change));
+            } else {
+                changeOf.emplace_back();
+            }
         }
-        bool committed = true;
+        std::vector<bool> kept;
+        bool failed = false;
         if (!changes.empty()) {
             try {
-                m_store.appendMany(changes);
+                kept = m_store.appendMany(changes);
             } catch (const StoreError&) {
-                committed = false;
+                failed = true;
             }
             const std::lock_guard lock(m_mutex);
             ++m_counts.groups;
             m_counts.changes += static_cast<std::int64_t>(changes.size());
+            if (!failed) m_counts.stale += std::count(kept.begin(), kept.end(), false);
         }
-        for (std::size_t i = 0; i < group.size(); ++i) group[i].settle(!committing[i] || committed);
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            CommitOutcome outcome = CommitOutcome::Committed;
+            if (changeOf[i]) {
+                outcome = failed               ? CommitOutcome::Failed
+                          : kept[*changeOf[i]] ? CommitOutcome::Committed
+                                               : CommitOutcome::Stale;
+            }
+            group[i].settle(outcome);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 // Commits the rooms' records in groups: whatever arrives while a commit is
 // at the disk waits for the next one, so that one fsync keeps many rooms'
 // records instead of one. Nobody is told of a record before its group is
-// committed, and a group that fails fails every job in it.
+// committed, and a group that fails fails every job in it. A job whose
+// room another server has moved on is left out of its group (stale), and
+// the rest of the group is kept.
 //
 // A room hands in a job and hands in no other until that one is settled,
 // so its records reach the store, and its people, in its own order.
@@ -19,6 +21,11 @@
 
 namespace table {
 
+// What became of a job's change: kept (also a job with nothing to
+// commit), left out because its room does not hold the seq it follows any
+// more, or lost with its whole group.
+enum class CommitOutcome { Committed, Stale, Failed };
+
 class Committer {
   public:
     struct Job {
@@ -26,9 +33,8 @@ class Committer {
         // records to commit (stamped now, so that they follow what it
         // committed before), or nothing.
         std::function<std::optional<RoomChange>()> gather;
-        // After the group's commit: whether it was kept (true too for a
-        // job that had nothing to commit).
-        std::function<void(bool committed)> settle;
+        // After the group's commit, on the committer's thread.
+        std::function<void(CommitOutcome outcome)> settle;
     };
 
     explicit Committer(Store& store);
@@ -45,6 +51,7 @@ class Committer {
     struct Counts {
         std::int64_t groups = 0;
         std::int64_t changes = 0;
+        std::int64_t stale = 0;  // changes left out: another server had moved their room on
     };
     Counts counts();
 

@@ -251,13 +251,21 @@ HttpSession::Response HttpSession::health(const Request& request) {
         return errorResponse(http::status::method_not_allowed, "method",
                              "The health is asked with GET.", version);
     }
+    // Without its bus a server still serves every room rightly (it reads
+    // the store every second instead), so a bus that is away is said but
+    // does not take the server out of a balancer: only the database does.
+    table_core::Json health;
+    const bool busUp = m_context.relay != nullptr && m_context.relay->busReachable();
     try {
         m_context.store.check();
-        return jsonResponse(http::status::ok, {{"status", "ok"}, {"database", "ok"}}, version);
+        health = {{"status", !m_context.hasBus || busUp ? "ok" : "degraded"}, {"database", "ok"}};
     } catch (const StoreError&) {
-        return jsonResponse(http::status::service_unavailable,
-                            {{"status", "unavailable"}, {"database", "unreachable"}}, version);
+        health = {{"status", "unavailable"}, {"database", "unreachable"}};
     }
+    if (m_context.hasBus) health["bus"] = busUp ? "ok" : "unreachable";
+    return jsonResponse(
+        health["database"] == "ok" ? http::status::ok : http::status::service_unavailable, health,
+        version);
 }
 
 HttpSession::Response HttpSession::createRoom(const Request& request, const std::string& address) {

@@ -53,6 +53,19 @@ inline constexpr std::chrono::hours kRoomIdleLifetime{24 * 30};
 // How often the rooms are looked over for those two.
 inline constexpr std::chrono::minutes kMaintenanceInterval{10};
 
+// Where servers share the rooms: the groups in a row a room's changes may
+// lose to other servers' records (each time built again on them) before
+// they fail and their senders are told to try again.
+inline constexpr int kMaxStaleRounds = 16;
+// Each server says who is connected through it this often, and what a
+// server said is forgotten after kPresenceLifetime without its saying it
+// again (it went away, and its connections with it).
+inline constexpr std::chrono::seconds kPresenceInterval{10};
+inline constexpr std::chrono::seconds kPresenceLifetime{30};
+// While the bus is away (or there is none), the rooms with connections here
+// are read from the store this often.
+inline constexpr std::chrono::seconds kStorePollInterval{1};
+
 // How long a stopping server waits for its connections to close.
 inline constexpr std::chrono::seconds kShutdownGrace{2};
 

@@ -30,6 +30,8 @@ bool isPostgresUri(const std::string& text) {
     return text.starts_with("postgresql://") || text.starts_with("postgres://");
 }
 
+bool isRedisUri(const std::string& text) { return text.starts_with("redis://"); }
+
 ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDefaults& defaults) {
     ServerOptions options;
     options.threads = std::max(1, defaults.cores);
@@ -38,6 +40,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDef
                           ? defaults.xdgDataHome + "/korvessan-table"
                           : defaults.home + "/.local/share/korvessan-table";
     options.database = defaults.database;
+    options.bus = defaults.bus;
     std::string listen = kDefaultListen;
 
     CLI::App app{"korvessan-table: a shared dice table over HTTP and WebSocket"};
@@ -49,6 +52,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDef
     app.add_option("--database", options.database,
                    "postgresql://... : keep the rooms in PostgreSQL instead of --data's SQLite "
                    "file (default: $KORVESSAN_TABLE_DATABASE)");
+    app.add_option("--bus", options.bus,
+                   "redis://... : the servers sharing --database tell each other of their "
+                   "rooms through this Redis (default: $KORVESSAN_TABLE_BUS)");
     app.add_option("--threads", options.threads, "network threads (default: the cores)")
         ->check(CLI::Range(1, 256));
     app.add_option("--luck-workers", options.luckWorkers,
@@ -96,6 +102,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDef
         return {std::nullopt, 2,
                 "korvessan-table: --database (or KORVESSAN_TABLE_DATABASE) must be a "
                 "postgresql:// connection URI\n"};
+    }
+    if (!options.bus.empty() && !isRedisUri(options.bus)) {
+        return {std::nullopt, 2,
+                "korvessan-table: --bus (or KORVESSAN_TABLE_BUS) must be a redis:// URI\n"};
+    }
+    // One SQLite file is one server's: there is nobody to tell.
+    if (!options.bus.empty() && options.database.empty()) {
+        return {std::nullopt, 2,
+                "korvessan-table: --bus joins servers that share one database: give "
+                "--database postgresql://... too\n"};
     }
     if (options.dataDir.empty()) {
         return {std::nullopt, 2, "korvessan-table: --data must name a folder\n"};

@@ -35,6 +35,9 @@ struct ServerOptions {
     // there instead of in dataDir's SQLite file. A secret: it may hold a
     // password, so it is never logged.
     std::string database{};
+    // A Redis URI ("redis://..."): the servers sharing `database` tell
+    // each other of their rooms through it. A secret too (a password).
+    std::string bus{};
     int threads = 1;
     int luckWorkers = 1;
     int maxDice = 1000;
@@ -52,6 +55,7 @@ struct OptionDefaults {
     std::string home{};         // $HOME
     int cores = 1;
     std::string database{};  // $KORVESSAN_TABLE_DATABASE, may be empty
+    std::string bus{};       // $KORVESSAN_TABLE_BUS, may be empty
 };
 
 struct ParsedOptions {
@@ -65,6 +69,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const OptionDef
 // Whether `text` is a PostgreSQL connection URI ("postgresql://" or
 // "postgres://").
 bool isPostgresUri(const std::string& text);
+// Whether `text` is a Redis URI ("redis://").
+bool isRedisUri(const std::string& text);
 
 // "127.0.0.1:8470", "[::1]:8470" into host and port; empty when it is not
 // an address and a port.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <iterator>
 #include <variant>
 
 #include "table/limits.h"
@@ -28,10 +29,20 @@ StoredRecord stamp(RoomState& state, table_core::RecordBody body, std::int64_t t
     return {std::move(record), state.chain, std::nullopt};
 }
 
+// What a viewer is sent of a record: the luck only beside the roll itself,
+// never beside its hidden view.
+table_core::RecordMessage recordMessage(const table_core::LogItem& item,
+                                        const StoredRecord& stored) {
+    table_core::RecordMessage message{item, stored.chain, std::nullopt, std::nullopt};
+    if (std::holds_alternative<table_core::Record>(item)) {
+        message.luck = stored.luck;
+        message.luckVariance = stored.luckVariance;
+    }
+    return message;
+}
+
 Message messageFor(const table_core::LogItem& item, const StoredRecord& stored) {
-    table_core::RecordMessage message{item, stored.chain, std::nullopt};
-    if (std::holds_alternative<table_core::Record>(item)) message.luck = stored.luck;
-    return share(table_core::toJson(message));
+    return share(table_core::toJson(recordMessage(item, stored)));
 }
 
 }  // namespace
@@ -75,11 +86,40 @@ LoadedRoom Room::startNew(const std::string& code, const std::string& name,
     return room;
 }
 
+bool Room::connectedHere(const Seat& seat) {
+    return std::any_of(seat.peers.begin(), seat.peers.end(),
+                       [](const std::weak_ptr<Peer>& peer) { return !peer.expired(); });
+}
+
 bool Room::connected(const Seat& seat) const {
-    for (const auto& peer : seat.peers) {
-        if (!peer.expired()) return true;
+    if (connectedHere(seat)) return true;
+    return std::any_of(m_elsewhere.begin(), m_elsewhere.end(), [&](const auto& there) {
+        return there.second.players.contains(seat.stored.number);
+    });
+}
+
+std::map<std::int64_t, bool> Room::whoIsConnected() const {
+    std::map<std::int64_t, bool> connectedSeats;
+    for (const auto& [number, seat] : m_seats) {
+        connectedSeats[number] = !seat.stored.removed && connected(seat);
     }
-    return false;
+    return connectedSeats;
+}
+
+void Room::tellPresenceChanges(const std::map<std::int64_t, bool>& before, bool reportHere) {
+    for (const auto& [number, seat] : m_seats) {
+        const auto was = before.find(number);
+        const bool wasConnected = was != before.end() && was->second;
+        const bool isConnected = !seat.stored.removed && connected(seat);
+        if (wasConnected == isConnected || seat.stored.name.empty()) continue;
+        if (isConnected) {
+            sendToAll(share({{"type", "joined"}, {"player", number}, {"name", seat.stored.name}}),
+                      number);
+        } else {
+            sendToAll(share({{"type", "left"}, {"player", number}}));
+        }
+    }
+    if (reportHere && m_services.news) m_services.news->here(m_state.code, localPlayers());
 }
 
 int Room::peopleCount() const {
@@ -107,13 +147,26 @@ JoinOutcome Room::join(const std::shared_ptr<Peer>& peer, const table_core::Join
         }
         return false;
     };
+    const auto seatWithToken = [&](const table_core::Digest& hash) -> Seat* {
+        for (auto& [number, candidate] : m_seats) {
+            if (candidate.stored.tokenHash == hash) return &candidate;
+        }
+        return nullptr;
+    };
+    const Message nameTakenReply =
+        errorReply(errors::kNameTaken, "Someone in this room has that name.");
+    // What other servers committed since this one last looked, so that
+    // the welcome's latest and the records sent are the store's.
+    followIfBehind();
     Seat* seat = nullptr;
     std::string newToken;
     try {
         if (message.token) {
             const table_core::Digest hash = tokenHash(*message.token);
-            for (auto& [number, candidate] : m_seats) {
-                if (candidate.stored.tokenHash == hash) seat = &candidate;
+            seat = seatWithToken(hash);
+            // A seat taken through another server of the table.
+            if (seat == nullptr && m_services.store.shared() && followStore()) {
+                seat = seatWithToken(hash);
             }
             if (seat == nullptr) {
                 return {std::nullopt,
@@ -124,14 +177,18 @@ JoinOutcome Room::join(const std::shared_ptr<Peer>& peer, const table_core::Join
                                                  "The game master removed you from this room.")};
             }
             if (seat->stored.name.empty()) {
-                // The game master's name is given at the first join.
-                if (nameTaken(seat->stored.number)) {
-                    return {std::nullopt,
-                            errorReply(errors::kNameTaken, "Someone in this room has that name.")};
+                // The game master's name is given at the first join; the
+                // store has the last word, another server's join may have
+                // named them first.
+                if (nameTaken(seat->stored.number)) return {std::nullopt, nameTakenReply};
+                if (m_services.store.nameGameMaster(m_state.code, message.name)) {
+                    seat->stored.name = message.name;
+                    seat->nameKey = key;
+                    if (m_services.news) m_services.news->seatsChanged(m_state.code);
+                } else {
+                    followStore();
+                    if (seat->stored.name.empty()) return {std::nullopt, nameTakenReply};
                 }
-                m_services.store.renamePlayer(m_state.code, seat->stored.number, message.name);
-                seat->stored.name = message.name;
-                seat->nameKey = key;
             }
         } else {
             if (m_state.closed) {
@@ -147,22 +204,40 @@ JoinOutcome Room::join(const std::shared_ptr<Peer>& peer, const table_core::Join
                                                           std::to_string(kMaxPeoplePerRoom) +
                                                           " people already.")};
             }
-            if (nameTaken(-1)) {
-                return {std::nullopt,
-                        errorReply(errors::kNameTaken, "Someone in this room has that name.")};
-            }
+            if (nameTaken(-1)) return {std::nullopt, nameTakenReply};
+            // The store decides, with the room held: another server may
+            // be seating someone at this moment.
             newToken = m_services.secrets.newToken();
-            const StoredPlayer player{m_seats.rbegin()->first + 1, message.name,
-                                      tokenHash(newToken), false};
-            m_services.store.addPlayer(m_state.code, player);
-            seat = &seatOf(player);
+            const SeatOutcome outcome =
+                m_services.store.seatPlayer(m_state.code, message.name, tokenHash(newToken));
+            takeSeats(outcome.players);
+            switch (outcome.seating) {
+                case Seating::Seated:
+                    break;
+                case Seating::Closed:
+                    return {std::nullopt, errorReply(errors::kClosed, "This room is closed.")};
+                case Seating::Locked:
+                    m_state.locked = true;
+                    return {std::nullopt,
+                            errorReply(errors::kLocked, "The game master has locked this room.")};
+                case Seating::Full:
+                    return {std::nullopt,
+                            errorReply(errors::kRoomFull, "This room has " +
+                                                              std::to_string(kMaxPeoplePerRoom) +
+                                                              " people already.")};
+                case Seating::NameTaken:
+                    return {std::nullopt, nameTakenReply};
+            }
+            seat = &m_seats.at(outcome.number);
+            if (m_services.news) m_services.news->seatsChanged(m_state.code);
         }
     } catch (const StoreError&) {
         return {std::nullopt, errorReply(errors::kStorage,
                                          "The table cannot keep your seat just now; try again.")};
     }
 
-    const bool wasConnected = connected(*seat);
+    const auto before = whoIsConnected();
+    const bool wasHere = connectedHere(*seat);
     std::erase_if(seat->peers, [](const auto& held) { return held.expired(); });
     seat->peers.push_back(peer);
     const std::int64_t number = seat->stored.number;
@@ -198,10 +273,9 @@ JoinOutcome Room::join(const std::shared_ptr<Peer>& peer, const table_core::Join
         peer->send(
             errorReply(errors::kStorage, "The room's earlier records cannot be read just now."));
     }
-    if (!wasConnected) {
-        sendToAll(share({{"type", "joined"}, {"player", number}, {"name", seat->stored.name}}),
-                  number);
-    }
+    // Its first connection here: the others hear of it (unless it was
+    // connected through another server already), and so do the servers.
+    tellPresenceChanges(before, !wasHere);
     return {number, nullptr};
 }
 
@@ -210,14 +284,13 @@ void Room::leave(std::int64_t player, const Peer* peer) {
     const auto found = m_seats.find(player);
     if (found == m_seats.end()) return;
     Seat& seat = found->second;
-    const bool wasConnected = connected(seat);
+    const bool wasHere = connectedHere(seat);
+    const auto before = whoIsConnected();
     std::erase_if(seat.peers, [peer](const std::weak_ptr<Peer>& held) {
         const auto alive = held.lock();
         return !alive || alive.get() == peer;
     });
-    if (wasConnected && !connected(seat) && !seat.stored.removed) {
-        sendToAll(share({{"type", "left"}, {"player", player}}));
-    }
+    tellPresenceChanges(before, wasHere && !connectedHere(seat));
 }
 
 void Room::sendToAll(const Message& message, std::optional<std::int64_t> except) {
@@ -267,28 +340,113 @@ void Room::handIn() {
     m_handedIn = true;
     m_services.committer.submit(
         {[self = shared_from_this()] { return self->gather(); },
-         [self = shared_from_this()](bool committed) { self->settle(committed); }});
+         [self = shared_from_this()](CommitOutcome outcome) { self->settle(outcome); }});
 }
 
-void Room::catchUpWithStore() {
-    // Without this, every later change would follow a seq the store has
-    // moved past, and be refused (failing the rest of its group) until
-    // the server restarted.
-    try {
-        const auto loaded = m_services.store.loadRoom(m_state.code);
-        if (!loaded) return;
-        const bool locked = m_state.locked || loaded->state.locked;
-        m_state = loaded->state;
-        m_state.locked = locked;
-        m_mayBeBehind = false;
-    } catch (const StoreError&) {
-        // Still unreachable: the next group tries again, and fails anyway.
+void Room::takeSeats(const std::vector<StoredPlayer>& players) {
+    for (const StoredPlayer& player : players) {
+        Seat& seat = seatOf(player);
+        if (seat.stored.name.empty() && !player.name.empty()) {
+            seat.stored.name = player.name;
+            seat.nameKey = table_core::nameKey(player.name);
+        }
     }
+}
+
+void Room::dropSeat(std::int64_t player) {
+    const auto found = m_seats.find(player);
+    if (found == m_seats.end()) return;
+    const auto before = whoIsConnected();
+    Seat& seat = found->second;
+    const bool wasHere = connectedHere(seat);
+    seat.stored.removed = true;
+    const Message farewell =
+        errorReply(errors::kRemoved, "The game master removed you from this room.");
+    for (const auto& held : seat.peers) {
+        if (const auto removed = held.lock()) removed->closeWith(farewell);
+    }
+    seat.peers.clear();
+    tellPresenceChanges(before, wasHere);
+}
+
+std::optional<std::vector<StoredRecord>> Room::followStore() {
+    std::optional<LoadedRoom> loaded;
+    std::vector<StoredRecord> taken;
+    try {
+        loaded = m_services.store.loadRoom(m_state.code);
+        // A room the store holds less of than this server has sent was
+        // restored from an older copy: its seqs are not given out again.
+        if (!loaded || loaded->state.lastSeq < m_state.lastSeq) return std::nullopt;
+        // Read after the room's state, so every record up to its seq is in.
+        std::int64_t after = m_state.lastSeq;
+        while (after < loaded->state.lastSeq) {
+            const auto page = m_services.store.records(m_state.code, after, kMaxLogPage);
+            for (const StoredRecord& stored : page) {
+                if (stored.record.seq != after + 1 || stored.record.seq > loaded->state.lastSeq) {
+                    break;
+                }
+                taken.push_back(stored);
+                after = stored.record.seq;
+            }
+            if (page.empty() || after != page.back().record.seq) break;
+        }
+        if (after != loaded->state.lastSeq) return std::nullopt;
+    } catch (const StoreError&) {
+        return std::nullopt;
+    }
+    takeSeats(loaded->players);
+    const bool lockedNow = loaded->state.locked && !m_state.locked;
+    const bool locked = m_state.locked || loaded->state.locked;
+    m_state = loaded->state;
+    m_state.locked = locked;
+    std::map<std::int64_t, OpenAsk> asks;
+    for (const table_core::Record& record : loaded->openAsks) {
+        const auto& ask = std::get<table_core::AskRecord>(record.body);
+        const auto held = m_asks.find(record.seq);
+        asks[record.seq] = {ask.player, ask.dicePool,
+                            held != m_asks.end() && held->second.answering};
+    }
+    m_asks.swap(asks);
+    for (const StoredRecord& stored : taken) {
+        if (const auto* roll = std::get_if<table_core::RollRecord>(&stored.record.body)) {
+            std::pair key{roll->player, roll->request.nonce};
+            if (m_rolling.contains(key)) m_madeElsewhere.insert(std::move(key));
+        }
+        sendRecord(stored);
+        if (const auto* removal = std::get_if<table_core::RemoveRecord>(&stored.record.body)) {
+            dropSeat(removal->player);
+        }
+    }
+    if (lockedNow) sendToAll(share({{"type", "locked"}}));
+    m_mayBeBehind = false;
+    m_followWanted = false;
+    return taken;
+}
+
+void Room::followIfBehind() {
+    if (!m_services.store.shared() || m_handedIn) return;
+    try {
+        const auto seqs = m_services.store.lastSeqs({m_state.code});
+        if (!seqs.empty() && seqs.front().second > m_state.lastSeq) followStore();
+    } catch (const StoreError&) {
+        // Served from what this server holds; the next follow catches up.
+    }
+}
+
+void Room::follow(std::optional<std::int64_t> seq) {
+    const std::lock_guard lock(m_mutex);
+    if (seq && *seq <= m_state.lastSeq) return;
+    // A group at the store would find the room moved on: it follows first.
+    if (m_handedIn) {
+        m_followWanted = true;
+        return;
+    }
+    followStore();
 }
 
 std::optional<RoomChange> Room::gather() {
     const std::lock_guard lock(m_mutex);
-    if (m_mayBeBehind) catchUpWithStore();
+    if (m_mayBeBehind || m_followWanted) followStore();
     m_committing.swap(m_waiting);
     m_inGroup = {m_state, {}, {}};
     m_recordsOf.clear();
@@ -297,7 +455,10 @@ std::optional<RoomChange> Room::gather() {
         std::vector<Entry> entries = change.build(m_inGroup.after);
         for (Entry& entry : entries) {
             m_inGroup.records.push_back(stamp(m_inGroup.after, std::move(entry.body), now));
-            m_inGroup.records.back().luck = entry.luck;
+            if (entry.luck) {
+                m_inGroup.records.back().luck = entry.luck->luck;
+                m_inGroup.records.back().luckVariance = entry.luck->variance;
+            }
         }
         m_recordsOf.push_back(entries.size());
     }
@@ -305,34 +466,80 @@ std::optional<RoomChange> Room::gather() {
     return m_inGroup;
 }
 
-void Room::settle(bool committed) {
+void Room::settle(CommitOutcome outcome) {
     const std::lock_guard lock(m_mutex);
-    if (committed && !m_inGroup.records.empty()) {
+    bool committed = outcome == CommitOutcome::Committed;
+    bool sentAlready = false;  // the group's records came back from the store
+    bool buildAgain = false;   // on what another server committed
+    if (!committed && !m_inGroup.records.empty()) {
+        // The store may hold this very group (the commit's answer was lost
+        // on its way) or another server's records where it would have
+        // gone: what it holds is taken in either way, and tells which.
+        const auto taken = followStore();
+        if (taken) {
+            const StoredRecord& last = m_inGroup.records.back();
+            sentAlready = std::any_of(taken->begin(), taken->end(), [&](const StoredRecord& kept) {
+                return kept.record.seq == last.record.seq && kept.chain == last.chain;
+            });
+            committed = sentAlready;
+            buildAgain =
+                !committed && outcome == CommitOutcome::Stale && ++m_staleRounds <= kMaxStaleRounds;
+        } else {
+            m_mayBeBehind = true;
+        }
+    }
+    if (committed) m_staleRounds = 0;
+    if (committed && !sentAlready && !m_inGroup.records.empty()) {
         // The lock is not a record's: one taken while the group was at the
         // disk stays.
         const bool locked = m_state.locked;
         m_state = m_inGroup.after;
         m_state.locked = locked;
     }
-    if (!committed && !m_inGroup.records.empty()) m_mayBeBehind = true;
+    if (buildAgain) {
+        // The same changes, in their order and before any that came since,
+        // built again on the room as the store holds it.
+        std::vector<Change> again;
+        for (std::size_t i = 0; i < m_committing.size(); ++i) {
+            if (m_recordsOf[i] == 0) {
+                if (m_committing[i].settle) m_committing[i].settle(Outcome::Refused, 0);
+            } else {
+                again.push_back(std::move(m_committing[i]));
+            }
+        }
+        std::move(m_waiting.begin(), m_waiting.end(), std::back_inserter(again));
+        m_waiting = std::move(again);
+        m_committing.clear();
+        m_inGroup = {};
+        m_removing.clear();
+        handIn();
+        return;
+    }
     std::size_t next = 0;
     for (std::size_t i = 0; i < m_committing.size(); ++i) {
         const std::size_t count = m_recordsOf[i];
         const std::int64_t seq = count == 0 ? 0 : m_inGroup.records[next].record.seq;
-        if (committed) {
+        if (committed && !sentAlready) {
             for (std::size_t r = next; r < next + count; ++r) sendRecord(m_inGroup.records[r]);
         }
         next += count;
-        const Outcome outcome = count == 0  ? Outcome::Refused
+        const Outcome settled = count == 0  ? Outcome::Refused
                                 : committed ? Outcome::Committed
                                             : Outcome::Failed;
-        if (m_committing[i].settle) m_committing[i].settle(outcome, seq);
+        if (m_committing[i].settle) m_committing[i].settle(settled, seq);
+    }
+    if (committed && !m_inGroup.records.empty() && m_services.news) {
+        m_services.news->committed(m_state.code, m_inGroup.after.lastSeq);
     }
     m_committing.clear();
     m_inGroup = {};
     m_removing.clear();
     m_handedIn = false;
-    if (!m_waiting.empty()) handIn();
+    if (!m_waiting.empty()) {
+        handIn();
+    } else if (m_followWanted) {
+        followStore();
+    }
 }
 
 void Room::tellSeat(std::int64_t player, const Message& message) {
@@ -440,12 +647,15 @@ void Room::finishRoll(std::int64_t player, const table_core::RollRequest& reques
                       std::int64_t epoch, const table_core::Seed& seed) {
     table_core::RollRecord roll{
         epoch, player, {}, request, table_core::deriveResult(seed, m_state.code, player, request)};
-    std::optional<double> luck = table_core::luckOf(table_core::Record{0, 0, roll});
+    std::optional<engine::RollLuck> luck = table_core::luckOf(table_core::Record{0, 0, roll});
 
     const std::lock_guard lock(m_mutex);
     const auto build = [this, player, roll, luck](RoomState& next) mutable -> std::vector<Entry> {
         Seat& seat = m_seats.at(player);
         if (seat.stored.removed || m_removing.contains(player)) return {};
+        // Rolled by another server of the table: its record came here
+        // from the store, to every connection of the seat.
+        if (m_madeElsewhere.contains({player, roll.request.nonce})) return {};
         if (next.closed) {
             tellSeat(player, errorReply(errors::kClosed, "This room is closed."));
             return {};
@@ -463,6 +673,7 @@ void Room::finishRoll(std::int64_t player, const table_core::RollRequest& reques
     const auto settle = [this, player, nonce = request.nonce, ask = request.ask](Outcome outcome,
                                                                                  std::int64_t) {
         m_rolling.erase({player, nonce});
+        m_madeElsewhere.erase({player, nonce});
         const auto asked = ask ? m_asks.find(*ask) : m_asks.end();
         if (asked != m_asks.end()) {
             asked->second.answering = false;
@@ -533,17 +744,7 @@ void Room::remove(const std::shared_ptr<Peer>& peer, std::int64_t player) {
         if (outcome == Outcome::Failed) {
             peer->send(errorReply(errors::kStorage, "The player could not be removed; try again."));
         }
-        if (outcome != Outcome::Committed) return;
-        Seat& seat = m_seats.at(player);
-        const bool wasConnected = connected(seat);
-        seat.stored.removed = true;
-        const Message farewell =
-            errorReply(errors::kRemoved, "The game master removed you from this room.");
-        for (const auto& held : seat.peers) {
-            if (const auto removed = held.lock()) removed->closeWith(farewell);
-        }
-        seat.peers.clear();
-        if (wasConnected) sendToAll(share({{"type", "left"}, {"player", player}}));
+        if (outcome == Outcome::Committed) dropSeat(player);
     };
     submit({build, settle});
 }
@@ -559,6 +760,7 @@ void Room::lock(const std::shared_ptr<Peer>& peer) {
     }
     m_state.locked = true;
     sendToAll(share({{"type", "locked"}}));
+    if (m_services.news) m_services.news->seatsChanged(m_state.code);
 }
 
 void Room::endEpoch(bool close, const std::shared_ptr<Peer>& peer,
@@ -596,18 +798,21 @@ std::optional<Json> Room::logFor(const std::string& token, std::int64_t from, st
     {
         const std::lock_guard lock(m_mutex);
         const table_core::Digest hash = tokenHash(token);
-        for (const auto& [number, seat] : m_seats) {
-            if (seat.stored.tokenHash == hash && !seat.stored.removed) viewer = number;
-        }
+        const auto find = [&] {
+            for (const auto& [number, seat] : m_seats) {
+                if (seat.stored.tokenHash == hash && !seat.stored.removed) viewer = number;
+            }
+        };
+        find();
+        // A seat taken through another server of the table.
+        if (viewer == table_core::kNoPlayer && m_services.store.shared() && followStore()) find();
     }
     if (viewer == table_core::kNoPlayer) return std::nullopt;
     Json records = Json::array();
     for (const StoredRecord& stored :
          m_services.store.records(m_state.code, std::max<std::int64_t>(from, 1) - 1, limit)) {
-        table_core::RecordMessage message{table_core::viewFor(stored.record, viewer), stored.chain,
-                                          std::nullopt};
-        if (std::holds_alternative<table_core::Record>(message.item)) message.luck = stored.luck;
-        records.push_back(table_core::toJson(message));
+        records.push_back(
+            table_core::toJson(recordMessage(table_core::viewFor(stored.record, viewer), stored)));
     }
     return Json{{"room", m_state.code}, {"records", records}};
 }
@@ -642,6 +847,49 @@ bool Room::maintain(std::int64_t epochBefore, std::int64_t idleBefore) {
     const std::lock_guard lock(m_mutex);
     closeAll(errorReply(errors::kClosed, "This room has closed after a long quiet."));
     return true;
+}
+
+void Room::heardHere(const std::string& server, const std::vector<std::int64_t>& players,
+                     std::int64_t until) {
+    const std::lock_guard lock(m_mutex);
+    // A seat taken through that server that this one has not seen.
+    const bool unknown = std::any_of(players.begin(), players.end(), [this](std::int64_t player) {
+        return !m_seats.contains(player);
+    });
+    if (unknown && !m_handedIn) followStore();
+    const auto before = whoIsConnected();
+    if (players.empty()) {
+        m_elsewhere.erase(server);
+    } else {
+        m_elsewhere[server] = {{players.begin(), players.end()}, until};
+    }
+    tellPresenceChanges(before, false);
+}
+
+void Room::forgetPresence(std::int64_t now) {
+    const std::lock_guard lock(m_mutex);
+    const auto before = whoIsConnected();
+    // A server that stopped saying who it has went away with them.
+    std::erase_if(m_elsewhere, [now](const auto& there) { return there.second.until < now; });
+    tellPresenceChanges(before, false);
+}
+
+std::vector<std::int64_t> Room::playersHere() {
+    const std::lock_guard lock(m_mutex);
+    return localPlayers();
+}
+
+std::vector<std::int64_t> Room::localPlayers() const {
+    std::vector<std::int64_t> players;
+    for (const auto& [number, seat] : m_seats) {
+        if (!seat.stored.removed && connectedHere(seat)) players.push_back(number);
+    }
+    return players;
+}
+
+std::int64_t Room::lastSeq() {
+    const std::lock_guard lock(m_mutex);
+    return m_state.lastSeq;
 }
 
 }  // namespace table

@@ -6,6 +6,14 @@
 // group; the room hands in no more until that group is settled, its
 // records are sent out under the room's lock, and each connection sends
 // what it is given in order.
+//
+// Where several servers share the store, each holds the room for its own
+// connections and follows the store: what the others commit is read and
+// sent on here in seq order (when the bus says so, when this server's own
+// change finds the room moved on, or when a join comes), a change that
+// lost its seq to another server is built again on what the store holds,
+// and who is connected counts the others' connections as their servers
+// report them.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +27,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/luck.h"
 #include "table/clock.h"
 #include "table/committer.h"
 #include "table/peer.h"
 #include "table/replies.h"
+#include "table/room_news.h"
 #include "table/secrets.h"
 #include "table/store.h"
 #include "table/token_bucket.h"
@@ -41,6 +51,8 @@ struct RoomServices {
     Secrets& secrets;
     WorkPool& workers;
     int maxDice = 1000;
+    // The other servers of the table, if any.
+    RoomNews* news = nullptr;
 };
 
 // A seat taken, or why not.
@@ -79,6 +91,20 @@ class Room : public std::enable_shared_from_this<Room> {
     // committer waits for.
     bool maintain(std::int64_t epochBefore, std::int64_t idleBefore);
 
+    // The store may hold records of this room that another server
+    // committed after `seq` (none: it may hold anything new): they are
+    // read and sent on now, or after the change at the store settles.
+    void follow(std::optional<std::int64_t> seq = std::nullopt);
+    // Server `server` has these players of the room connected, until
+    // `until` (milliseconds) unless it says so again; none: it has none.
+    void heardHere(const std::string& server, const std::vector<std::int64_t>& players,
+                   std::int64_t until);
+    // Forgets what other servers said of their connections before `now`.
+    void forgetPresence(std::int64_t now);
+    // The players connected through this server, for the others.
+    std::vector<std::int64_t> playersHere();
+    std::int64_t lastSeq();
+
   private:
     struct Seat {
         StoredPlayer stored{};
@@ -95,7 +121,7 @@ class Room : public std::enable_shared_from_this<Room> {
     // A record body, with the luck of a roll.
     struct Entry {
         table_core::RecordBody body;
-        std::optional<double> luck{};
+        std::optional<engine::RollLuck> luck{};
     };
     enum class Outcome { Committed, Refused, Failed };
     // A change waiting for the committer.
@@ -127,10 +153,25 @@ class Room : public std::enable_shared_from_this<Room> {
     void handIn();
     // The committer's side of the room's job.
     std::optional<RoomChange> gather();
-    void settle(bool committed);
-    // Under the lock, after a failed commit: the room's state taken again
-    // from the store.
-    void catchUpWithStore();
+    void settle(CommitOutcome outcome);
+    // Under the lock: takes in what the store holds past m_state (records
+    // other servers committed, or this server's own whose commit's answer
+    // was lost), sending the records on in order and taking the store's
+    // seats, asks, epoch and seed. The records taken in, or none when the
+    // store cannot be read.
+    std::optional<std::vector<StoredRecord>> followStore();
+    // Under the lock: followStore() when the store may be ahead.
+    void followIfBehind();
+    // Seats the store holds that this server has not seen, and the game
+    // master's name given elsewhere.
+    void takeSeats(const std::vector<StoredPlayer>& players);
+    // A removed player's seat: its connections told and closed.
+    void dropSeat(std::int64_t player);
+    // Under the lock, around a change of who is connected: "joined" and
+    // "left" for each seat whose connection changed, and this server's
+    // connections reported to the others.
+    std::map<std::int64_t, bool> whoIsConnected() const;
+    void tellPresenceChanges(const std::map<std::int64_t, bool>& before, bool reportHere);
     void tellSeat(std::int64_t player, const Message& message);
     void closeAll(const Message& lastMessage);
     void sendRecord(const StoredRecord& stored);
@@ -139,7 +180,11 @@ class Room : public std::enable_shared_from_this<Room> {
                   const StoredRecord& stored);
     table_core::Json presence() const;
     int peopleCount() const;
+    // Connected here or, as their servers report, through another server.
     bool connected(const Seat& seat) const;
+    static bool connectedHere(const Seat& seat);
+    // playersHere() under the lock.
+    std::vector<std::int64_t> localPlayers() const;
     Seat& seatOf(const StoredPlayer& player);
 
     std::mutex m_mutex;
@@ -157,6 +202,20 @@ class Room : public std::enable_shared_from_this<Room> {
     // A commit failed, yet may have reached the store (its answer lost as
     // the database went down): the store's seq may be ahead of m_state's.
     bool m_mayBeBehind = false;
+    // Another server may have committed to the room while its job was with
+    // the committer: followed before the next group.
+    bool m_followWanted = false;
+    // Groups in a row that found the room moved on by another server.
+    int m_staleRounds = 0;
+    // Rolls waiting here whose seat and nonce another server rolled: their
+    // records came from the store, and they are not rolled again.
+    std::set<std::pair<std::int64_t, std::string>> m_madeElsewhere;
+    // Other servers' connected players, by server.
+    struct SeatsThere {
+        std::set<std::int64_t> players{};
+        std::int64_t until = 0;
+    };
+    std::map<std::string, SeatsThere> m_elsewhere;
 };
 
 }  // namespace table

@@ -1,5 +1,6 @@
 // The rooms the server knows: made by POST /api/rooms, loaded from the
-// store when first looked up, revealed and deleted by the maintenance.
+// store when first looked up (their channel heard first, where the table
+// has other servers), revealed and deleted by the maintenance.
 #pragma once
 
 #include <map>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "table/event_log.h"
 #include "table/room.h"
@@ -26,9 +28,15 @@ class RoomRegistry {
     CreatedRoom create(const std::string& name);
     // The room of `code`, or null when there is none. Throws StoreError.
     std::shared_ptr<Room> find(const std::string& code);
+    // The room of `code` if this server holds it already, without reading
+    // the store.
+    std::shared_ptr<Room> held(const std::string& code);
+    // Every room this server holds.
+    std::vector<std::shared_ptr<Room>> all();
     // Reveals the epochs that have lasted too long and deletes the rooms
-    // that have been idle too long.
-    void maintain();
+    // that have been idle too long, while `server` holds the maintenance's
+    // lease: of the servers sharing the rooms, one does it at a time.
+    void maintain(const std::string& server);
 
   private:
     RoomServices m_services;

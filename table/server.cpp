@@ -13,6 +13,7 @@
 #include "table/listener.h"
 #include "table/open_files.h"
 #include "table/replies.h"
+#include "table/room_relay.h"
 #include "table/sqlite_store.h"
 #include "table/work_pool.h"
 #include "table_core/seed_source.h"
@@ -47,7 +48,8 @@ std::unique_ptr<Store> openSqliteStore(const ServerOptions& options) {
     return store;
 }
 
-int runServer(const ServerOptions& options, const OpenStore& openStore, EventLog& log) {
+int runServer(const ServerOptions& options, const OpenStore& openStore, const OpenBus& openBus,
+              EventLog& log) {
     const std::uint64_t openFiles = raiseOpenFilesLimit();
     SystemClock clock;
     try {
@@ -55,10 +57,19 @@ int runServer(const ServerOptions& options, const OpenStore& openStore, EventLog
         table_core::SodiumSeedSource seeds;
         const std::unique_ptr<Store> opened = openStore(options);
         Store& store = *opened;
+        const std::unique_ptr<Bus> bus = openBus ? openBus(options) : nullptr;
+        // This server's name to the others of its table, new at each start.
+        const std::string server = secrets.newToken();
+        // The other servers of the table, where the store is shared.
+        std::unique_ptr<RoomRelay> relay;
+        if (bus || store.shared()) {
+            relay = std::make_unique<RoomRelay>(store, bus.get(), clock, server, log);
+        }
         Committer committer(store);
         WorkPool workers(options.luckWorkers, kMaxQueuedRolls);
-        RoomRegistry rooms({store, committer, clock, seeds, secrets, workers, options.maxDice},
-                           log);
+        RoomRegistry rooms(
+            {store, committer, clock, seeds, secrets, workers, options.maxDice, relay.get()}, log);
+        if (relay) relay->start(rooms);
         AddressLimits limits(options.connectionsPerAddress, options.roomsPerHour);
         const HostPolicy hosts(options.listenHost, options.allowedHosts);
         OpenSockets sockets;
@@ -72,7 +83,9 @@ int runServer(const ServerOptions& options, const OpenStore& openStore, EventLog
                               {options.maxDice},
                               options.trustedProxy,
                               options.sendQueueLimit,
-                              std::chrono::seconds(options.idlePingSeconds)};
+                              std::chrono::seconds(options.idlePingSeconds),
+                              relay.get(),
+                              bus != nullptr};
 
         net::io_context io(options.threads);
         const net::ip::tcp::endpoint endpoint(net::ip::make_address(options.listenHost),
@@ -80,13 +93,14 @@ int runServer(const ServerOptions& options, const OpenStore& openStore, EventLog
         const auto listener = std::make_shared<Listener>(io, endpoint, context);
         listener->start();
         log.event("listening on " + shown(listener->endpoint()) + ", rooms in " + store.where() +
-                  ", " + std::to_string(options.threads) + " threads, " +
-                  std::to_string(openFiles) + " open files");
+                  (bus ? ", servers told through " + bus->where() : std::string()) + ", " +
+                  std::to_string(options.threads) + " threads, " + std::to_string(openFiles) +
+                  " open files");
 
         net::steady_timer maintenance(io);
         every(maintenance, kMaintenanceInterval, [&] {
             limits.forgetIdle(clock.now());
-            workers.submit([&rooms] { rooms.maintain(); });
+            workers.submit([&rooms, &server] { rooms.maintain(server); });
         });
 
         net::signal_set signals(io, SIGINT, SIGTERM);
@@ -107,13 +121,19 @@ int runServer(const ServerOptions& options, const OpenStore& openStore, EventLog
         for (int i = 1; i < options.threads; ++i) threads.emplace_back([&io] { io.run(); });
         io.run();
         for (std::thread& thread : threads) thread.join();
+        if (relay) relay->stop();
         workers.join();
         committer.stop();
         const Committer::Counts commits = committer.counts();
         log.event("stopped after " + std::to_string(commits.changes) + " rooms' changes in " +
-                  std::to_string(commits.groups) + " commits");
+                  std::to_string(commits.groups) + " commits" +
+                  (commits.stale > 0 ? " (" + std::to_string(commits.stale) +
+                                           " built again on another server's records)"
+                                     : std::string()));
         return 0;
     } catch (const StoreError& error) {
+        log.event(std::string("cannot start: ") + error.what());
+    } catch (const std::invalid_argument& error) {
         log.event(std::string("cannot start: ") + error.what());
     } catch (const boost::system::system_error& error) {
         log.event("cannot listen on " + options.listenHost + ":" +

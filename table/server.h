@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "table/bus.h"
 #include "table/event_log.h"
 #include "table/options.h"
 #include "table/store.h"
@@ -15,10 +16,15 @@ namespace table {
 // SQLite and a database server); throws StoreError when it cannot.
 using OpenStore = std::function<std::unique_ptr<Store>(const ServerOptions&)>;
 
+// Makes the bus the options name (Redis), or none; throws
+// std::invalid_argument with a sentence when its URI cannot be used.
+using OpenBus = std::function<std::unique_ptr<Bus>(const ServerOptions&)>;
+
 // The SQLite file in the options' data folder.
 std::unique_ptr<Store> openSqliteStore(const ServerOptions& options);
 
 // Runs until a signal stops it; the process's exit status.
-int runServer(const ServerOptions& options, const OpenStore& openStore, EventLog& log);
+int runServer(const ServerOptions& options, const OpenStore& openStore, const OpenBus& openBus,
+              EventLog& log);
 
 }  // namespace table

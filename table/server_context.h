@@ -19,6 +19,7 @@
 #include "table/options.h"
 #include "table/peer.h"
 #include "table/room_registry.h"
+#include "table/room_relay.h"
 #include "table/store.h"
 #include "table_core/client_message.h"
 
@@ -55,6 +56,10 @@ struct ServerContext {
     // A WebSocket is pinged this often; one that answers nothing for as
     // long after a ping is closed.
     std::chrono::seconds idlePing{kDefaultIdlePingSeconds};
+    // The other servers of the table (none for a table of one server), and
+    // whether they are told through a bus.
+    const RoomRelay* relay = nullptr;
+    bool hasBus = false;
 };
 
 }  // namespace table

@@ -55,6 +55,18 @@ constexpr const char* kVersion1 =
     "CREATE INDEX rooms_epoch ON rooms (closed, epoch_started);"
     "CREATE INDEX rooms_activity ON rooms (last_activity);";
 
+// Version 2: a roll's luck kept with its variance over the roll's pool,
+// which a client needs to judge a player's luck over many rolls.
+constexpr const char* kVersion2 = "ALTER TABLE records ADD COLUMN luck_variance REAL;";
+
+// Version 3: leases, as a database several servers share has them, so that
+// both stores keep one contract.
+constexpr const char* kVersion3 =
+    "CREATE TABLE leases ("
+    "  name TEXT PRIMARY KEY,"
+    "  holder TEXT NOT NULL,"
+    "  until INTEGER NOT NULL);";
+
 template <std::size_t N>
 std::array<std::uint8_t, N> bytesOf(const std::vector<unsigned char>& blob) {
     std::array<std::uint8_t, N> bytes{};
@@ -70,18 +82,20 @@ StoredRecord readRecord(const Statement& row, int first) {
     if (!record.ok()) throw StoreError("a stored record cannot be read: " + record.error);
     StoredRecord stored{*record.value, bytesOf<32>(row.blob(first + 1)), std::nullopt};
     if (row.integer(first + 2) == 0) stored.luck = row.real(first + 3);
+    if (row.integer(first + 4) == 0) stored.luckVariance = row.real(first + 5);
     return stored;
 }
 
 // What readRecord reads: the text, the chain, whether the luck is missing,
-// the luck.
-constexpr const char* kRecordColumns = "body, chain, luck IS NULL, luck";
+// the luck, whether its variance is missing, the variance.
+constexpr const char* kRecordColumns =
+    "body, chain, luck IS NULL, luck, luck_variance IS NULL, luck_variance";
 
 void insertRecord(Connection& connection, const std::string& code, const StoredRecord& stored) {
     const table_core::Record& record = stored.record;
     Statement insert(connection,
                      "INSERT INTO records (room, seq, type, player, nonce, answers, body, chain, "
-                     "luck) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                     "luck, luck_variance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind(1, code).bind(2, record.seq).bind(3, table_core::recordTypeName(record.body));
     if (const auto* roll = std::get_if<table_core::RollRecord>(&record.body)) {
         insert.bind(4, roll->player).bind(5, roll->request.nonce);
@@ -92,6 +106,7 @@ void insertRecord(Connection& connection, const std::string& code, const StoredR
     insert.bind(7, table_core::canonicalText(record));
     insert.bindBlob(8, stored.chain.data(), stored.chain.size());
     if (stored.luck) insert.bind(9, *stored.luck);
+    if (stored.luckVariance) insert.bind(10, *stored.luckVariance);
     insert.run();
 }
 
@@ -118,7 +133,7 @@ void insertState(Connection& connection, const RoomState& state) {
 // What records change of a room, stamped only where the room still holds
 // the seq the change follows. The lock is kept by lockRoom alone: a
 // change gathered before a lock and committed after it must not undo it.
-void updateState(Connection& connection, const RoomState& state, std::int64_t seqBefore) {
+bool updateState(Connection& connection, const RoomState& state, std::int64_t seqBefore) {
     Statement update(connection,
                      "UPDATE rooms SET last_activity = ?, closed = ?, epoch = ?, seed = ?, "
                      "epoch_started = ?, last_seq = ?, chain = ?, bytes = ? "
@@ -134,10 +149,20 @@ void updateState(Connection& connection, const RoomState& state, std::int64_t se
         .bind(9, state.code)
         .bind(10, seqBefore);
     update.run();
-    if (connection.changes() != 1) {
-        throw StoreError("room " + state.code + " is not at seq " + std::to_string(seqBefore) +
-                         " any more, or is gone");
+    return connection.changes() == 1;
+}
+
+std::vector<StoredPlayer> playersOf(Connection& connection, const std::string& code) {
+    std::vector<StoredPlayer> players;
+    Statement select(connection,
+                     "SELECT number, name, token_hash, removed FROM players WHERE room = ? "
+                     "ORDER BY number");
+    select.bind(1, code);
+    while (select.step()) {
+        players.push_back({select.integer(0), select.text(1), bytesOf<32>(select.blob(2)),
+                           select.integer(3) != 0});
     }
+    return players;
 }
 
 void insertPlayer(Connection& connection, const std::string& code, const StoredPlayer& player) {
@@ -155,7 +180,9 @@ void insertPlayer(Connection& connection, const std::string& code, const StoredP
 }  // namespace
 
 storage::DatabaseFormat tableFormat() {
-    return {.steps = {{.version = 1, .sql = kVersion1}},
+    return {.steps = {{.version = 1, .sql = kVersion1},
+                      {.version = 2, .sql = kVersion2},
+                      {.version = 3, .sql = kVersion3}},
             .newerVersion = "it was written by a newer version of korvessan-table",
             .autoVacuum = storage::AutoVacuum::Incremental,
             .wal = true,
@@ -230,16 +257,9 @@ std::optional<LoadedRoom> SqliteStore::loadRoom(const std::string& code) {
         state.lastSeq = room.integer(8);
         state.chain = bytesOf<32>(room.blob(9));
         state.bytes = room.integer(10);
-        Statement players(connection,
-                          "SELECT number, name, token_hash, removed FROM players WHERE room = ? "
-                          "ORDER BY number");
-        players.bind(1, code);
-        while (players.step()) {
-            result.players.push_back({players.integer(0), players.text(1),
-                                      bytesOf<32>(players.blob(2)), players.integer(3) != 0});
-        }
+        result.players = playersOf(connection, code);
         Statement asks(connection,
-                       "SELECT body, chain, 1, NULL FROM records r WHERE room = ?1 AND "
+                       "SELECT body, chain, 1, NULL, 1, NULL FROM records r WHERE room = ?1 AND "
                        "type = 'ask' AND NOT EXISTS (SELECT 1 FROM records a WHERE a.room = ?1 "
                        "AND a.answers = r.seq) ORDER BY seq");
         asks.bind(1, code);
@@ -249,17 +269,35 @@ std::optional<LoadedRoom> SqliteStore::loadRoom(const std::string& code) {
     return loaded;
 }
 
-void SqliteStore::addPlayer(const std::string& code, const StoredPlayer& player) {
-    run([&](Connection& connection) { insertPlayer(connection, code, player); });
+SeatOutcome SqliteStore::seatPlayer(const std::string& code, const std::string& name,
+                                    const table_core::Digest& tokenHash) {
+    SeatOutcome outcome;
+    run([&](Connection& connection) {
+        storage::Transaction transaction(connection);
+        Statement room(connection, "SELECT closed, locked FROM rooms WHERE code = ?");
+        room.bind(1, code);
+        if (!room.step()) throw StoreError("room " + code + " is gone");
+        outcome = decideSeat(room.integer(0) != 0, room.integer(1) != 0,
+                             playersOf(connection, code), name, tokenHash);
+        if (outcome.seating != Seating::Seated) return;
+        insertPlayer(connection, code, outcome.players.back());
+        transaction.commit();
+    });
+    return outcome;
 }
 
-void SqliteStore::renamePlayer(const std::string& code, std::int64_t number,
-                               const std::string& name) {
+bool SqliteStore::nameGameMaster(const std::string& code, const std::string& name) {
+    bool named = false;
     run([&](Connection& connection) {
+        storage::Transaction transaction(connection);
+        named = mayNameGameMaster(playersOf(connection, code), name);
+        if (!named) return;
         Statement update(connection, "UPDATE players SET name = ? WHERE room = ? AND number = ?");
-        update.bind(1, name).bind(2, code).bind(3, number);
+        update.bind(1, name).bind(2, code).bind(3, table_core::kGameMaster);
         update.run();
+        transaction.commit();
     });
+    return named;
 }
 
 void SqliteStore::lockRoom(const std::string& code) {
@@ -270,11 +308,19 @@ void SqliteStore::lockRoom(const std::string& code) {
     });
 }
 
-void SqliteStore::appendMany(const std::vector<RoomChange>& changes) {
+std::vector<bool> SqliteStore::appendMany(const std::vector<RoomChange>& changes) {
+    std::vector<std::int64_t> before;
+    before.reserve(changes.size());
+    for (const RoomChange& change : changes) before.push_back(seqBefore(change));
+    std::vector<bool> kept;
     run([&](Connection& connection) {
+        kept.assign(changes.size(), false);
         storage::Transaction transaction(connection);
-        for (const RoomChange& change : changes) {
-            updateState(connection, change.after, seqBefore(change));
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const RoomChange& change = changes[i];
+            // The room's stamp comes first: a change that does not follow
+            // the stored seq is left out before anything of it is written.
+            if (!updateState(connection, change.after, before[i])) continue;
             for (const StoredRecord& record : change.records) {
                 insertRecord(connection, change.after.code, record);
             }
@@ -284,9 +330,11 @@ void SqliteStore::appendMany(const std::vector<RoomChange>& changes) {
                 remove.bind(1, change.after.code).bind(2, player);
                 remove.run();
             }
+            kept[i] = true;
         }
         transaction.commit();
     });
+    return kept;
 }
 
 std::optional<StoredRecord> SqliteStore::findRoll(const std::string& code, std::int64_t player,
@@ -317,6 +365,21 @@ std::vector<StoredRecord> SqliteStore::records(const std::string& code, std::int
     return result;
 }
 
+std::vector<std::pair<std::string, std::int64_t>> SqliteStore::lastSeqs(
+    const std::vector<std::string>& codes) {
+    std::vector<std::pair<std::string, std::int64_t>> seqs;
+    run([&](Connection& connection) {
+        seqs.clear();
+        Statement select(connection, "SELECT last_seq FROM rooms WHERE code = ?");
+        for (const std::string& code : codes) {
+            select.reset();
+            select.bind(1, code);
+            if (select.step()) seqs.emplace_back(code, select.integer(0));
+        }
+    });
+    return seqs;
+}
+
 std::vector<std::string> SqliteStore::dueRooms(std::int64_t epochBefore, std::int64_t idleBefore) {
     std::vector<std::string> codes;
     run([&](Connection& connection) {
@@ -342,6 +405,21 @@ void SqliteStore::deleteRoom(const std::string& code) {
         }
         transaction.commit();
     });
+}
+
+bool SqliteStore::holdLease(const std::string& name, const std::string& holder, std::int64_t now,
+                            std::int64_t until) {
+    bool held = false;
+    run([&](Connection& connection) {
+        Statement take(connection,
+                       "INSERT INTO leases (name, holder, until) VALUES (?1, ?2, ?4) "
+                       "ON CONFLICT (name) DO UPDATE SET holder = ?2, until = ?4 "
+                       "WHERE leases.holder = ?2 OR leases.until < ?3");
+        take.bind(1, name).bind(2, holder).bind(3, now).bind(4, until);
+        take.run();
+        held = connection.changes() == 1;
+    });
+    return held;
 }
 
 void SqliteStore::check() {

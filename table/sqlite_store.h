@@ -30,17 +30,23 @@ class SqliteStore final : public Store {
     bool createRoom(const RoomState& state, const StoredPlayer& gameMaster,
                     const StoredRecord& firstRecord) override;
     std::optional<LoadedRoom> loadRoom(const std::string& code) override;
-    void addPlayer(const std::string& code, const StoredPlayer& player) override;
-    void renamePlayer(const std::string& code, std::int64_t number,
-                      const std::string& name) override;
+    SeatOutcome seatPlayer(const std::string& code, const std::string& name,
+                           const table_core::Digest& tokenHash) override;
+    bool nameGameMaster(const std::string& code, const std::string& name) override;
     void lockRoom(const std::string& code) override;
-    void appendMany(const std::vector<RoomChange>& changes) override;
+    std::vector<bool> appendMany(const std::vector<RoomChange>& changes) override;
     std::optional<StoredRecord> findRoll(const std::string& code, std::int64_t player,
                                          const std::string& nonce) override;
     std::vector<StoredRecord> records(const std::string& code, std::int64_t after,
                                       std::int64_t limit) override;
+    std::vector<std::pair<std::string, std::int64_t>> lastSeqs(
+        const std::vector<std::string>& codes) override;
     std::vector<std::string> dueRooms(std::int64_t epochBefore, std::int64_t idleBefore) override;
     void deleteRoom(const std::string& code) override;
+    bool holdLease(const std::string& name, const std::string& holder, std::int64_t now,
+                   std::int64_t until) override;
+    // One server keeps the file.
+    bool shared() const override { return false; }
     void check() override;
     std::string where() const override;
 

@@ -1,10 +1,8 @@
 #include "table_core/server_message.h"
 
-#include "engine/luck.h"
-
 namespace table_core {
 
-std::optional<double> luckOf(const Record& record) {
+std::optional<engine::RollLuck> luckOf(const Record& record) {
     const auto* roll = std::get_if<RollRecord>(&record.body);
     if (!roll || !roll->result.counted()) return std::nullopt;
     const RollSpec& dicePool = roll->request.dicePool;
@@ -15,7 +13,7 @@ std::optional<double> luckOf(const Record& record) {
     result.successes = static_cast<std::int16_t>(roll->result.successes);
     result.highest = static_cast<std::int16_t>(roll->result.highest);
     result.allLowest = !roll->result.warning.empty();
-    return pool->luckOf(result).luck;
+    return pool->luckOf(result);
 }
 
 Json toJson(const RecordMessage& message) {
@@ -26,7 +24,10 @@ Json toJson(const RecordMessage& message) {
         json = toJson(std::get<HiddenRoll>(message.item));
     }
     if (message.chain) json["chain"] = toHex(*message.chain);
-    if (message.luck) json["luck"] = *message.luck;
+    if (message.luck) {
+        json["luck"] = *message.luck;
+        if (message.luckVariance) json["luckVariance"] = *message.luckVariance;
+    }
     return json;
 }
 
@@ -55,6 +56,17 @@ Parsed<RecordMessage> recordMessageFromJson(const Json& value) {
             }
             message.luck = luck.get<double>();
             rest.erase("luck");
+        }
+        if (rest.contains("luckVariance")) {
+            const Json& variance = rest["luckVariance"];
+            // A luck lies in 0..1, so its variance cannot pass 1/4.
+            if (!variance.is_number() || variance.get<double>() < 0.0 ||
+                variance.get<double>() > 0.25) {
+                reader.fail("luckVariance", "must be a number from 0 to 0.25");
+            }
+            if (!message.luck) reader.fail("luckVariance", "comes only beside \"luck\"");
+            message.luckVariance = variance.get<double>();
+            rest.erase("luckVariance");
         }
     } catch (const ReadError& e) {
         return {std::nullopt, e.what()};

@@ -57,7 +57,19 @@ constexpr const char* kVersion1 =
     "CREATE INDEX rooms_epoch ON rooms (closed, epoch_started);"
     "CREATE INDEX rooms_activity ON rooms (last_activity);";
 
-constexpr std::array<const char*, kSchemaVersion> kSteps{kVersion1};
+// A roll's luck kept with its variance over the roll's pool, which a
+// client needs to judge a player's luck over many rolls.
+constexpr const char* kVersion2 = "ALTER TABLE records ADD COLUMN luck_variance double precision;";
+
+// Leases: the work one server of many does at a time (the rooms'
+// maintenance), held until a time and taken over once it runs out.
+constexpr const char* kVersion3 =
+    "CREATE TABLE leases ("
+    "  name text PRIMARY KEY,"
+    "  holder text NOT NULL,"
+    "  until bigint NOT NULL);";
+
+constexpr std::array<const char*, kSchemaVersion> kSteps{kVersion1, kVersion2, kVersion3};
 
 // Held by the transaction that upgrades: a second server starting at the
 // same moment waits, then finds the work done.

@@ -7,7 +7,7 @@
 
 namespace table_postgres {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 3;
 
 // Brings the database to kSchemaVersion; throws table::StoreError, also
 // when a newer korvessan-table has upgraded it past what this one knows.

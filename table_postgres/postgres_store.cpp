@@ -24,7 +24,7 @@ struct Prepared {
 };
 
 // What readRecord reads: the text, the chain, the luck.
-#define KORVESSAN_RECORD_COLUMNS "body, chain, luck"
+#define KORVESSAN_RECORD_COLUMNS "body, chain, luck, luck_variance"
 
 // Every statement the store runs, prepared once on each connection.
 constexpr std::array kStatements{
@@ -37,8 +37,8 @@ constexpr std::array kStatements{
              "INSERT INTO players (room, number, name, token_hash, removed) "
              "VALUES ($1, $2, $3, $4, $5)"},
     Prepared{"insert_record",
-             "INSERT INTO records (room, seq, type, player, nonce, answers, body, chain, luck) "
-             "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)"},
+             "INSERT INTO records (room, seq, type, player, nonce, answers, body, chain, luck, "
+             "luck_variance) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"},
     // Two servers cannot begin one epoch twice: the second finds it there.
     Prepared{"insert_epoch",
              "INSERT INTO epochs (room, epoch, seed, started) VALUES ($1, $2, $3, $4) "
@@ -52,7 +52,16 @@ constexpr std::array kStatements{
              "epoch_started = $6, last_seq = $7, chain = $8, bytes = $9 "
              "WHERE code = $1 AND last_seq = $10"},
     Prepared{"remove_player", "UPDATE players SET removed = true WHERE room = $1 AND number = $2"},
-    Prepared{"rename_player", "UPDATE players SET name = $3 WHERE room = $1 AND number = $2"},
+    Prepared{"name_game_master",
+             "UPDATE players SET name = $2 WHERE room = $1 AND number = 0 AND name = ''"},
+    // The room held while a seat is decided: two servers seating players
+    // at once take turns, so that no number or name is given twice.
+    Prepared{"hold_room", "SELECT closed, locked FROM rooms WHERE code = $1 FOR UPDATE"},
+    Prepared{"last_seqs", "SELECT code, last_seq FROM rooms WHERE code = ANY ($1::text[])"},
+    Prepared{"hold_lease",
+             "INSERT INTO leases (name, holder, until) VALUES ($1, $2, $4) "
+             "ON CONFLICT (name) DO UPDATE SET holder = $2, until = $4 "
+             "WHERE leases.holder = $2 OR leases.until < $3"},
     Prepared{"lock_room", "UPDATE rooms SET locked = true WHERE code = $1"},
     Prepared{"load_room",
              "SELECT name, created, last_activity, locked, closed, epoch, seed, epoch_started, "
@@ -129,6 +138,7 @@ StoredRecord readRecord(const Result& rows, int row) {
     if (!record.ok()) throw StoreError("a stored record cannot be read: " + record.error);
     StoredRecord stored{*record.value, bytesOf<32>(rows.bytes(row, 1)), std::nullopt};
     if (!rows.isNull(row, 2)) stored.luck = rows.real(row, 2);
+    if (!rows.isNull(row, 3)) stored.luckVariance = rows.real(row, 3);
     return stored;
 }
 
@@ -137,6 +147,16 @@ std::vector<StoredRecord> readRecords(const Result& rows) {
     records.reserve(static_cast<std::size_t>(rows.rows()));
     for (int row = 0; row < rows.rows(); ++row) records.push_back(readRecord(rows, row));
     return records;
+}
+
+std::vector<StoredPlayer> readPlayers(const Result& rows) {
+    std::vector<StoredPlayer> players;
+    players.reserve(static_cast<std::size_t>(rows.rows()));
+    for (int row = 0; row < rows.rows(); ++row) {
+        players.push_back({rows.integer(row, 0), rows.text(row, 1), bytesOf<32>(rows.bytes(row, 2)),
+                           rows.boolean(row, 3)});
+    }
+    return players;
 }
 
 void insertRecord(Connection& connection, const std::string& code, const StoredRecord& stored) {
@@ -157,10 +177,12 @@ void insertRecord(Connection& connection, const std::string& code, const StoredR
     }
     params.text(table_core::canonicalText(record));
     addBytes(params, stored.chain);
-    if (stored.luck) {
-        params.real(*stored.luck);
-    } else {
-        params.null();
+    for (const auto& value : {stored.luck, stored.luckVariance}) {
+        if (value) {
+            params.real(*value);
+        } else {
+            params.null();
+        }
     }
     connection.run("insert_record", params);
 }
@@ -181,8 +203,7 @@ void insertEpoch(Connection& connection, const RoomState& state) {
     if (connection.run("insert_epoch", params).affected() == 1) return;
     const Result kept =
         connection.run("epoch_seed", Params().text(state.code).integer(state.epoch));
-    if (kept.rows() != 1 ||
-        bytesOf<table_core::kSeedBytes>(kept.bytes(0, 0)) != state.seed) {
+    if (kept.rows() != 1 || bytesOf<table_core::kSeedBytes>(kept.bytes(0, 0)) != state.seed) {
         throw StoreError("epoch " + std::to_string(state.epoch) + " of room " + state.code +
                          " was begun already with another seed");
     }
@@ -214,6 +235,17 @@ void PostgresStore::open() {
 
 std::string PostgresStore::where() const {
     return m_where.empty() ? std::string("a PostgreSQL database") : m_where;
+}
+
+bool PostgresStore::holdLease(const std::string& name, const std::string& holder, std::int64_t now,
+                              std::int64_t until) {
+    bool held = false;
+    m_pool.use([&](Connection& connection) {
+        held = connection
+                   .run("hold_lease", Params().text(name).text(holder).integer(now).integer(until))
+                   .affected() == 1;
+    });
+    return held;
 }
 
 void PostgresStore::check() {
@@ -272,8 +304,7 @@ std::optional<LoadedRoom> PostgresStore::loadRoom(const std::string& code) {
         const Result players = connection.run("load_players", byCode);
         for (int row = 0; row < players.rows(); ++row) {
             result.players.push_back({players.integer(row, 0), players.text(row, 1),
-                                      bytesOf<32>(players.bytes(row, 2)),
-                                      players.boolean(row, 3)});
+                                      bytesOf<32>(players.bytes(row, 2)), players.boolean(row, 3)});
         }
         for (StoredRecord& ask : readRecords(connection.run("open_asks", byCode))) {
             result.openAsks.push_back(std::move(ask.record));
@@ -284,26 +315,51 @@ std::optional<LoadedRoom> PostgresStore::loadRoom(const std::string& code) {
     return loaded;
 }
 
-void PostgresStore::addPlayer(const std::string& code, const StoredPlayer& player) {
-    m_pool.use([&](Connection& connection) { insertPlayer(connection, code, player); });
+table::SeatOutcome PostgresStore::seatPlayer(const std::string& code, const std::string& name,
+                                             const table_core::Digest& tokenHash) {
+    table::SeatOutcome outcome;
+    m_pool.use([&](Connection& connection) {
+        Transaction transaction(connection);
+        const Params byCode = Params().text(code);
+        const Result room = connection.run("hold_room", byCode);
+        if (room.rows() != 1) throw StoreError("room " + code + " is gone");
+        outcome =
+            table::decideSeat(room.boolean(0, 0), room.boolean(0, 1),
+                              readPlayers(connection.run("load_players", byCode)), name, tokenHash);
+        if (outcome.seating != table::Seating::Seated) return;
+        insertPlayer(connection, code, outcome.players.back());
+        transaction.commit();
+    });
+    return outcome;
 }
 
-void PostgresStore::renamePlayer(const std::string& code, std::int64_t number,
-                                 const std::string& name) {
+bool PostgresStore::nameGameMaster(const std::string& code, const std::string& name) {
+    bool named = false;
     m_pool.use([&](Connection& connection) {
-        connection.run("rename_player", Params().text(code).integer(number).text(name));
+        named = false;
+        Transaction transaction(connection);
+        const Params byCode = Params().text(code);
+        if (connection.run("hold_room", byCode).rows() != 1) return;
+        if (!table::mayNameGameMaster(readPlayers(connection.run("load_players", byCode)), name)) {
+            return;
+        }
+        named = connection.run("name_game_master", Params().text(code).text(name)).affected() == 1;
+        transaction.commit();
     });
+    return named;
 }
 
 void PostgresStore::lockRoom(const std::string& code) {
     m_pool.use([&](Connection& connection) { connection.run("lock_room", Params().text(code)); });
 }
 
-void PostgresStore::appendMany(const std::vector<RoomChange>& changes) {
+std::vector<bool> PostgresStore::appendMany(const std::vector<RoomChange>& changes) {
     std::vector<std::int64_t> before;
     before.reserve(changes.size());
     for (const RoomChange& change : changes) before.push_back(table::seqBefore(change));
+    std::vector<bool> kept;
     m_pool.use([&](Connection& connection) {
+        kept.assign(changes.size(), false);
         Transaction transaction(connection);
         for (std::size_t i = 0; i < changes.size(); ++i) {
             const RoomState& state = changes[i].after;
@@ -314,10 +370,10 @@ void PostgresStore::appendMany(const std::vector<RoomChange>& changes) {
                 .integer(state.epoch);
             addBytes(stamp, state.seed).integer(state.epochStarted).integer(state.lastSeq);
             addBytes(stamp, state.chain).integer(state.bytes).integer(before[i]);
-            if (connection.run("stamp_room", stamp).affected() != 1) {
-                throw StoreError("room " + state.code + " is not at seq " +
-                                 std::to_string(before[i]) + " any more, or is gone");
-            }
+            // The stamp first: a room another server has moved on is left
+            // out before anything of its change is written. Once the stamp
+            // holds the room's row, nothing else can write its seqs.
+            if (connection.run("stamp_room", stamp).affected() != 1) continue;
             for (const StoredRecord& record : changes[i].records) {
                 insertRecord(connection, state.code, record);
             }
@@ -325,9 +381,11 @@ void PostgresStore::appendMany(const std::vector<RoomChange>& changes) {
             for (const std::int64_t player : changes[i].removedPlayers) {
                 connection.run("remove_player", Params().text(state.code).integer(player));
             }
+            kept[i] = true;
         }
         transaction.commit();
     });
+    return kept;
 }
 
 std::optional<StoredRecord> PostgresStore::findRoll(const std::string& code, std::int64_t player,
@@ -350,6 +408,32 @@ std::vector<StoredRecord> PostgresStore::records(const std::string& code, std::i
             connection.run("records", Params().text(code).integer(after).integer(limit)));
     });
     return result;
+}
+
+std::vector<std::pair<std::string, std::int64_t>> PostgresStore::lastSeqs(
+    const std::vector<std::string>& codes) {
+    // An array literal of the codes: each quoted, with the array syntax's
+    // own characters escaped, though room codes have none of them.
+    std::string array = "{";
+    for (const std::string& code : codes) {
+        if (array.size() > 1) array += ',';
+        array += '"';
+        for (const char c : code) {
+            if (c == '"' || c == '\\') array += '\\';
+            array += c;
+        }
+        array += '"';
+    }
+    array += '}';
+    std::vector<std::pair<std::string, std::int64_t>> seqs;
+    m_pool.use([&](Connection& connection) {
+        const Result rows = connection.run("last_seqs", Params().text(array));
+        seqs.clear();
+        for (int row = 0; row < rows.rows(); ++row) {
+            seqs.emplace_back(rows.text(row, 0), rows.integer(row, 1));
+        }
+    });
+    return seqs;
 }
 
 std::vector<std::string> PostgresStore::dueRooms(std::int64_t epochBefore,

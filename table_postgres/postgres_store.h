@@ -29,17 +29,22 @@ class PostgresStore final : public table::Store {
     bool createRoom(const table::RoomState& state, const table::StoredPlayer& gameMaster,
                     const table::StoredRecord& firstRecord) override;
     std::optional<table::LoadedRoom> loadRoom(const std::string& code) override;
-    void addPlayer(const std::string& code, const table::StoredPlayer& player) override;
-    void renamePlayer(const std::string& code, std::int64_t number,
-                      const std::string& name) override;
+    table::SeatOutcome seatPlayer(const std::string& code, const std::string& name,
+                                  const table_core::Digest& tokenHash) override;
+    bool nameGameMaster(const std::string& code, const std::string& name) override;
     void lockRoom(const std::string& code) override;
-    void appendMany(const std::vector<table::RoomChange>& changes) override;
+    std::vector<bool> appendMany(const std::vector<table::RoomChange>& changes) override;
     std::optional<table::StoredRecord> findRoll(const std::string& code, std::int64_t player,
                                                 const std::string& nonce) override;
     std::vector<table::StoredRecord> records(const std::string& code, std::int64_t after,
                                              std::int64_t limit) override;
+    std::vector<std::pair<std::string, std::int64_t>> lastSeqs(
+        const std::vector<std::string>& codes) override;
     std::vector<std::string> dueRooms(std::int64_t epochBefore, std::int64_t idleBefore) override;
     void deleteRoom(const std::string& code) override;
+    bool holdLease(const std::string& name, const std::string& holder, std::int64_t now,
+                   std::int64_t until) override;
+    bool shared() const override { return true; }
     void check() override;
     std::string where() const override;
 

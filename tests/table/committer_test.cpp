@@ -1,6 +1,7 @@
 // The group commit: what arrives while a commit is at the disk goes into
 // the next one, all together; a failed commit fails its whole group and
-// the next goes on; a job with nothing to commit costs no commit.
+// the next goes on; a room another server moved on is left out of its
+// group alone; a job with nothing to commit costs no commit.
 #include "table/committer.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,11 @@ class GroupStore final : public Store {
         return false;
     }
     std::optional<LoadedRoom> loadRoom(const std::string&) override { return std::nullopt; }
-    void addPlayer(const std::string&, const StoredPlayer&) override {}
-    void renamePlayer(const std::string&, std::int64_t, const std::string&) override {}
+    SeatOutcome seatPlayer(const std::string&, const std::string&,
+                           const table_core::Digest&) override {
+        return {};
+    }
+    bool nameGameMaster(const std::string&, const std::string&) override { return false; }
     void lockRoom(const std::string&) override {}
     std::optional<StoredRecord> findRoll(const std::string&, std::int64_t,
                                          const std::string&) override {
@@ -31,19 +35,33 @@ class GroupStore final : public Store {
     std::vector<StoredRecord> records(const std::string&, std::int64_t, std::int64_t) override {
         return {};
     }
+    std::vector<std::pair<std::string, std::int64_t>> lastSeqs(
+        const std::vector<std::string>&) override {
+        return {};
+    }
     std::vector<std::string> dueRooms(std::int64_t, std::int64_t) override { return {}; }
     void deleteRoom(const std::string&) override {}
+    bool holdLease(const std::string&, const std::string&, std::int64_t, std::int64_t) override {
+        return true;
+    }
+    bool shared() const override { return false; }
     void check() override {}
     std::string where() const override { return "memory"; }
 
-    void appendMany(const std::vector<RoomChange>& changes) override {
+    // A room named "moved on" has moved on in the store: left out.
+    std::vector<bool> appendMany(const std::vector<RoomChange>& changes) override {
         std::unique_lock lock(m_mutex);
         std::vector<std::string> rooms;
-        for (const RoomChange& change : changes) rooms.push_back(change.after.code);
+        std::vector<bool> kept;
+        for (const RoomChange& change : changes) {
+            rooms.push_back(change.after.code);
+            kept.push_back(change.after.code != "moved on");
+        }
         groups.push_back(rooms);
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_letGo; });
         if (static_cast<int>(groups.size()) == failing) throw StoreError("disk full");
+        return kept;
     }
 
     void waitForGroups(std::size_t count) {
@@ -65,7 +83,8 @@ class GroupStore final : public Store {
     bool m_letGo = false;
 };
 
-// Settles, in the order they came, as "ROOM ok" or "ROOM failed".
+// Settles, in the order they came, as "ROOM ok", "ROOM stale" or "ROOM
+// failed".
 struct Outcomes {
     Committer::Job job(const std::string& room, bool hasRecords = true) {
         return {[room, hasRecords]() -> std::optional<RoomChange> {
@@ -73,9 +92,11 @@ struct Outcomes {
                     if (hasRecords) change.records.emplace_back();
                     return change;
                 },
-                [this, room](bool committed) {
+                [this, room](CommitOutcome outcome) {
                     const std::lock_guard lock(mutex);
-                    settled.push_back(room + (committed ? " ok" : " failed"));
+                    settled.push_back(room + (outcome == CommitOutcome::Committed ? " ok"
+                                              : outcome == CommitOutcome::Stale   ? " stale"
+                                                                                  : " failed"));
                 }};
     }
     std::mutex mutex;
@@ -118,13 +139,27 @@ TEST(CommitterTest, AFailedCommitFailsItsWholeGroupAndTheNextGoesOn) {
     EXPECT_EQ(outcomes.settled, (std::vector<std::string>{"A ok", "B failed", "C failed", "D ok"}));
 }
 
+TEST(CommitterTest, ARoomAnotherServerMovedOnIsLeftOutAndTheRestOfItsGroupKept) {
+    GroupStore store;
+    Outcomes outcomes;
+    Committer committer(store);
+    committer.submit(outcomes.job("A"));
+    store.waitForGroups(1);
+    for (const char* room : {"B", "moved on", "C"}) committer.submit(outcomes.job(room));
+    store.letGo();
+    committer.stop();
+    EXPECT_EQ(store.groups, (Groups{{"A"}, {"B", "moved on", "C"}}));
+    EXPECT_EQ(outcomes.settled,
+              (std::vector<std::string>{"A ok", "B ok", "moved on stale", "C ok"}));
+}
+
 TEST(CommitterTest, AJobHandedInBySettleIsCommittedBeforeItStops) {
     GroupStore store;
     store.letGo();
     Outcomes outcomes;
     Committer committer(store);
     Committer::Job first = outcomes.job("A");
-    first.settle = [&](bool) { committer.submit(outcomes.job("A again")); };
+    first.settle = [&](CommitOutcome) { committer.submit(outcomes.job("A again")); };
     committer.submit(first);
     committer.stop();
     EXPECT_EQ(store.groups, (Groups{{"A"}, {"A again"}}));

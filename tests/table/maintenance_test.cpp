@@ -87,17 +87,18 @@ class LosingStore final : public Store {
     std::optional<LoadedRoom> loadRoom(const std::string& code) override {
         return m_inner.loadRoom(code);
     }
-    void addPlayer(const std::string& code, const StoredPlayer& player) override {
-        m_inner.addPlayer(code, player);
+    SeatOutcome seatPlayer(const std::string& code, const std::string& name,
+                           const table_core::Digest& tokenHash) override {
+        return m_inner.seatPlayer(code, name, tokenHash);
     }
-    void renamePlayer(const std::string& code, std::int64_t number,
-                      const std::string& name) override {
-        m_inner.renamePlayer(code, number, name);
+    bool nameGameMaster(const std::string& code, const std::string& name) override {
+        return m_inner.nameGameMaster(code, name);
     }
     void lockRoom(const std::string& code) override { m_inner.lockRoom(code); }
-    void appendMany(const std::vector<RoomChange>& changes) override {
-        m_inner.appendMany(changes);
+    std::vector<bool> appendMany(const std::vector<RoomChange>& changes) override {
+        auto kept = m_inner.appendMany(changes);
         if (loseNext.exchange(false)) throw StoreError("the server closed the connection");
+        return kept;
     }
     std::optional<StoredRecord> findRoll(const std::string& code, std::int64_t player,
                                          const std::string& nonce) override {
@@ -107,10 +108,19 @@ class LosingStore final : public Store {
                                       std::int64_t limit) override {
         return m_inner.records(code, after, limit);
     }
+    std::vector<std::pair<std::string, std::int64_t>> lastSeqs(
+        const std::vector<std::string>& codes) override {
+        return m_inner.lastSeqs(codes);
+    }
     std::vector<std::string> dueRooms(std::int64_t epochBefore, std::int64_t idleBefore) override {
         return m_inner.dueRooms(epochBefore, idleBefore);
     }
     void deleteRoom(const std::string& code) override { m_inner.deleteRoom(code); }
+    bool holdLease(const std::string& name, const std::string& holder, std::int64_t now,
+                   std::int64_t until) override {
+        return m_inner.holdLease(name, holder, now, until);
+    }
+    bool shared() const override { return m_inner.shared(); }
     void check() override { m_inner.check(); }
     std::string where() const override { return m_inner.where(); }
 
@@ -164,10 +174,10 @@ constexpr milliseconds kIdle = duration_cast<milliseconds>(kRoomIdleLifetime);
 TEST_F(MaintenanceTest, AnEpochIsRevealedAfterSevenDaysAndANewOneBegun) {
     const std::string code = m_rooms.create("Thursday game").code;
     pass(kWeek - milliseconds(1));
-    m_rooms.maintain();
+    m_rooms.maintain("this server");
     EXPECT_EQ(typesOf(code), (std::vector<std::string>{"epoch"}));
     pass(milliseconds(2));
-    m_rooms.maintain();
+    m_rooms.maintain("this server");
     m_committer.stop();  // what the maintenance handed in, committed
     EXPECT_EQ(typesOf(code), (std::vector<std::string>{"epoch", "reveal", "epoch"}));
     const auto room = m_store.loadRoom(code);
@@ -176,13 +186,33 @@ TEST_F(MaintenanceTest, AnEpochIsRevealedAfterSevenDaysAndANewOneBegun) {
     EXPECT_FALSE(room->state.closed);
 }
 
+TEST_F(MaintenanceTest, OnlyTheServerHoldingTheLeaseRevealsAndAnotherTakesOverWhenItGoes) {
+    const std::string code = m_rooms.create("Thursday game").code;
+    RoomRegistry other({m_store, m_committer, m_clock, m_seeds, m_secrets, m_workers, 1000},
+                       m_log);
+    pass(kWeek - std::chrono::minutes(1));
+    m_rooms.maintain("first server");  // nothing due yet, but the lease taken
+    pass(std::chrono::minutes(2));
+    other.maintain("second server");
+    m_committer.stop();
+    EXPECT_EQ(typesOf(code), (std::vector<std::string>{"epoch"})) << "the first holds the lease";
+    // The first server went away: once its lease runs out, the second
+    // does the work.
+    Committer committer(m_store);
+    RoomRegistry second({m_store, committer, m_clock, m_seeds, m_secrets, m_workers, 1000}, m_log);
+    pass(duration_cast<milliseconds>(kMaintenanceInterval * 3));
+    second.maintain("second server");
+    committer.stop();
+    EXPECT_EQ(typesOf(code), (std::vector<std::string>{"epoch", "reveal", "epoch"}));
+}
+
 TEST_F(MaintenanceTest, ARoomQuietForThirtyDaysIsRevealedClosedAndDeleted) {
     const std::string quiet = m_rooms.create("Quiet").code;
     pass(kIdle - kWeek);
     // Recorded in, so kept: its reveal is activity too.
     const std::string busy = m_rooms.create("Busy").code;
     pass(kWeek + milliseconds(1));
-    m_rooms.maintain();
+    m_rooms.maintain("this server");
     EXPECT_FALSE(m_store.loadRoom(quiet));
     EXPECT_FALSE(m_rooms.find(quiet));
     ASSERT_TRUE(m_store.loadRoom(busy));
@@ -215,7 +245,7 @@ TEST_F(MaintenanceTest, ARoomOverItsQuotaRefusesRollsWithAReasonAndGoesOn) {
     EXPECT_EQ(peer->last()["type"], "pong");
 }
 
-TEST_F(MaintenanceTest, ACommitWhoseAnswerWasLostIsFollowedByTheRoomsNextRolls) {
+TEST_F(MaintenanceTest, ACommitWhoseAnswerWasLostIsFoundKeptAndTheRoomGoesOnFromIt) {
     LosingStore store(m_store);
     Committer committer(store);
     RoomRegistry rooms({store, committer, m_clock, m_seeds, m_secrets, m_workers, 1000}, m_log);
@@ -230,13 +260,16 @@ TEST_F(MaintenanceTest, ACommitWhoseAnswerWasLostIsFollowedByTheRoomsNextRolls) 
                        : std::string("nothing");
     };
 
-    // Kept, but the room is told it failed, as its roller is.
+    // Kept, though the commit failed as far as the room could tell: it
+    // reads the store, finds its roll there and sends it, as committed.
     store.loseNext = true;
     std::size_t seen = peer->count();
     room->handle(0, peer, rollMessage("n-lost-xxxxxxxxxxxxxxxxxxx"));
-    EXPECT_EQ(typeAfter(seen), "error storage");
-    // The room's next roll follows the one the store kept.
-    seen = peer->count();
+    ASSERT_EQ(typeAfter(seen), "record ");
+    EXPECT_EQ((*peer->after(seen))["record"]["seq"], 2);
+    // The room's next roll follows the one the store kept, and nothing (no
+    // storage error) came between them.
+    seen += 1;
     room->handle(0, peer, rollMessage("n-next-xxxxxxxxxxxxxxxxxxx"));
     ASSERT_EQ(typeAfter(seen), "record ");
     EXPECT_EQ((*peer->after(seen))["record"]["seq"], 3);

@@ -247,20 +247,25 @@ TEST(HiddenView, ShowsWhoRolledAndTheEntryOnly) {
 
 TEST(RecordMessage, CarriesTheChainAndTheLuckBeside) {
     const Record record = rollRecord();
-    const table_core::RecordMessage message{record, table_core::entryOf(record), 0.25};
+    const table_core::RecordMessage message{record, table_core::entryOf(record), 0.25, 0.0625};
     const Json json = table_core::toJson(message);
     EXPECT_EQ(json.at("record"), table_core::toJson(record));
     EXPECT_EQ(json.at("luck"), 0.25);
+    EXPECT_EQ(json.at("luckVariance"), 0.0625);
     const auto back = table_core::recordMessageFromJson(json);
     ASSERT_TRUE(back.ok()) << back.error;
     EXPECT_EQ(std::get<Record>(back.value->item), record);
     EXPECT_EQ(back.value->chain, message.chain);
+    EXPECT_EQ(back.value->luck, 0.25);
+    EXPECT_EQ(back.value->luckVariance, 0.0625);
 
-    // 5 D6 vs 4, each die a success with chance 1/2: two successes have
-    // P(X < 2) + P(X = 2) / 2 = 6/32 + 10/64.
+    // 5 D6 vs 4, each die a success with chance 1/2, so P(k successes) =
+    // C(5, k) / 32: two successes have P(X < 2) + P(X = 2) / 2 = 6/32 +
+    // 10/64, and the mid-percentile's variance is (1 - sum of P^3) / 12.
     const auto luck = table_core::luckOf(record);
     ASSERT_TRUE(luck);
-    EXPECT_NEAR(*luck, 6.0 / 32 + 10.0 / 64, 1e-12);
+    EXPECT_NEAR(luck->luck, 6.0 / 32 + 10.0 / 64, 1e-12);
+    EXPECT_NEAR(luck->variance, (1.0 - (1 + 125 + 1000 + 1000 + 125 + 1) / 32768.0) / 12, 1e-12);
     EXPECT_FALSE(table_core::luckOf(epochRecord()));
 }
 

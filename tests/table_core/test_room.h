@@ -54,9 +54,11 @@ class TestRoom {
         for (const table_core::Record& record : m_records) {
             chain.append(record);
             table_core::RecordMessage message{table_core::viewFor(record, viewer), chain.head(),
-                                              std::nullopt};
-            if (std::holds_alternative<table_core::Record>(message.item)) {
-                message.luck = table_core::luckOf(record);
+                                              std::nullopt, std::nullopt};
+            const auto luck = table_core::luckOf(record);
+            if (std::holds_alternative<table_core::Record>(message.item) && luck) {
+                message.luck = luck->luck;
+                message.luckVariance = luck->variance;
             }
             log.items.push_back(std::move(message));
         }

@@ -269,7 +269,13 @@ INSTANTIATE_TEST_SUITE_P(
         NotALogCase{"AFloatInARecord", replaced(playedText(), R"("dice":5,)", R"("dice":5.0,)"),
                     R"(item 2: record seq 2: request: "dice" must be a whole)"},
         NotALogCase{"LuckOutOfRange", replaced(playedText(), R"("luck":)", R"("luck":2,"x":)"),
-                    R"("luck" must be a number from 0 to 1)"}),
+                    R"("luck" must be a number from 0 to 1)"},
+        NotALogCase{"LuckVarianceOutOfRange",
+                    replaced(playedText(), R"("luckVariance":)", R"("luckVariance":0.5,"x":)"),
+                    R"("luckVariance" must be a number from 0 to 0.25)"},
+        NotALogCase{"LuckVarianceWithoutLuck",
+                    replaced(playedText(), R"("luck":)", R"("notLuck":)"),
+                    R"("luckVariance" comes only beside "luck")"}),
     testing_support::RowName());
 
 table_core::SentRequest sent(std::optional<std::int64_t> seq, RollRequest request) {

@@ -1,15 +1,18 @@
 // What the rooms' store promises, held to by both of its kinds: the
 // SQLite file and PostgreSQL (on a cluster the test starts). A room comes
-// back as it was written; a commit is all of its changes or none; records
-// come in order, a page at a time; a roll is found by its nonce; a change
-// that does not follow the room's stored seq is refused, so that two
-// servers can never both write one seq.
+// back as it was written; a commit keeps every change that follows its
+// room's stored seq and leaves out, alone, one that does not, so that two
+// servers can never both write one seq; a commit that fails keeps none;
+// records come in order, a page at a time; a roll is found by its nonce;
+// seats are numbered and named once, whoever seats them; a lease is held
+// by one holder at a time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,10 +20,12 @@
 #include "postgres_cluster.h"
 #include "support/row_name.h"
 #include "support/temp_folder.h"
+#include "table/limits.h"
 #include "table/sqlite_store.h"
 #include "table_core/canonical_json.h"
 #include "table_core/chain.h"
 #include "table_core/derivation.h"
+#include "table_core/names.h"
 #include "table_core/roll_result.h"
 #include "table_postgres/postgres_schema.h"
 #include "table_postgres/postgres_store.h"
@@ -31,6 +36,7 @@ namespace {
 using table::LoadedRoom;
 using table::RoomChange;
 using table::RoomState;
+using table::Seating;
 using table::Store;
 using table::StoredPlayer;
 using table::StoredRecord;
@@ -69,14 +75,15 @@ class RoomWriter {
         first = beginEpoch(seedOf(1));
     }
 
-    StoredRecord stamp(RecordBody body, std::optional<double> luck = std::nullopt) {
+    StoredRecord stamp(RecordBody body, std::optional<double> luck = std::nullopt,
+                       std::optional<double> luckVariance = std::nullopt) {
         m_now += 1000;
         table_core::Record record{state.lastSeq + 1, m_now, std::move(body)};
         state.lastSeq = record.seq;
         state.chain = table_core::chainNext(state.chain, table_core::entryOf(record));
         state.bytes += static_cast<std::int64_t>(table_core::canonicalText(record).size());
         state.lastActivity = m_now;
-        return {std::move(record), state.chain, luck};
+        return {std::move(record), state.chain, luck, luckVariance};
     }
     StoredRecord beginEpoch(const table_core::Seed& seed) {
         state.epoch += 1;
@@ -90,7 +97,8 @@ class RoomWriter {
         table_core::TableResult result =
             table_core::deriveResult(state.seed, state.code, player, request);
         const double luck = 0.25 + static_cast<double>(state.lastSeq) / 7.0;
-        return stamp(table_core::RollRecord{state.epoch, player, "Ada", request, result}, luck);
+        return stamp(table_core::RollRecord{state.epoch, player, "Ada", request, result}, luck,
+                     luck / 13.0);
     }
 
     // The records given, as one change of the room.
@@ -168,12 +176,13 @@ TEST_P(StoreTest, ARoomComesBackAsItWasWrittenAndItsCodeIsTakenOnce) {
     RoomWriter room = created("Room-1");
     EXPECT_FALSE(m_store->createRoom(RoomWriter("Room-1").state, RoomWriter::gameMaster(),
                                      RoomWriter("Room-1").first));
-    m_store->addPlayer("Room-1", {1, "Ada", digestOf(9), false});
-    m_store->addPlayer("Room-1", {2, "Bo", digestOf(10), false});
-    m_store->renamePlayer("Room-1", 0, "Gamemaster");
+    EXPECT_EQ(m_store->seatPlayer("Room-1", "Ada", digestOf(9)).number, 1);
+    EXPECT_EQ(m_store->seatPlayer("Room-1", "Bo", digestOf(10)).number, 2);
+    EXPECT_TRUE(m_store->nameGameMaster("Room-1", "Gamemaster"));
     m_store->lockRoom("Room-1");
     // Not a record's: a change committed after the lock leaves it.
-    m_store->appendMany({room.change({room.roll(1, nonceFor("one"))}, {2})});
+    const RoomChange removing = room.change({room.roll(1, nonceFor("one"))}, {2});
+    EXPECT_EQ(m_store->appendMany({removing}), std::vector<bool>{true});
 
     const std::unique_ptr<Store> reopened = open();
     const auto loaded = reopened->loadRoom("Room-1");
@@ -225,25 +234,40 @@ TEST_P(StoreTest, RecordsComeInOrderAPageAtATimeWithTheirChainAndLuck) {
         EXPECT_EQ(all[i].chain, written[i].chain) << "seq " << i + 1;
         // The luck exactly, to the last bit: it is shown, not worked on.
         EXPECT_EQ(all[i].luck, written[i].luck) << "seq " << i + 1;
+        EXPECT_EQ(all[i].luckVariance, written[i].luckVariance) << "seq " << i + 1;
     }
 }
 
-TEST_P(StoreTest, ACommitIsAllOfItsRoomsChangesOrNone) {
+TEST_P(StoreTest, AStaleChangeIsLeftOutAloneAndAFailedCommitKeepsNothing) {
     RoomWriter first = created("First");
     RoomWriter second = created("Second");
+    RoomWriter third = created("Third");
     RoomWriter stale = second;  // what another server held of it
     m_store->appendMany({second.change({second.roll(1, nonceFor("theirs"))})});
 
     const RoomChange good = first.change({first.roll(1, nonceFor("mine"))});
     const RoomChange late = stale.change({stale.roll(1, nonceFor("late"))});
-    EXPECT_THROW(m_store->appendMany({good, late}), StoreError);
-    EXPECT_EQ(seqsOf("First"), Seqs{1});
-    EXPECT_EQ(m_store->loadRoom("First")->state.lastSeq, 1);
-    EXPECT_FALSE(m_store->findRoll("Second", 1, nonceFor("late")));
-
-    // The same change again, on its own, is kept whole.
-    m_store->appendMany({good});
+    const RoomChange after = third.change({third.roll(1, nonceFor("after"))});
+    EXPECT_EQ((m_store->appendMany({good, late, after})), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(seqsOf("First"), (Seqs{1, 2}));
+    EXPECT_EQ(seqsOf("Second"), (Seqs{1, 2}));
+    EXPECT_EQ(seqsOf("Third"), (Seqs{1, 2}));
+    EXPECT_FALSE(m_store->findRoll("Second", 1, nonceFor("late")));
+    EXPECT_EQ(m_store->loadRoom("Second")->state.chain, second.state.chain);
+
+    // A commit that fails, here on a change whose records skip a seq,
+    // keeps none of its changes.
+    const RoomChange next = first.change({first.roll(1, nonceFor("next"))});
+    RoomChange broken = third.change({third.roll(1, nonceFor("skip-1"))});
+    third.state.lastSeq += 1;
+    broken.records.push_back(third.roll(1, nonceFor("skip-2")));
+    broken.after = third.state;
+    EXPECT_THROW((m_store->appendMany({next, broken})), StoreError);
+    EXPECT_EQ(seqsOf("First"), (Seqs{1, 2}));
+    EXPECT_EQ(m_store->loadRoom("First")->state.lastSeq, 2);
+    // The same change again, on its own, is kept whole.
+    EXPECT_EQ(m_store->appendMany({next}), std::vector<bool>{true});
+    EXPECT_EQ(seqsOf("First"), (Seqs{1, 2, 3}));
     EXPECT_EQ(m_store->loadRoom("First")->state.chain, first.state.chain);
 }
 
@@ -253,47 +277,157 @@ struct ConflictCase {
     std::function<RoomChange(RoomWriter&)> change;
 };
 
-TEST_P(StoreTest, AChangeThatDoesNotFollowTheStoredSeqIsRefused) {
+TEST_P(StoreTest, AChangeThatDoesNotFollowTheStoredSeqIsLeftOut) {
     const std::vector<ConflictCase> cases{
         {.name = "the same seq again",
-         .change = [](RoomWriter& room) {
-             room.state.lastSeq = 1;
-             return room.change({room.roll(1, nonceFor("again"))});
-         }},
+         .change =
+             [](RoomWriter& room) {
+                 room.state.lastSeq = 1;
+                 return room.change({room.roll(1, nonceFor("again"))});
+             }},
         {.name = "a gap after the stored seq",
-         .change = [](RoomWriter& room) {
-             room.state.lastSeq = 3;
-             return room.change({room.roll(1, nonceFor("gap"))});
-         }},
-        {.name = "records that skip a seq",
-         .change = [](RoomWriter& room) {
-             StoredRecord one = room.roll(1, nonceFor("skip-1"));
-             room.state.lastSeq += 1;
-             return room.change({one, room.roll(1, nonceFor("skip-2"))});
-         }},
+         .change =
+             [](RoomWriter& room) {
+                 room.state.lastSeq = 3;
+                 return room.change({room.roll(1, nonceFor("gap"))});
+             }},
         {.name = "no records but a stale seq",
-         .change = [](RoomWriter& room) {
-             room.state.lastSeq = 1;
-             return room.change({});
-         }},
+         .change =
+             [](RoomWriter& room) {
+                 room.state.lastSeq = 1;
+                 return room.change({});
+             }},
         {.name = "a room that is gone",
-         .change = [](RoomWriter& room) {
-             room.state.code = "Nowhere";
-             return room.change({room.roll(1, nonceFor("gone"))});
-         }},
+         .change =
+             [](RoomWriter& room) {
+                 room.state.code = "Nowhere";
+                 return room.change({room.roll(1, nonceFor("gone"))});
+             }},
     };
     RoomWriter room = created("Contested");
     m_store->appendMany({room.change({room.roll(1, nonceFor("kept"))})});
     const RoomState kept = m_store->loadRoom("Contested")->state;
     for (const ConflictCase& row : cases) {
         RoomWriter other = room;
-        EXPECT_THROW(m_store->appendMany({row.change(other)}), StoreError) << row.name;
+        EXPECT_EQ(m_store->appendMany({row.change(other)}), std::vector<bool>{false}) << row.name;
         EXPECT_EQ(seqsOf("Contested"), (Seqs{1, 2})) << row.name;
         EXPECT_EQ(m_store->loadRoom("Contested")->state.chain, kept.chain) << row.name;
     }
+    // Records that skip a seq are no change of a room at all.
+    RoomWriter skipping = room;
+    StoredRecord one = skipping.roll(1, nonceFor("skip-1"));
+    skipping.state.lastSeq += 1;
+    const RoomChange skipped = skipping.change({one, skipping.roll(1, nonceFor("skip-2"))});
+    EXPECT_THROW(m_store->appendMany({skipped}), StoreError);
     // The room goes on from what it holds.
     m_store->appendMany({room.change({room.roll(1, nonceFor("next"))})});
     EXPECT_EQ(seqsOf("Contested"), (Seqs{1, 2, 3}));
+}
+
+struct SeatCase {
+    const char* name;
+    // From a room with the game master (unnamed), Ada (1) and Bo (2).
+    std::function<void(Store&, RoomWriter&)> before;
+    std::string asked;
+    Seating seating;
+};
+
+TEST_P(StoreTest, ASeatIsNumberedAfterTheLastUnlessTheRoomRefusesIt) {
+    const std::vector<SeatCase> cases{
+        {.name = "seated after the last",
+         .before = [](Store&, RoomWriter&) {},
+         .asked = "Cy",
+         .seating = Seating::Seated},
+        {.name = "a name taken in another case",
+         .before = [](Store&, RoomWriter&) {},
+         .asked = "ADA",
+         .seating = Seating::NameTaken},
+        {.name = "a removed player's name is free",
+         .before =
+             [](Store& store, RoomWriter& room) {
+                 store.appendMany({room.change({room.stamp(table_core::RemoveRecord{2})}, {2})});
+             },
+         .asked = "bo",
+         .seating = Seating::Seated},
+        {.name = "the game master's name",
+         .before = [](Store& store,
+                      RoomWriter& room) { store.nameGameMaster(room.state.code, "Gm"); },
+         .asked = "GM",
+         .seating = Seating::NameTaken},
+        {.name = "a locked room",
+         .before = [](Store& store, RoomWriter& room) { store.lockRoom(room.state.code); },
+         .asked = "Cy",
+         .seating = Seating::Locked},
+        {.name = "a closed room",
+         .before =
+             [](Store& store, RoomWriter& room) {
+                 room.state.closed = true;
+                 store.appendMany({room.change({room.stamp(table_core::CloseRecord{})})});
+             },
+         .asked = "Cy",
+         .seating = Seating::Closed},
+        {.name = "a full room",
+         .before =
+             [](Store& store, RoomWriter& room) {
+                 for (int i = 3; i < table::kMaxPeoplePerRoom; ++i) {
+                     ASSERT_EQ(
+                         store.seatPlayer(room.state.code, "P" + std::to_string(i), digestOf(1))
+                             .seating,
+                         Seating::Seated);
+                 }
+             },
+         .asked = "Cy",
+         .seating = Seating::Full},
+    };
+    for (const SeatCase& row : cases) {
+        const std::string code = std::string("Seats ") + row.name;
+        RoomWriter room = created(code);
+        ASSERT_EQ(m_store->seatPlayer(code, "Ada", digestOf(9)).number, 1);
+        ASSERT_EQ(m_store->seatPlayer(code, "Bo", digestOf(10)).number, 2);
+        row.before(*m_store, room);
+        const std::size_t seatsBefore = m_store->loadRoom(code)->players.size();
+        const table::SeatOutcome outcome = m_store->seatPlayer(code, row.asked, digestOf(11));
+        EXPECT_EQ(outcome.seating, row.seating) << row.name;
+        const auto players = m_store->loadRoom(code)->players;
+        EXPECT_EQ(outcome.players.size(), players.size()) << row.name;
+        if (row.seating == Seating::Seated) {
+            EXPECT_EQ(outcome.number, static_cast<std::int64_t>(seatsBefore)) << row.name;
+            EXPECT_EQ(players.back().number, outcome.number) << row.name;
+            EXPECT_EQ(players.back().name, row.asked) << row.name;
+            EXPECT_EQ(players.back().tokenHash, digestOf(11)) << row.name;
+        } else {
+            EXPECT_EQ(players.size(), seatsBefore) << row.name;
+        }
+    }
+}
+
+TEST_P(StoreTest, TheGameMasterIsNamedOnceAndNeverWithATakenName) {
+    created("Named");
+    ASSERT_EQ(m_store->seatPlayer("Named", "Ada", digestOf(9)).seating, Seating::Seated);
+    EXPECT_FALSE(m_store->nameGameMaster("Named", "ada"));
+    EXPECT_TRUE(m_store->nameGameMaster("Named", "Gamemaster"));
+    EXPECT_FALSE(m_store->nameGameMaster("Named", "Other"));
+    EXPECT_EQ(m_store->loadRoom("Named")->players[0].name, "Gamemaster");
+}
+
+TEST_P(StoreTest, TheLastSeqsAreThoseOfTheRoomsThatExist) {
+    RoomWriter one = created("One");
+    created("Two");
+    m_store->appendMany({one.change({one.roll(1, nonceFor("a")), one.roll(1, nonceFor("b"))})});
+    auto seqs = m_store->lastSeqs({"One", "Two", "Nowhere", "With\"quote"});
+    std::sort(seqs.begin(), seqs.end());
+    EXPECT_EQ(seqs, (std::vector<std::pair<std::string, std::int64_t>>{{"One", 3}, {"Two", 1}}));
+    EXPECT_TRUE(m_store->lastSeqs({}).empty());
+}
+
+TEST_P(StoreTest, ALeaseIsHeldByOneHolderUntilItRunsOut) {
+    EXPECT_TRUE(m_store->holdLease("work", "first", 1000, 2000));
+    EXPECT_FALSE(m_store->holdLease("work", "second", 1500, 2500));
+    EXPECT_TRUE(m_store->holdLease("other work", "second", 1500, 2500));
+    EXPECT_TRUE(m_store->holdLease("work", "first", 1900, 3000));  // renewed
+    EXPECT_FALSE(m_store->holdLease("work", "second", 2500, 3500));
+    EXPECT_TRUE(m_store->holdLease("work", "second", 3001, 4000));  // run out
+    EXPECT_FALSE(m_store->holdLease("work", "first", 3500, 4500));
 }
 
 TEST_P(StoreTest, ARollIsFoundByItsRollerAndNonceOnly) {
@@ -301,8 +435,8 @@ TEST_P(StoreTest, ARollIsFoundByItsRollerAndNonceOnly) {
     RoomWriter other = created("Other");
     const StoredRecord theirs = room.roll(2, nonceFor("wanted"));
     const StoredRecord roll = room.roll(1, nonceFor("wanted"));
-    m_store->appendMany({room.change({theirs, roll}),
-                         other.change({other.roll(1, nonceFor("elsewhere"))})});
+    m_store->appendMany(
+        {room.change({theirs, roll}), other.change({other.roll(1, nonceFor("elsewhere"))})});
     const auto found = m_store->findRoll("Nonces", 1, nonceFor("wanted"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->record, roll.record);
@@ -356,9 +490,9 @@ TEST_P(StoreTest, DueRoomsAreThoseWithAnOldEpochOrNoRecentActivity) {
 TEST_P(StoreTest, ADeletedRoomTakesItsPeopleAndRecordsAndLeavesTheOthers) {
     RoomWriter gone = created("Gone");
     RoomWriter kept = created("Kept");
-    m_store->addPlayer("Gone", {1, "Ada", digestOf(9), false});
-    m_store->appendMany({gone.change({gone.roll(1, nonceFor("g"))}),
-                         kept.change({kept.roll(0, nonceFor("k"))})});
+    m_store->seatPlayer("Gone", "Ada", digestOf(9));
+    m_store->appendMany(
+        {gone.change({gone.roll(1, nonceFor("g"))}), kept.change({kept.roll(0, nonceFor("k"))})});
     m_store->deleteRoom("Gone");
     EXPECT_FALSE(m_store->loadRoom("Gone"));
     EXPECT_EQ(seqsOf("Gone"), Seqs{});
@@ -433,10 +567,9 @@ TEST_F(PostgresStoreTest, ServersRacingForOneRoomNeverWriteOneSeqTwiceNorLeaveAG
                 RoomWriter room = start;
                 room.state = store->loadRoom("Raced")->state;
                 const std::string nonce = nonceFor(std::to_string(s) + "-" + std::to_string(made));
-                try {
-                    store->appendMany({room.change({room.roll(s + 1, nonce)})});
+                if (store->appendMany({room.change({room.roll(s + 1, nonce)})}).front()) {
                     ++made;
-                } catch (const StoreError&) {
+                } else {
                     ++refused;
                 }
             }
@@ -455,6 +588,40 @@ TEST_F(PostgresStoreTest, ServersRacingForOneRoomNeverWriteOneSeqTwiceNorLeaveAG
     EXPECT_EQ(state.lastSeq, kServers * kRollsEach + 1);
     EXPECT_EQ(state.chain, chain);
     RecordProperty("refused", refused.load());
+}
+
+TEST_F(PostgresStoreTest, ServersSeatingPlayersAtOnceNeverGiveANumberOrANameTwice) {
+    // Each server seats the same names, in cases of its own: one of each
+    // name gets a seat, and the numbers run on without a gap.
+    const auto first = open();
+    RoomWriter start("Crowded");
+    ASSERT_TRUE(first->createRoom(start.state, RoomWriter::gameMaster(), start.first));
+    constexpr int kServers = 3;
+    constexpr int kNames = 12;
+    std::atomic<int> seated = 0;
+    std::vector<std::thread> servers;
+    for (int s = 0; s < kServers; ++s) {
+        servers.emplace_back([&, s] {
+            const auto store = open();
+            for (int i = 0; i < kNames; ++i) {
+                const std::string name = (s % 2 == 0 ? "p" : "P") + std::to_string(i);
+                if (store->seatPlayer("Crowded", name, digestOf(static_cast<std::uint8_t>(s)))
+                        .seating == Seating::Seated) {
+                    ++seated;
+                }
+            }
+        });
+    }
+    for (std::thread& server : servers) server.join();
+    EXPECT_EQ(seated.load(), kNames);
+    const auto players = first->loadRoom("Crowded")->players;
+    ASSERT_EQ(players.size(), std::size_t{kNames + 1});
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        EXPECT_EQ(players[i].number, static_cast<std::int64_t>(i));
+        if (i > 0) keys.insert(table_core::nameKey(players[i].name));
+    }
+    EXPECT_EQ(keys.size(), std::size_t{kNames});
 }
 
 TEST_F(PostgresStoreTest, AnEpochBegunByOneServerCannotBeBegunAgainWithAnotherSeed) {
@@ -478,9 +645,9 @@ TEST_F(PostgresStoreTest, AnEpochBegunByOneServerCannotBeBegunAgainWithAnotherSe
     EXPECT_EQ(kept.seed, seedOf(2));
     EXPECT_EQ(kept.lastSeq, 3);
     table_postgres::Connection connection(m_uri);
-    const table_postgres::Result seeds = connection.runOnce(
-        "SELECT epoch, seed FROM epochs WHERE room = $1 ORDER BY epoch",
-        table_postgres::Params().text("Epochs"));
+    const table_postgres::Result seeds =
+        connection.runOnce("SELECT epoch, seed FROM epochs WHERE room = $1 ORDER BY epoch",
+                           table_postgres::Params().text("Epochs"));
     ASSERT_EQ(seeds.rows(), 2);
     const table_core::Seed two = seedOf(2);
     EXPECT_EQ(seeds.integer(1, 0), 2);
@@ -508,8 +675,8 @@ TEST_F(PostgresStoreTest, TheSchemaIsMadeOnceAndANewerOneIsRefused) {
 
 TEST_F(PostgresStoreTest, ThePasswordIsNeitherInWhereItIsNorInAnError) {
     const std::string secret = "hunter2-secret";
-    const std::string uri = "postgresql://korvessan:" + secret + "@127.0.0.1:" +
-                            std::to_string(cluster().port()) + "/no_such_database";
+    const std::string uri = "postgresql://korvessan:" + secret +
+                            "@127.0.0.1:" + std::to_string(cluster().port()) + "/no_such_database";
     table_postgres::PostgresStore store(uri);
     EXPECT_EQ(store.where().find(secret), std::string::npos) << store.where();
     EXPECT_NE(store.where().find("no_such_database"), std::string::npos) << store.where();
