@@ -32,6 +32,15 @@ ParsedLink parseRoomLink(std::string_view text);
 // The same for the server alone: `http://HOST[:PORT][/]`.
 ParsedLink parseServerLink(std::string_view text);
 
+// The game master's link, `http://HOST[:PORT]/r/CODE#gm=TOKEN` as the
+// page gives it, the token after '#' so that no server or log ever sees
+// it: the room's link, and in `token` the room's game-master token.
+// Anything after '#' other than gm=TOKEN (a token's alphabet and length) is
+// refused.
+ParsedLink parseGameMasterLink(std::string_view text, std::string& token);
+// The game master's link of `link`'s room: linkText() + "#gm=" + token.
+std::string gameMasterLinkText(const RoomLink& link, const std::string& token);
+
 // What the server is told it is reached as: "host:port", "[::1]:8470".
 std::string hostHeader(const RoomLink& link);
 // The Origin of a page served by it: "http://" + hostHeader().

@@ -1029,7 +1029,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Total más alto %1</translation>
+        <translation>Máx. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1206,10 +1206,6 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Huella</translation>
     </message>
@@ -1250,10 +1246,6 @@
         <translation>Ya no estás en la mesa: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Sala: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Huella: %1</translation>
     </message>
@@ -1276,6 +1268,43 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>¿Cerrar la mesa para todos? Después no se podrá tirar en ella.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>&amp;Enlace para jugadores:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Enlace para jugadores</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Copiar el enlace para jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Enlace del &amp;máster:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Enlace del máster</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Copiar el enlace del máster</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>El asiento no se guarda para el próximo inicio: %1</translation>
     </message>
 </context>
 <context>

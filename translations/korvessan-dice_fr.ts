@@ -1029,7 +1029,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Total le plus haut %1</translation>
+        <translation>Max %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1206,10 +1206,6 @@
         <translation>État</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Salle</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Empreinte</translation>
     </message>
@@ -1250,10 +1246,6 @@
         <translation>Plus à la table&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Salle&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Empreinte&#xa0;: %1</translation>
     </message>
@@ -1276,6 +1268,43 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Fermer la table pour tout le monde&#xa0;? Plus rien ne pourra y être lancé ensuite.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>Lien des &amp;joueurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Lien des joueurs</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Copier le lien des joueurs</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Lien du &amp;meneur de jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Lien du meneur de jeu</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Copier le lien du meneur de jeu</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>La place n’est pas gardée pour le prochain démarrage&#xa0;: %1</translation>
     </message>
 </context>
 <context>

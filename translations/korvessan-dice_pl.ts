@@ -1036,7 +1036,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Najwyższa suma %1</translation>
+        <translation>Maks. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1213,10 +1213,6 @@
         <translation>Stan</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Pokój</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Odcisk</translation>
     </message>
@@ -1257,10 +1253,6 @@
         <translation>Już nie przy stole: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Pokój: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Odcisk: %1</translation>
     </message>
@@ -1283,6 +1275,43 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Zamknąć stół dla wszystkich? Potem nie będzie można przy nim rzucać.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>&amp;Link dla graczy:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Link dla graczy</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Kopiuj link dla graczy</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Link mistrza &amp;gry:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Link mistrza gry</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>Kop&amp;iuj</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Kopiuj link mistrza gry</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>Miejsce nie zostanie zachowane do następnego uruchomienia: %1</translation>
     </message>
 </context>
 <context>

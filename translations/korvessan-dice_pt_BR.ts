@@ -1029,7 +1029,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Maior total %1</translation>
+        <translation>Máx. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1206,10 +1206,6 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Impressão digital</translation>
     </message>
@@ -1250,10 +1246,6 @@
         <translation>Não está mais na mesa: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Sala: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Impressão digital: %1</translation>
     </message>
@@ -1276,6 +1268,43 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Fechar a mesa para todos? Depois não será possível rolar nela.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>&amp;Link para jogadores:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Link para jogadores</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Copiar o link para jogadores</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Link do mes&amp;tre:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Link do mestre</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Copiar o link do mestre</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>O lugar não fica guardado para a próxima vez: %1</translation>
     </message>
 </context>
 <context>

@@ -1036,7 +1036,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Наибольшая сумма %1</translation>
+        <translation>Макс. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1213,10 +1213,6 @@
         <translation>Состояние</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Комната</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Отпечаток</translation>
     </message>
@@ -1257,10 +1253,6 @@
         <translation>Больше не за столом: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Комната: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Отпечаток: %1</translation>
     </message>
@@ -1283,6 +1275,43 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Закрыть стол для всех? После этого за ним нельзя будет бросать.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>Ссылка для и&amp;гроков:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Ссылка для игроков</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Копировать ссылку для игроков</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Ссылка &amp;ведущего:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Ссылка ведущего</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>К&amp;опировать</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Копировать ссылку ведущего</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>Место не сохраняется до следующего запуска: %1</translation>
     </message>
 </context>
 <context>
