@@ -13,14 +13,17 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
-
 #include <algorithm>
+#include <map>
+#include <variant>
+#include <vector>
 
 #include "history/roll_log.h"
 #include "table_client/room_link.h"
 #include "table_core/sent_requests.h"
 #include "table_window/feed_model.h"
 #include "table_window/table_session.h"
+#include "ui_common/luck_text.h"
 #include "ui_common/texts.h"
 
 namespace table_window {
@@ -55,9 +58,8 @@ TableWindow::TableWindow(ui_common::WindowServices services,
     // The links, each in a box of its own to select from, and copied whole
     // with its button.
     auto* links = new QGridLayout;
-    auto linkRow = [this, links](int row, const char* caption, const char* box,
-                                 const char* button, QLabel*& captionLabel, QLineEdit*& link,
-                                 QPushButton*& copy) {
+    auto linkRow = [this, links](int row, const char* caption, const char* box, const char* button,
+                                 QLabel*& captionLabel, QLineEdit*& link, QPushButton*& copy) {
         captionLabel = new QLabel(this);
         captionLabel->setObjectName(caption);
         link = new QLineEdit(this);
@@ -125,11 +127,22 @@ TableWindow::TableWindow(ui_common::WindowServices services,
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setSectionResizeMode(FeedModel::LabelColumn,
-                                                      QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(FeedModel::LabelColumn, QHeaderView::Stretch);
     m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     middle->addWidget(m_table, 1);
     layout->addLayout(middle, 1);
+
+    // Below the feed, as wide: a line a player, read as a list is.
+    m_luckCaption = new QLabel(this);
+    m_luckCaption->setObjectName("lblLuck");
+    m_luck = new QListWidget(this);
+    m_luck->setObjectName("lstLuck");
+    m_luck->setWordWrap(true);
+    m_luck->setSelectionMode(QAbstractItemView::NoSelection);
+    m_luck->setFixedHeight(fontMetrics().height() * 4 + 2 * m_luck->frameWidth() + 4);
+    m_luckCaption->setBuddy(m_luck);
+    layout->addWidget(m_luckCaption);
+    layout->addWidget(m_luck);
 
     connect(m_reveal, &QPushButton::clicked, this, [this] {
         if (m_session) m_session->reveal();
@@ -145,9 +158,9 @@ TableWindow::TableWindow(ui_common::WindowServices services,
     refresh();
     // As narrow as shows every column of the feed, and tall enough for
     // about fifteen rows of it.
-    resize(minimumSizeHint().width(),
-           std::max(minimumSizeHint().height(),
-                    m_table->verticalHeader()->defaultSectionSize() * 20));
+    resize(
+        minimumSizeHint().width(),
+        std::max(minimumSizeHint().height(), m_table->verticalHeader()->defaultSectionSize() * 20));
 }
 
 void TableWindow::setSession(TableSession* session) {
@@ -205,10 +218,11 @@ void TableWindow::retranslate() {
     m_visibility->setItemText(1, tr("Game master only"));
     m_visibility->setItemText(2, tr("Blind"));
     m_visibility->setItemText(3, tr("Only me"));
-    const std::pair<QPushButton*, QString> buttons[] = {
-        {m_reveal, tr("Re&veal")},       {m_ask, tr("&Ask a player")},
-        {m_remove, tr("Re&move a player")}, {m_lock, tr("&Lock the table")},
-        {m_close, tr("&Close the table")}};
+    const std::pair<QPushButton*, QString> buttons[] = {{m_reveal, tr("Re&veal")},
+                                                        {m_ask, tr("&Ask a player")},
+                                                        {m_remove, tr("Re&move a player")},
+                                                        {m_lock, tr("&Lock the table")},
+                                                        {m_close, tr("&Close the table")}};
     for (const auto& [b, text] : buttons) {
         b->setText(text);
         b->setAccessibleName(QString(text).remove(QLatin1Char('&')));
@@ -223,7 +237,10 @@ void TableWindow::retranslate() {
     m_copyGameMasterLink->setAccessibleName(tr("Copy the game master's link"));
     m_status->setAccessibleDescription(tr("Status"));
     m_table->setAccessibleName(tr("Feed"));
+    m_luckCaption->setText(tr("The room's luck:"));
+    m_luck->setAccessibleName(tr("The room's luck"));
     m_feed->retranslate();
+    refreshLuck();
     fitColumns();
     refresh();
 }
@@ -243,7 +260,8 @@ void TableWindow::fitColumns() {
     const auto widthOf = [this, &item](const QString& text) {
         item.text = text;
         // The grid's line beside the item.
-        return m_table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), m_table)
+        return m_table->style()
+                   ->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), m_table)
                    .width() +
                1;
     };
@@ -281,15 +299,15 @@ void TableWindow::refresh() {
     m_lock->setEnabled(gm && !m_session->welcome().locked);
     // The game master's link carries the seat's token: shown to the game
     // master alone, and only here (never written to a log).
-    const bool gmLink = m_session && m_session->welcome().gameMaster &&
-                        !m_session->welcome().token.empty();
+    const bool gmLink =
+        m_session && m_session->welcome().gameMaster && !m_session->welcome().token.empty();
     for (QWidget* w : {static_cast<QWidget*>(m_roomLinkCaption), static_cast<QWidget*>(m_roomLink),
                        static_cast<QWidget*>(m_copyRoomLink)}) {
         w->setVisible(m_session != nullptr);
     }
-    for (QWidget* w : {static_cast<QWidget*>(m_gameMasterLinkCaption),
-                       static_cast<QWidget*>(m_gameMasterLink),
-                       static_cast<QWidget*>(m_copyGameMasterLink)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_gameMasterLinkCaption), static_cast<QWidget*>(m_gameMasterLink),
+          static_cast<QWidget*>(m_copyGameMasterLink)}) {
         w->setVisible(gmLink);
     }
     if (!m_session) {
@@ -302,10 +320,9 @@ void TableWindow::refresh() {
     }
     const QString link = m_session->roomLink();
     if (m_roomLink->text() != link) m_roomLink->setText(link);
-    const QString gameMaster =
-        gmLink ? fromStd(table_client::gameMasterLinkText(m_session->room(),
-                                                          m_session->welcome().token))
-               : QString();
+    const QString gameMaster = gmLink ? fromStd(table_client::gameMasterLinkText(
+                                            m_session->room(), m_session->welcome().token))
+                                      : QString();
     if (m_gameMasterLink->text() != gameMaster) m_gameMasterLink->setText(gameMaster);
     const QString why = m_session->stateSentence();
     switch (m_session->state()) {
@@ -326,12 +343,11 @@ void TableWindow::refresh() {
             break;
         }
         case LinkState::Reconnecting:
-            setStatus(why.isEmpty() ? tr("Reconnecting...")
-                                            : tr("Reconnecting... (%1)").arg(why));
+            setStatus(why.isEmpty() ? tr("Reconnecting...") : tr("Reconnecting... (%1)").arg(why));
             break;
         case LinkState::Ended:
             setStatus(why.isEmpty() ? tr("Left the table.")
-                                            : tr("No longer at the table: %1").arg(why));
+                                    : tr("No longer at the table: %1").arg(why));
             break;
     }
     const QString fingerprint = m_session->fingerprint();
@@ -348,7 +364,8 @@ void TableWindow::refreshFeed() {
         // log kept (from earlier sessions too), and what this seat sent and
         // was not yet logged.
         std::string kept = "[";
-        for (const std::string& request : m_services.rollLog.tableRequests(m_session->room().code)) {
+        for (const std::string& request :
+             m_services.rollLog.tableRequests(m_session->room().code)) {
             kept += (kept.size() > 1 ? "," : "") + request;
         }
         kept += "]";
@@ -365,7 +382,39 @@ void TableWindow::refreshFeed() {
     } else {
         m_feed->setLog({}, {});
     }
+    refreshLuck();
     refresh();
+}
+
+void TableWindow::refreshLuck() {
+    struct Player {
+        QString name;
+        std::vector<engine::RollLuck> lucks;
+    };
+    // In seat order; a roll counts with the luck and its variance the
+    // table sent beside it (a hidden roll has none).
+    std::map<std::int64_t, Player> players;
+    if (m_session) {
+        for (const table_core::RecordMessage& item : m_session->log().items) {
+            const auto* record = std::get_if<table_core::Record>(&item.item);
+            const auto* roll =
+                record ? std::get_if<table_core::RollRecord>(&record->body) : nullptr;
+            if (!roll || !item.luck || !item.luckVariance) continue;
+            Player& player = players[roll->player];
+            player.name = fromStd(roll->name);
+            player.lucks.push_back({*item.luck, *item.luckVariance});
+        }
+    }
+    m_luck->clear();
+    if (players.empty()) {
+        m_luck->addItem(tr("No counted rolls yet."));
+        return;
+    }
+    for (const auto& [number, player] : players) {
+        const ui_common::LuckSummary summary = ui_common::luckSummary(player.lucks);
+        m_luck->addItem(tr("%1: %2, luck %3 on average (%4)")
+                            .arg(player.name, summary.rolls, summary.meanLuck, summary.chance));
+    }
 }
 
 void TableWindow::refreshPeople() {
@@ -393,8 +442,8 @@ void TableWindow::onAsk() {
     const std::int64_t player = selectedPlayer();
     if (!m_session || player <= 0) return;
     table_core::RollSpec pool = m_currentPool();
-    const auto label = m_services.messages.askText(this, windowTitle(), tr("Label of the roll asked for:"),
-                                                   QString());
+    const auto label = m_services.messages.askText(this, windowTitle(),
+                                                   tr("Label of the roll asked for:"), QString());
     if (!label) return;
     pool.label = label->toStdString();
     pool.visibility = visibility();
@@ -404,8 +453,9 @@ void TableWindow::onAsk() {
 void TableWindow::onRemove() {
     const std::int64_t player = selectedPlayer();
     if (!m_session || player <= 0) return;
-    if (!m_services.messages.ask(this, windowTitle(),
-                                 tr("Remove %1 from the table?").arg(m_people->currentItem()->text()))) {
+    if (!m_services.messages.ask(
+            this, windowTitle(),
+            tr("Remove %1 from the table?").arg(m_people->currentItem()->text()))) {
         return;
     }
     m_session->remove(player);

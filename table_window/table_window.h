@@ -56,6 +56,8 @@ class TableWindow final : public QWidget {
     void refresh();
     void refreshFeed();
     void refreshPeople();
+    // Each player's luck over the counted rolls of theirs this seat sees.
+    void refreshLuck();
     std::int64_t selectedPlayer() const;
     void onAsk();
     void onRemove();
@@ -75,6 +77,8 @@ class TableWindow final : public QWidget {
     QLabel* m_fingerprint = nullptr;
     QLabel* m_peopleCaption = nullptr;
     QListWidget* m_people = nullptr;
+    QLabel* m_luckCaption = nullptr;
+    QListWidget* m_luck = nullptr;
     QLabel* m_visibilityCaption = nullptr;
     QComboBox* m_visibility = nullptr;
     QTableView* m_table = nullptr;

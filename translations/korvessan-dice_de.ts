@@ -139,25 +139,6 @@
         <translation>Diese Sitzung: noch keine Würfe</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 Wurf</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n Wurf</numerusform>
-            <numerusform>%n Würfe</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>so niedrig oder niedriger in %1 der Sitzungen</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>zu wenige Würfe für eine Aussage</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Diese Sitzung: %1, Glück im Schnitt %2 (%3)</translation>
     </message>
@@ -1306,6 +1287,22 @@
         <source>The seat is not kept for the next start: %1</source>
         <translation>Der Platz wird für den nächsten Start nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>Das Glück am Spieltisch:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>Das Glück am Spieltisch</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Noch keine gezählten Würfe.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, Glück im Schnitt %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -1466,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>jeder Name, unter dem es beiseitegelegt werden könnte, ist schon vergeben</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 Wurf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n Wurf</numerusform>
+            <numerusform>%n Würfe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>so niedrig oder niedriger in %1 der Sitzungen</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>zu wenige Würfe für eine Aussage</translation>
     </message>
 </context>
 </TS>

@@ -139,25 +139,6 @@
         <translation>Esta sesión: aún no hay tiradas</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 tirada</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n tirada</numerusform>
-            <numerusform>%n tiradas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>igual o más baja en el %1 de las sesiones</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>muy pocas tiradas para saberlo</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Esta sesión: %1, suerte media del %2 (%3)</translation>
     </message>
@@ -1306,6 +1287,22 @@
         <source>The seat is not kept for the next start: %1</source>
         <translation>El asiento no se guarda para el próximo inicio: %1</translation>
     </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>La suerte en la mesa:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>La suerte en la mesa</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Aún no hay tiradas contadas.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, suerte media del %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -1466,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>todos los nombres con los que se podría apartar ya están ocupados</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 tirada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n tirada</numerusform>
+            <numerusform>%n tiradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>igual o más baja en el %1 de las sesiones</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>muy pocas tiradas para saberlo</translation>
     </message>
 </context>
 </TS>

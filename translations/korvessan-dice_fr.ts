@@ -139,25 +139,6 @@
         <translation>Cette séance&#xa0;: aucun jet pour l’instant</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 jet</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n jet</numerusform>
-            <numerusform>%n jets</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>aussi basse ou plus basse dans %1 des séances</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>trop peu de jets pour en juger</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Cette séance&#xa0;: %1, chance moyenne de %2 (%3)</translation>
     </message>
@@ -1306,6 +1287,22 @@
         <source>The seat is not kept for the next start: %1</source>
         <translation>La place n’est pas gardée pour le prochain démarrage&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>La chance à la table&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>La chance à la table</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Aucun jet compté pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1&#xa0;: %2, chance moyenne de %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -1466,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>tous les noms sous lesquels le mettre de côté sont déjà pris</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 jet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n jet</numerusform>
+            <numerusform>%n jets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>aussi basse ou plus basse dans %1 des séances</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>trop peu de jets pour en juger</translation>
     </message>
 </context>
 </TS>

@@ -139,25 +139,6 @@
         <translation>Questa sessione: ancora nessun tiro</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 tiro</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n tiro</numerusform>
-            <numerusform>%n tiri</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>pari o inferiore nel %1 delle sessioni</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>troppo pochi tiri per dirlo</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Questa sessione: %1, fortuna media %2 (%3)</translation>
     </message>
@@ -1306,6 +1287,22 @@
         <source>The seat is not kept for the next start: %1</source>
         <translation>Il posto non viene conservato per il prossimo avvio: %1</translation>
     </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>La fortuna al tavolo:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>La fortuna al tavolo</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Ancora nessun tiro contato.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, fortuna media %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -1466,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>tutti i nomi con cui metterlo da parte sono già in uso</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 tiro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n tiro</numerusform>
+            <numerusform>%n tiri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>pari o inferiore nel %1 delle sessioni</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>troppo pochi tiri per dirlo</translation>
     </message>
 </context>
 </TS>

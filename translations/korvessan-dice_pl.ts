@@ -139,26 +139,6 @@
         <translation>Ta sesja: jeszcze bez rzutów</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 rzut</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n rzut</numerusform>
-            <numerusform>%n rzuty</numerusform>
-            <numerusform>%n rzutów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>tak samo niskie lub niższe w %1 sesji</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>za mało rzutów, by ocenić</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Ta sesja: %1, średnie szczęście %2 (%3)</translation>
     </message>
@@ -1313,6 +1293,22 @@
         <source>The seat is not kept for the next start: %1</source>
         <translation>Miejsce nie zostanie zachowane do następnego uruchomienia: %1</translation>
     </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>Szczęście przy stole:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>Szczęście przy stole</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Jeszcze bez policzonych rzutów.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, średnie szczęście %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -1473,6 +1469,26 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>wszystkie nazwy, pod którymi można go odłożyć na bok, są już zajęte</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 rzut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n rzut</numerusform>
+            <numerusform>%n rzuty</numerusform>
+            <numerusform>%n rzutów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>tak samo niskie lub niższe w %1 sesji</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>za mało rzutów, by ocenić</translation>
     </message>
 </context>
 </TS>

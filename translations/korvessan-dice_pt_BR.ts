@@ -139,25 +139,6 @@
         <translation>Esta sessão: nenhuma rolagem ainda</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 rolagem</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n rolagem</numerusform>
-            <numerusform>%n rolagens</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>igual ou menor em %1 das sessões</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>poucas rolagens para dizer</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Esta sessão: %1, sorte média de %2 (%3)</translation>
     </message>
@@ -1306,6 +1287,22 @@
         <source>The seat is not kept for the next start: %1</source>
         <translation>O lugar não fica guardado para a próxima vez: %1</translation>
     </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>A sorte na mesa:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>A sorte na mesa</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Nenhuma rolagem contada ainda.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, sorte média de %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -1466,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>todos os nomes com que poderia ser posto de lado já estão em uso</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 rolagem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n rolagem</numerusform>
+            <numerusform>%n rolagens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>igual ou menor em %1 das sessões</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>poucas rolagens para dizer</translation>
     </message>
 </context>
 </TS>

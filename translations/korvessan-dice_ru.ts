@@ -139,26 +139,6 @@
         <translation>Эта сессия: бросков пока нет</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 бросок</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n бросок</numerusform>
-            <numerusform>%n броска</numerusform>
-            <numerusform>%n бросков</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>так же низко или ниже в %1 сессий</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>слишком мало бросков для оценки</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Эта сессия: %1, удача в среднем %2 (%3)</translation>
     </message>
@@ -1313,6 +1293,22 @@
         <source>The seat is not kept for the next start: %1</source>
         <translation>Место не сохраняется до следующего запуска: %1</translation>
     </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>Удача за столом:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>Удача за столом</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Засчитанных бросков пока нет.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, удача в среднем %3 (%4)</translation>
+    </message>
 </context>
 <context>
     <name>ui_common</name>
@@ -1473,6 +1469,26 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>все имена, под которыми его можно отложить, уже заняты</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 бросок</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n бросок</numerusform>
+            <numerusform>%n броска</numerusform>
+            <numerusform>%n бросков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>так же низко или ниже в %1 сессий</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>слишком мало бросков для оценки</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "engine/engine.h"
+#include "engine/luck.h"
 #include "history/roll_log.h"
 #include "history/roll_record.h"
 #include "support/accessibility_check.h"
@@ -32,6 +33,7 @@
 #include "table_client/table_session.h"
 #include "table_core/json_reading.h"
 #include "table_window/feed_model.h"
+#include "ui_common/luck_text.h"
 
 using testing_support::click;
 using testing_support::find;
@@ -424,6 +426,49 @@ class TableWindowTest : public QObject, public testing_support::MainWindowFixtur
     // Named for assistive tools before joining, as a player and as the game
     // master, each control after its caption; the feed's cells are read as
     // they show.
+    // Each player's luck at the table, in the Roll Log's words, over the
+    // rolls this seat sees: the luck and its variance the table sends agree
+    // with the program's own, as this program's roll log kept them.
+    void theRoomsLuckIsEachPlayersInTheRollLogsWords() {
+        const table_client::CreatedRoom room = newRoom();
+        joinAs(QString::fromStdString(room.code), "Ada");
+        auto* luck = tableWindow()->findChild<QListWidget*>("lstLuck");
+        QVERIFY(luck);
+        const auto lines = [luck] {
+            QStringList texts;
+            for (int i = 0; i < luck->count(); ++i) texts << luck->item(i)->text();
+            return texts;
+        };
+        QCOMPARE(lines(), QStringList{"No counted rolls yet."});
+        for (int i = 0; i < engine::kSessionRollsToTell; ++i) {
+            rollDice("5", "4");
+            QTRY_COMPARE(feed()->rowCount(), i + 2);
+        }
+        // Bo, from the terminal: one roll Ada sees, one blind, which she
+        // does not.
+        for (const char* visibility : {"public", "blind"}) {
+            testing_support::ChildProcess roll(testing_support::ChildSetup{
+                .program = KORVESSAN_ROLL,
+                .args = {"--table", linkBox("txtRoomLink")->text().toStdString(), "--name", "Bo",
+                         "--visibility", visibility, "3", "5"},
+                .environment = {"XDG_DATA_HOME=" + m_home->file("bo"), "HOME=" + m_home->path()},
+                .outputs = m_home->file(std::string("bo-") + visibility)});
+            QCOMPARE(roll.wait(), 0);
+        }
+        QTRY_COMPARE(feed()->rowCount(), engine::kSessionRollsToTell + 3);
+
+        const ui_common::LuckSummary ada = ui_common::luckSummary(fakes->rollLog.lucksAfter(0));
+        QCOMPARE(ada.rolls, QString("10 rolls"));
+        QTRY_COMPARE(lines().size(), 2);
+        QCOMPARE(lines()[0], QString("Ada: 10 rolls, luck %1 on average (%2)")
+                                 .arg(ada.meanLuck, ada.chance));
+        QVERIFY2(ada.chance.startsWith("as low or lower in "), qPrintable(ada.chance));
+        QVERIFY2(lines()[1].startsWith("Bo: 1 roll, luck "), qPrintable(lines()[1]));
+        QVERIFY2(lines()[1].endsWith(" on average (too few rolls to tell)"),
+                 qPrintable(lines()[1]));
+        QCOMPARE(luck->accessibleName(), QString("The room's luck"));
+    }
+
     void everyControlOfTheTableWindowHasAnAccessibleName() {
         window->findChild<QAction*>("TableWindow")->trigger();
         QTRY_VERIFY(tableWindow() && tableWindow()->isVisible());
