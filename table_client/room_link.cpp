@@ -144,6 +144,12 @@ std::string gameMasterLinkText(const RoomLink& link, const std::string& token) {
 }
 
 ParsedLink parseServerLink(std::string_view text) {
+    // An address typed by hand is most often the host and port alone.
+    std::string withScheme;
+    if (text.find("://") == std::string_view::npos) {
+        withScheme = "http://" + std::string(text);
+        text = withScheme;
+    }
     ParsedLink parsed = readServer(text);
     if (!parsed.ok()) return parsed;
     if (!text.empty() && text != "/") {

@@ -29,7 +29,8 @@ struct ParsedLink {
 // left out), CODE what a room code may be. Anything else is refused: another
 // scheme, user information, a query or fragment, another path.
 ParsedLink parseRoomLink(std::string_view text);
-// The same for the server alone: `http://HOST[:PORT][/]`.
+// The same for the server alone: `http://HOST[:PORT][/]`, or `HOST[:PORT]`
+// as a user types it (taken as http://).
 ParsedLink parseServerLink(std::string_view text);
 
 // The game master's link, `http://HOST[:PORT]/r/CODE#gm=TOKEN` as the

@@ -79,6 +79,13 @@ TEST(RoomLinkText, OneSpellingAndTheHeaders) {
     EXPECT_EQ(table_client::originOf(v6), "http://[::1]:8470");
     EXPECT_TRUE(table_client::parseServerLink("http://[::1]:8470/").ok());
     EXPECT_FALSE(table_client::parseServerLink("http://h:1/r/ABC").ok());
+    // Typed by hand, without its scheme, a server's address is http's.
+    const auto typed = table_client::parseServerLink("Table.Example.org:8470");
+    ASSERT_TRUE(typed.ok()) << typed.error;
+    EXPECT_EQ(*typed.link, (RoomLink{"table.example.org", 8470, ""}));
+    EXPECT_EQ(table_client::parseServerLink("[::1]").link->port, 80);
+    EXPECT_FALSE(table_client::parseServerLink("h:1/r/ABC").ok());
+    EXPECT_FALSE(table_client::parseServerLink("ftp://h:1/").ok());
 }
 
 // The game master's link, as the page and the Table window give it: the
