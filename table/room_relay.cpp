@@ -147,6 +147,13 @@ void RoomRelay::refreshPresence() {
         if (!players.empty()) here(room->code(), players);
         room->forgetPresence(now);
     }
+    // The rooms nobody has played through this server for a while are
+    // heard no longer.
+    for (const std::string& code : m_rooms->forgetQuiet(
+             now -
+             std::chrono::duration_cast<std::chrono::milliseconds>(kQuietRoomLifetime).count())) {
+        if (m_bus) m_bus->unsubscribe(code);
+    }
 }
 
 void RoomRelay::run() {
