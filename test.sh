@@ -152,6 +152,12 @@ else
   tests/windows/roll_settings_parity.sh build/release/korvessan-roll \
     build/windows/korvessan-roll.exe build/release/tests/windows/write_profile_cases
   tests/windows/roll_table_wine.sh build/release/korvessan-table build/windows/korvessan-roll.exe
+  if [ -n "${KORVESSAN_WINDOWS_QT:-}" ]; then
+    # The window program at the Linux table, with a window of its own.
+    E2E_SCREENSHOT="$PWD/build/windows/wine-table-screenshot.png" \
+      tests/windows/dice_table_wine.sh build/release/korvessan-table build/windows/korvessan-dice.exe \
+      build/windows/korvessan-roll.exe build/windows/tests/control_place.exe
+  fi
 
   if [ -n "${KORVESSAN_WINDOWS_QT:-}" ]; then
     stage "windows installer"

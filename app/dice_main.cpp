@@ -16,6 +16,7 @@
 #include "ui_common/system_services.h"
 #ifdef KORVESSAN_TABLE_CLIENT
 #include "table_client/beast_network.h"
+#include "table_client/seat_tokens.h"
 #endif
 
 namespace {
@@ -63,8 +64,11 @@ int main(int argc, char** argv) {
     // own, never on the window's.
     table_client::BeastNetwork tableNetwork;
     table_client::Network* network = &tableNetwork;
+    // The seats' tokens, where korvessan-roll keeps them too.
+    const std::string tokenFolder = table_client::tokenFolder(startup::perUserDataFolder());
 #else
     table_client::Network* network = nullptr;
+    const std::string tokenFolder;
 #endif
     main_window::MainWindow window({.settings = settings,
                                     .dice = dice,
@@ -77,7 +81,8 @@ int main(int argc, char** argv) {
                                     .rollLog = rollLog,
                                     .files = *files,
                                     .translator = translator,
-                                    .tableNetwork = network});
+                                    .tableNetwork = network,
+                                    .tableTokenFolder = tokenFolder});
     window.centreOnScreen();
     window.show();
     return QApplication::exec();

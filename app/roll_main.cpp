@@ -16,8 +16,8 @@
 #include "startup/process_info.h"
 #include "startup/settings_store.h"
 #ifdef KORVESSAN_TABLE_CLIENT
-#include "base/paths.h"
 #include "table_client/beast_network.h"
+#include "table_client/seat_tokens.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
 #ifdef KORVESSAN_TABLE_CLIENT
     table_client::BeastNetwork network;
     environment.network = &network;
-    environment.tokenFolder = base::joinFolder(startup::perUserDataFolder(), "table-tokens");
+    environment.tokenFolder = table_client::tokenFolder(startup::perUserDataFolder());
 #endif
 #ifdef _WIN32
     // Write the line ends we mean: text mode would double the CR.

@@ -4,7 +4,6 @@
 // through (Redis, when one is named), and hands them to the server.
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "table/options.h"
 #include "table/server.h"
 #include "table_postgres/postgres_store.h"
+#include "table_redis/redis_bus.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::unique_ptr<table::Store> openStore(const table::ServerOptions& options) {
 
 std::unique_ptr<table::Bus> openBus(const table::ServerOptions& options) {
     if (options.bus.empty()) return nullptr;
-    throw std::invalid_argument("this korvessan-table has no bus");
+    return std::make_unique<table_redis::RedisBus>(options.bus);
 }
 
 }  // namespace

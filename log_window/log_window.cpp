@@ -22,6 +22,7 @@
 #include "ui_common/faces_text.h"
 #include "ui_common/file_reason_text.h"
 #include "ui_common/log_texts.h"
+#include "ui_common/luck_text.h"
 #include "ui_common/percent_text.h"
 #include "ui_common/resources.h"
 #include "ui_common/texts.h"
@@ -31,17 +32,9 @@ namespace log_window {
 
 QString sessionText(const std::vector<engine::RollLuck>& lucks) {
     if (lucks.empty()) return LogWindow::tr("This session: no rolls yet");
-    const engine::SessionLuck session = engine::sessionLuck(lucks);
-    const QString rolls = session.rolls == 1
-                              ? LogWindow::tr("1 roll")
-                              : LogWindow::tr("%n rolls", nullptr, static_cast<int>(session.rolls));
-    const QString chance =
-        session.asLowOrLower
-            ? LogWindow::tr("as low or lower in %1 of sessions")
-                  .arg(ui_common::percentText(*session.asLowOrLower, {.decimals = 0}))
-            : LogWindow::tr("too few rolls to tell");
+    const ui_common::LuckSummary summary = ui_common::luckSummary(lucks);
     return LogWindow::tr("This session: %1, luck %2 on average (%3)")
-        .arg(rolls, luckText(session.meanLuck), chance);
+        .arg(summary.rolls, summary.meanLuck, summary.chance);
 }
 
 QString facesDetail(const history::RollRecord& roll, int maxDice) {

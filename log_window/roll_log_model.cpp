@@ -4,6 +4,7 @@
 #include "history/roll_log.h"
 #include "history/time_text.h"
 #include "ui_common/log_texts.h"
+#include "ui_common/luck_text.h"
 #include "ui_common/percent_text.h"
 #include "ui_common/refusal_texts.h"
 #include "ui_common/texts.h"
@@ -18,8 +19,6 @@ using ui_common::fromStd;
 constexpr int kPageSize = 200;
 
 }  // namespace
-
-QString luckText(double luck) { return ui_common::percentText(luck, {.decimals = 0}); }
 
 RollLogModel::RollLogModel(history::RollLog& log, QObject* parent)
     : QAbstractTableModel(parent), m_log(log) {}
@@ -95,7 +94,7 @@ QVariant RollLogModel::data(const QModelIndex& index, int role) const {
                                     .arg(fromStd(engine::numberText(r.result.highest)))
                               : fromStd(engine::numberText(r.result.successes));
         case LuckColumn:
-            return luckText(r.luck);
+            return ui_common::luckText(r.luck);
         default:
             return {};
     }

@@ -51,8 +51,4 @@ class RollLogModel final : public QAbstractTableModel {
     bool m_atEnd = false;
 };
 
-// A luck as a whole percentage: "73%"; never "0%" or "100%", which no
-// luck is.
-QString luckText(double luck);
-
 }  // namespace log_window

@@ -11,6 +11,7 @@
 
 #include "history/roll_log.h"
 #include "table_client/room_link.h"
+#include "table_client/seat_tokens.h"
 #include "table_client/table_session.h"
 #include "table_core/sent_requests.h"
 #include "table_window/join_dialog.h"
@@ -25,6 +26,11 @@ namespace main_window {
 namespace {
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// Where `room`'s seat is kept in `folder`, or nowhere.
+std::string tokenFileOf(const std::string& folder, const table_client::RoomLink& room) {
+    return folder.empty() ? std::string() : table_client::tokenPath(folder, room);
+}
 
 }  // namespace
 
@@ -163,8 +169,16 @@ TableMenu::TableMenu(QMainWindow* window, ui_common::WindowServices services,
                                         fromStd(st.services.rollLog.tableServer()), st.window);
         if (dialog.exec() != QDialog::Accepted) return;
         std::optional<table_client::RoomLink> room;
-        // A room's whole link, as shared, or its code at the server given.
-        const table_client::ParsedLink link = table_client::parseRoomLink(dialog.room().toStdString());
+        std::optional<std::string> token;
+        // A room's whole link, as shared, or the game master's link with its
+        // token, or the room's code at the server given.
+        const std::string text = dialog.room().toStdString();
+        std::string gmToken;
+        table_client::ParsedLink link = table_client::parseRoomLink(text);
+        if (!link.ok()) {
+            link = table_client::parseGameMasterLink(text, gmToken);
+            if (link.ok()) token = gmToken;
+        }
         if (link.ok()) {
             room = link.link;
             st.services.rollLog.setTableServer(dialog.server().toStdString());
@@ -173,7 +187,13 @@ TableMenu::TableMenu(QMainWindow* window, ui_common::WindowServices services,
             if (!room) return;
             room->code = dialog.room().toUpper().toStdString();
         }
-        sit({.room = *room, .name = dialog.name().toStdString(), .token = std::nullopt, .since = 0});
+        // With no token given, the one kept for the room (from an earlier
+        // run, or korvessan-roll's) takes the same seat again.
+        sit({.room = *room,
+             .name = dialog.name().toStdString(),
+             .token = token,
+             .since = 0,
+             .tokenFile = tokenFileOf(st.services.tableTokenFolder, *room)});
     });
 
     s.sit = sit;
@@ -189,9 +209,19 @@ TableMenu::TableMenu(QMainWindow* window, ui_common::WindowServices services,
         const std::string name = dialog.name().toStdString();
         st.create->setEnabled(false);
         table_client::Network& network = *st.services.tableNetwork;
-        st.creating = std::thread([this, &network, server = *server, tableName, name] {
+        const std::string folder = st.services.tableTokenFolder;
+        st.creating = std::thread([this, &network, server = *server, tableName, name, folder] {
             const table_client::CreatedRoom created =
                 table_client::createRoom(network, server, tableName);
+            // The game master's token is the only way back to the game
+            // master's seat: kept at once, before anything else can fail.
+            // Should that fail, the seat tries again once the table has
+            // taken the token, and says so in the Table window.
+            if (created.error.empty() && !folder.empty()) {
+                table_client::RoomLink room = server;
+                room.code = created.code;
+                table_client::writeToken(tokenFileOf(folder, room), created.gmToken);
+            }
             QMetaObject::invokeMethod(
                 this,
                 [this, created, server, name] {
@@ -206,7 +236,11 @@ TableMenu::TableMenu(QMainWindow* window, ui_common::WindowServices services,
                     }
                     table_client::RoomLink room = server;
                     room.code = created.code;
-                    st2.sit({.room = room, .name = name, .token = created.gmToken, .since = 0});
+                    st2.sit({.room = room,
+                             .name = name,
+                             .token = created.gmToken,
+                             .since = 0,
+                             .tokenFile = tokenFileOf(st2.services.tableTokenFolder, room)});
                 },
                 Qt::QueuedConnection);
         });

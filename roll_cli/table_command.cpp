@@ -9,8 +9,8 @@
 #include "history/roll_log.h"
 #include "history/roll_record.h"
 #include "roll_cli/output.h"
-#include "roll_cli/table_tokens.h"
 #include "table_client/room_link.h"
+#include "table_client/seat_tokens.h"
 #include "table_client/table_session.h"
 #include "table_core/hidden_view.h"
 #include "table_core/limits.h"
@@ -36,7 +36,7 @@ table_core::RollSpec specOf(const Options& o, const engine::RollRequest& request
 }
 
 std::string tokenFileOf(const Environment& env, const table_client::RoomLink& link) {
-    return tokenPath(env.tokenFolder, link.host, link.port, link.code);
+    return table_client::tokenPath(env.tokenFolder, link);
 }
 
 // The whole text of the file `path`, or empty with `error` set.
@@ -77,13 +77,13 @@ Output runTableRoll(const Options& o, const engine::RollRequest& request, const 
         return refused(1, e.what(), eol);
     }
     const std::string tokenFile = tokenFileOf(env, link);
-    roll.token = readToken(tokenFile);
+    roll.token = table_client::readToken(tokenFile);
     // A new seat's token is kept before the roll is sent: a roll retried
     // after a lost answer comes back to the same seat, with the same nonce.
     std::string tokenProblem;
     const table_client::RollReply reply = table_client::rollAtTable(
         *env.network, link, roll, {},
-        [&](const std::string& token) { tokenProblem = writeToken(tokenFile, token); });
+        [&](const std::string& token) { tokenProblem = table_client::writeToken(tokenFile, token); });
     if (!reply.ok()) return refused(1, "the roll at the table failed: " + reply.error, eol);
 
     const table_core::RecordMessage& message = *reply.message;
@@ -156,7 +156,7 @@ Output runVerify(const Options& o, const Environment& env, history::RollLog& log
         const table_client::ParsedLink parsed = table_client::parseRoomLink(source);
         if (!parsed.ok()) return refused(2, "--verify: " + parsed.error, eol);
         std::optional<std::string> token = o.token;
-        if (!token) token = readToken(tokenFileOf(env, *parsed.link));
+        if (!token) token = table_client::readToken(tokenFileOf(env, *parsed.link));
         if (!token) {
             return refused(2,
                            "--verify " + source +

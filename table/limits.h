@@ -62,6 +62,9 @@ inline constexpr int kMaxStaleRounds = 16;
 // again (it went away, and its connections with it).
 inline constexpr std::chrono::seconds kPresenceInterval{10};
 inline constexpr std::chrono::seconds kPresenceLifetime{30};
+// Where servers share the rooms, a room with no connection through this
+// server for this long is let go of (and its channel no longer heard).
+inline constexpr std::chrono::minutes kQuietRoomLifetime{10};
 // While the bus is away (or there is none), the rooms with connections here
 // are read from the store this often.
 inline constexpr std::chrono::seconds kStorePollInterval{1};

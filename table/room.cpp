@@ -48,7 +48,7 @@ Message messageFor(const table_core::LogItem& item, const StoredRecord& stored) 
 }  // namespace
 
 Room::Room(LoadedRoom loaded, RoomServices services)
-    : m_services(services), m_state(std::move(loaded.state)) {
+    : m_services(services), m_state(std::move(loaded.state)), m_lastHere(m_services.clock.now()) {
     for (const StoredPlayer& player : loaded.players) seatOf(player);
     for (const table_core::Record& record : loaded.openAsks) {
         const auto& ask = std::get<table_core::AskRecord>(record.body);
@@ -120,6 +120,7 @@ void Room::tellPresenceChanges(const std::map<std::int64_t, bool>& before, bool 
         }
     }
     if (reportHere && m_services.news) m_services.news->here(m_state.code, localPlayers());
+    if (reportHere) m_lastHere = m_services.clock.now();
 }
 
 int Room::peopleCount() const {
@@ -798,9 +799,14 @@ std::optional<Json> Room::logFor(const std::string& token, std::int64_t from, st
     {
         const std::lock_guard lock(m_mutex);
         const table_core::Digest hash = tokenHash(token);
-        for (const auto& [number, seat] : m_seats) {
-            if (seat.stored.tokenHash == hash && !seat.stored.removed) viewer = number;
-        }
+        const auto find = [&] {
+            for (const auto& [number, seat] : m_seats) {
+                if (seat.stored.tokenHash == hash && !seat.stored.removed) viewer = number;
+            }
+        };
+        find();
+        // A seat taken through another server of the table.
+        if (viewer == table_core::kNoPlayer && m_services.store.shared() && followStore()) find();
     }
     if (viewer == table_core::kNoPlayer) return std::nullopt;
     Json records = Json::array();
@@ -880,6 +886,11 @@ std::vector<std::int64_t> Room::localPlayers() const {
         if (!seat.stored.removed && connectedHere(seat)) players.push_back(number);
     }
     return players;
+}
+
+bool Room::quietSince(std::int64_t before) {
+    const std::lock_guard lock(m_mutex);
+    return localPlayers().empty() && m_lastHere < before && !m_handedIn && m_waiting.empty();
 }
 
 std::int64_t Room::lastSeq() {

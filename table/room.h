@@ -104,6 +104,9 @@ class Room : public std::enable_shared_from_this<Room> {
     // The players connected through this server, for the others.
     std::vector<std::int64_t> playersHere();
     std::int64_t lastSeq();
+    // Nobody has been connected to the room through this server since
+    // before `before` (milliseconds), and it has no work under way.
+    bool quietSince(std::int64_t before);
 
   private:
     struct Seat {
@@ -216,6 +219,8 @@ class Room : public std::enable_shared_from_this<Room> {
         std::int64_t until = 0;
     };
     std::map<std::string, SeatsThere> m_elsewhere;
+    // When the room last had a connection here (or was loaded).
+    std::int64_t m_lastHere = 0;
 };
 
 }  // namespace table

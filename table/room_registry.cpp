@@ -60,6 +60,22 @@ std::vector<std::shared_ptr<Room>> RoomRegistry::all() {
     return rooms;
 }
 
+std::vector<std::string> RoomRegistry::forgetQuiet(std::int64_t before) {
+    const std::lock_guard lock(m_mutex);
+    std::vector<std::string> forgotten;
+    for (auto room = m_rooms.begin(); room != m_rooms.end();) {
+        // Only this map holds it: no connection, no job with the committer
+        // or the workers, and nobody can come by it but through find().
+        if (room->second.use_count() == 1 && room->second->quietSince(before)) {
+            forgotten.push_back(room->first);
+            room = m_rooms.erase(room);
+        } else {
+            ++room;
+        }
+    }
+    return forgotten;
+}
+
 void RoomRegistry::maintain(const std::string& server) {
     const std::int64_t now = m_services.clock.now();
     const auto before = [now](auto age) {

@@ -33,6 +33,11 @@ class RoomRegistry {
     std::shared_ptr<Room> held(const std::string& code);
     // Every room this server holds.
     std::vector<std::shared_ptr<Room>> all();
+    // Lets go of the rooms quiet here since before `before` that nothing
+    // else holds (no connection, no work), and gives their codes: where
+    // the table has several servers, a room nobody plays through this one
+    // is neither held nor heard, and is read again when someone comes.
+    std::vector<std::string> forgetQuiet(std::int64_t before);
     // Reveals the epochs that have lasted too long and deletes the rooms
     // that have been idle too long, while `server` holds the maintenance's
     // lease: of the servers sharing the rooms, one does it at a time.

@@ -147,6 +147,13 @@ void RoomRelay::refreshPresence() {
         if (!players.empty()) here(room->code(), players);
         room->forgetPresence(now);
     }
+    // The rooms nobody has played through this server for a while are
+    // heard no longer.
+    for (const std::string& code : m_rooms->forgetQuiet(
+             now -
+             std::chrono::duration_cast<std::chrono::milliseconds>(kQuietRoomLifetime).count())) {
+        if (m_bus) m_bus->unsubscribe(code);
+    }
 }
 
 void RoomRelay::run() {
@@ -183,11 +190,14 @@ void RoomRelay::run() {
             }
         }
         if (followAll) {
-            // Whatever was said while the bus was away is lost: every room
-            // held follows the store, and says who is here again.
+            // Whatever was said while the bus was away is lost, both ways:
+            // every room held follows the store, says again how far it has
+            // committed (another server that kept hearing the bus would
+            // not know) and who is here, and asks who is there.
             m_log.event("the bus is back: following every room held");
             for (const auto& room : m_rooms->all()) {
                 room->follow();
+                committed(room->code(), room->lastSeq());
                 const std::vector<std::int64_t> players = room->playersHere();
                 publish(room->code(), "hello", true);
                 if (!players.empty()) here(room->code(), players);

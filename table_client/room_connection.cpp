@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "table_client/seat_tokens.h"
 #include "table_core/hidden_view.h"
 #include "table_core/json_reading.h"
 #include "table_core/record.h"
@@ -87,6 +88,7 @@ bool RoomConnection::waitOrStop(std::chrono::milliseconds delay) {
 
 void RoomConnection::run() {
     m_listener.stateChanged(LinkState::Connecting, {});
+    if (!m_join.token && !m_join.tokenFile.empty()) m_join.token = readToken(m_join.tokenFile);
     for (;;) {
         {
             const std::lock_guard lock(m_mutex);
@@ -197,6 +199,14 @@ bool RoomConnection::handle(Socket& socket, const std::string& text) {
         }
         m_player = welcome.player;
         m_everJoined = true;
+        // Kept before any roll is sent, once the table has taken the token:
+        // a token the table refused never replaces a good one.
+        if (!m_tokenKept && !m_join.tokenFile.empty() && m_join.token) {
+            if (readToken(m_join.tokenFile) != m_join.token) {
+                welcome.tokenProblem = writeToken(m_join.tokenFile, *m_join.token);
+            }
+            m_tokenKept = welcome.tokenProblem.empty();
+        }
         m_listener.welcomed(welcome);
         m_listener.stateChanged(LinkState::Connected, {});
         // The rolls whose answers were lost go again, with their nonces.

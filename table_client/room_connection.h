@@ -5,6 +5,11 @@
 // again, with the same nonces, the rolls not yet answered (the server rolls
 // a nonce once per seat, so nothing is rolled twice).
 //
+// The seat's token is kept across runs where the join names a file for it
+// (seat_tokens.h): read on the connection's thread when the join brings no
+// token, written there once the table has given or accepted one, before
+// any roll is sent.
+//
 // All of it runs on a thread of its own, so that a window's thread never
 // waits on the network; what happens is told through RoomListener, called
 // on that thread (a window hands each call on to its own thread).
@@ -40,6 +45,8 @@ struct Welcome {
     std::int64_t latest = 0;
     int maxDice = 0;
     std::string token{};  // the seat's (new, or the one the join gave)
+    // Why the seat's token could not be kept for the next run, or empty.
+    std::string tokenProblem{};
 };
 
 struct Person {
@@ -86,6 +93,9 @@ struct JoinRequest {
     std::string name{};
     std::optional<std::string> token{};  // the seat's, to sit in it again
     std::int64_t since = 0;              // the last seq already held
+    // Where the seat's token is kept across runs (tokenPath()); empty: not
+    // kept. Read when `token` is not given.
+    std::string tokenFile{};
 };
 
 struct ConnectionTiming {
@@ -144,6 +154,7 @@ class RoomConnection {
     std::int64_t m_player = -1;
     bool m_everJoined = false;
     bool m_rejoin = false;  // a record was skipped: join again from the last held
+    bool m_tokenKept = false;  // the seat's token is in the join's token file
     std::vector<Person> m_people;
 
     std::thread m_thread;  // last: started once everything above is ready

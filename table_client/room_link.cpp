@@ -4,6 +4,7 @@
 
 #include "base/ascii.h"
 #include "table_core/limits.h"
+#include "table_core/roll_spec.h"
 
 namespace table_client {
 
@@ -122,7 +123,33 @@ ParsedLink parseRoomLink(std::string_view text) {
     return parsed;
 }
 
+ParsedLink parseGameMasterLink(std::string_view text, std::string& token) {
+    constexpr std::string_view kMark = "#gm=";
+    const std::size_t mark = text.find('#');
+    if (mark == std::string_view::npos || text.substr(mark, kMark.size()) != kMark) {
+        return refused("a game master's link ends in #gm= and the token");
+    }
+    // A token has the alphabet and lengths of a nonce.
+    const std::string_view given = text.substr(mark + kMark.size());
+    if (!table_core::isNonce(given)) {
+        return refused("the game master's link does not end in a table's token");
+    }
+    ParsedLink parsed = parseRoomLink(text.substr(0, mark));
+    if (parsed.ok()) token = std::string(given);
+    return parsed;
+}
+
+std::string gameMasterLinkText(const RoomLink& link, const std::string& token) {
+    return linkText(link) + "#gm=" + token;
+}
+
 ParsedLink parseServerLink(std::string_view text) {
+    // An address typed by hand is most often the host and port alone.
+    std::string withScheme;
+    if (text.find("://") == std::string_view::npos) {
+        withScheme = "http://" + std::string(text);
+        text = withScheme;
+    }
     ParsedLink parsed = readServer(text);
     if (!parsed.ok()) return parsed;
     if (!text.empty() && text != "/") {

@@ -29,8 +29,18 @@ struct ParsedLink {
 // left out), CODE what a room code may be. Anything else is refused: another
 // scheme, user information, a query or fragment, another path.
 ParsedLink parseRoomLink(std::string_view text);
-// The same for the server alone: `http://HOST[:PORT][/]`.
+// The same for the server alone: `http://HOST[:PORT][/]`, or `HOST[:PORT]`
+// as a user types it (taken as http://).
 ParsedLink parseServerLink(std::string_view text);
+
+// The game master's link, `http://HOST[:PORT]/r/CODE#gm=TOKEN` as the
+// page gives it, the token after '#' so that no server or log ever sees
+// it: the room's link, and in `token` the room's game-master token.
+// Anything after '#' other than gm=TOKEN (a token's alphabet and length) is
+// refused.
+ParsedLink parseGameMasterLink(std::string_view text, std::string& token);
+// The game master's link of `link`'s room: linkText() + "#gm=" + token.
+std::string gameMasterLinkText(const RoomLink& link, const std::string& token);
 
 // What the server is told it is reached as: "host:port", "[::1]:8470".
 std::string hostHeader(const RoomLink& link);

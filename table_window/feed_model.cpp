@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "table_core/hidden_view.h"
+#include "table_core/limits.h"
 #include "table_core/verify.h"
 #include "ui_common/texts.h"
 
@@ -179,6 +180,41 @@ QVariant FeedModel::headerData(int section, Qt::Orientation orientation, int rol
             return tr("Result");
         case CheckColumn:
             return tr("Check");
+        default:
+            return {};
+    }
+}
+
+QStringList FeedModel::widestTexts(int column) {
+    // Digits are about as wide as each other in the fonts the windows use.
+    const QString number = QStringLiteral("88");
+    switch (column) {
+        case TimeColumn:
+            return {QStringLiteral("8888-88-88 88:88:88")};
+        case PlayerColumn:
+            // Names are up to 40 characters; a column for a name of about
+            // ten, the rest in the cell's tooltip.
+            return {QStringLiteral("Nnnnnnnnnn")};
+        case PoolColumn: {
+            const engine::RollRequest widest{.diceCount = table_core::kMaxDiceLimit,
+                                             .targetNumber = 88,
+                                             .mode = engine::DieMode::D8,
+                                             .allowSuccess = false,
+                                             .overNum = engine::kDefaultOverNum};
+            return {ui_common::poolText(widest, true)};
+        }
+        case ResultColumn:
+            return {tr("(hidden)"),
+                    tr("H %1", "the highest total of an Open Test").arg(QStringLiteral("88888")),
+                    number + QStringLiteral(" ") + ui_common::lowestFacesWarning(engine::DieMode::D6),
+                    number + QStringLiteral(" ") + ui_common::lowestFacesWarning(engine::DieMode::D8),
+                    tr("Asked of player %1").arg(number),
+                    tr("Epoch %1 begins").arg(number),
+                    tr("Epoch %1 revealed").arg(number),
+                    tr("Player %1 removed").arg(number),
+                    tr("The table was closed")};
+        case CheckColumn:
+            return {tr("checked"), tr("does not match"), tr("not my request")};
         default:
             return {};
     }

@@ -36,6 +36,10 @@ class FeedModel final : public QAbstractTableModel {
 
     // A language change: the headers and words again.
     void retranslate();
+    // Texts as wide as the widest of what `column` holds, in the language
+    // spoken, to size the column by before any record comes; none for the
+    // label, which takes the room left.
+    static QStringList widestTexts(int column);
 
   private:
     enum class Check { None, Checked, Differs, NotMine };

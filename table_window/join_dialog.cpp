@@ -24,7 +24,6 @@ JoinDialog::JoinDialog(Kind kind, const QString& server, QWidget* parent) : QDia
     };
     m_server = field("txtServer", tr("&Server address:"), tr("Server address"));
     m_server->setPlaceholderText(QStringLiteral("http://127.0.0.1:8470"));
-    m_server->setText(server);
     m_room = kind == Kind::Create ? field("txtRoom", tr("&Table name:"), tr("Table name"))
                                   : field("txtRoom", tr("&Room code or link:"), tr("Room code or link"));
     m_room->setMaxLength(200);
@@ -39,6 +38,8 @@ JoinDialog::JoinDialog(Kind kind, const QString& server, QWidget* parent) : QDia
     form->addRow(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Once OK is there: a change of text sets whether it can be pressed.
+    m_server->setText(server);
     updateOk();
     (server.isEmpty() ? m_server : m_room)->setFocus(Qt::OtherFocusReason);
 }

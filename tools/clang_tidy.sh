@@ -19,7 +19,7 @@ mkdir -p "$cache"
 # The Windows halves, and the halves for a build without the table, are not
 # in this build's compile database.
 mapfile -t sources < <(ls base/*.cpp engine/*.cpp startup/*.cpp launcher/*.cpp storage/*.cpp history/*.cpp roll_cli/*.cpp \
-                          table_core/*.cpp table_client/*.cpp table/*.cpp table_postgres/*.cpp app/roll_main.cpp app/table_main.cpp |
+                          table_core/*.cpp table_client/*.cpp table/*.cpp table_postgres/*.cpp table_redis/*.cpp app/roll_main.cpp app/table_main.cpp |
                           grep -v -e '_windows\.cpp$' -e '_none\.cpp$')
 
 common=$( { clang-tidy --version; cat .clang-tidy; } | sha256sum | cut -d' ' -f1)

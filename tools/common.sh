@@ -4,17 +4,17 @@
 KORVESSAN_PACKAGES=(
   build-essential cmake ccache xz-utils qt6-base-dev qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev libcli11-dev libgtest-dev libbenchmark-dev
-  pkg-config nlohmann-json3-dev libsodium-dev libicu-dev libboost-dev libpq-dev
+  pkg-config nlohmann-json3-dev libsodium-dev libicu-dev libboost-dev libpq-dev libhiredis-dev
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
 )
 
 # Only ./test.sh needs these: fuzzing and sanitizers (clang), static analysis,
 # the Windows build run under Wine (a window manager for the window
 # program there, NSIS for its installer), and the table's page in a
-# headless browser; and PostgreSQL, whose clusters the table's store tests
-# start on their own.
+# headless browser; and PostgreSQL and Redis, whose clusters and servers
+# the table's store and bus tests start on their own.
 KORVESSAN_TEST_PACKAGES=(
-  postgresql
+  postgresql redis-server
   clang libclang-rt-14-dev clang-tidy
   g++-mingw-w64-x86-64-posix googletest wine64 openbox nsis tcl
   dbus at-spi2-core

@@ -139,25 +139,6 @@
         <translation>Diese Sitzung: noch keine Würfe</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 Wurf</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n Wurf</numerusform>
-            <numerusform>%n Würfe</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>so niedrig oder niedriger in %1 der Sitzungen</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>zu wenige Würfe für eine Aussage</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Diese Sitzung: %1, Glück im Schnitt %2 (%3)</translation>
     </message>
@@ -1029,7 +1010,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Höchste Summe %1</translation>
+        <translation>H %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1049,7 +1030,7 @@
     </message>
     <message>
         <source>The table was closed</source>
-        <translation>Der Spieltisch wurde geschlossen</translation>
+        <translation>Spieltisch geschlossen</translation>
     </message>
     <message>
         <source>checked</source>
@@ -1206,10 +1187,6 @@
         <translation>Status</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Raum</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Fingerabdruck</translation>
     </message>
@@ -1250,10 +1227,6 @@
         <translation>Nicht mehr am Spieltisch: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Raum: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Fingerabdruck: %1</translation>
     </message>
@@ -1276,6 +1249,59 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Den Spieltisch für alle schließen? Danach kann dort nicht mehr gewürfelt werden.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>Lin&amp;k für Spieler:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Link für Spieler</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Kop&amp;ieren</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Kopieren: Link für Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Link der Spiel&amp;leitung:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Link der Spielleitung</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>Kopie&amp;ren</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Kopieren: Link der Spielleitung</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>Der Platz wird für den nächsten Start nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>Das Glück am Spieltisch:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>Das Glück am Spieltisch</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Noch keine gezählten Würfe.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, Glück im Schnitt %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>jeder Name, unter dem es beiseitegelegt werden könnte, ist schon vergeben</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 Wurf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n Wurf</numerusform>
+            <numerusform>%n Würfe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>so niedrig oder niedriger in %1 der Sitzungen</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>zu wenige Würfe für eine Aussage</translation>
     </message>
 </context>
 </TS>

@@ -139,25 +139,6 @@
         <translation>Esta sesión: aún no hay tiradas</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 tirada</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n tirada</numerusform>
-            <numerusform>%n tiradas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>igual o más baja en el %1 de las sesiones</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>muy pocas tiradas para saberlo</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Esta sesión: %1, suerte media del %2 (%3)</translation>
     </message>
@@ -1029,7 +1010,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Total más alto %1</translation>
+        <translation>Máx. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1206,10 +1187,6 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Huella</translation>
     </message>
@@ -1250,10 +1227,6 @@
         <translation>Ya no estás en la mesa: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Sala: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Huella: %1</translation>
     </message>
@@ -1276,6 +1249,59 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>¿Cerrar la mesa para todos? Después no se podrá tirar en ella.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>&amp;Enlace para jugadores:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Enlace para jugadores</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Copiar el enlace para jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Enlace del &amp;máster:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Enlace del máster</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Copiar el enlace del máster</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>El asiento no se guarda para el próximo inicio: %1</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>La suerte en la mesa:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>La suerte en la mesa</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Aún no hay tiradas contadas.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, suerte media del %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>todos los nombres con los que se podría apartar ya están ocupados</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 tirada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n tirada</numerusform>
+            <numerusform>%n tiradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>igual o más baja en el %1 de las sesiones</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>muy pocas tiradas para saberlo</translation>
     </message>
 </context>
 </TS>

@@ -139,25 +139,6 @@
         <translation>Cette séance&#xa0;: aucun jet pour l’instant</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 jet</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n jet</numerusform>
-            <numerusform>%n jets</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>aussi basse ou plus basse dans %1 des séances</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>trop peu de jets pour en juger</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Cette séance&#xa0;: %1, chance moyenne de %2 (%3)</translation>
     </message>
@@ -1029,7 +1010,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Total le plus haut %1</translation>
+        <translation>Max %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1206,10 +1187,6 @@
         <translation>État</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Salle</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Empreinte</translation>
     </message>
@@ -1250,10 +1227,6 @@
         <translation>Plus à la table&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Salle&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Empreinte&#xa0;: %1</translation>
     </message>
@@ -1276,6 +1249,59 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Fermer la table pour tout le monde&#xa0;? Plus rien ne pourra y être lancé ensuite.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>Lien des &amp;joueurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Lien des joueurs</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Copier le lien des joueurs</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Lien du &amp;meneur de jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Lien du meneur de jeu</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Copier le lien du meneur de jeu</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>La place n’est pas gardée pour le prochain démarrage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>La chance à la table&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>La chance à la table</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Aucun jet compté pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1&#xa0;: %2, chance moyenne de %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>tous les noms sous lesquels le mettre de côté sont déjà pris</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 jet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n jet</numerusform>
+            <numerusform>%n jets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>aussi basse ou plus basse dans %1 des séances</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>trop peu de jets pour en juger</translation>
     </message>
 </context>
 </TS>

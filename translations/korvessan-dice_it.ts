@@ -139,25 +139,6 @@
         <translation>Questa sessione: ancora nessun tiro</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 tiro</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n tiro</numerusform>
-            <numerusform>%n tiri</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>pari o inferiore nel %1 delle sessioni</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>troppo pochi tiri per dirlo</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Questa sessione: %1, fortuna media %2 (%3)</translation>
     </message>
@@ -1029,7 +1010,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Totale più alto %1</translation>
+        <translation>Max %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1206,10 +1187,6 @@
         <translation>Stato</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Stanza</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Impronta</translation>
     </message>
@@ -1250,10 +1227,6 @@
         <translation>Non sei più al tavolo: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Stanza: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Impronta: %1</translation>
     </message>
@@ -1276,6 +1249,59 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Chiudere il tavolo per tutti? Dopo non si potrà più tirare.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>&amp;Link per i giocatori:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Link per i giocatori</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Copia il link per i giocatori</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Link del ma&amp;ster:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Link del master</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>Cop&amp;ia</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Copia il link del master</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>Il posto non viene conservato per il prossimo avvio: %1</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>La fortuna al tavolo:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>La fortuna al tavolo</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Ancora nessun tiro contato.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, fortuna media %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>tutti i nomi con cui metterlo da parte sono già in uso</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 tiro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n tiro</numerusform>
+            <numerusform>%n tiri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>pari o inferiore nel %1 delle sessioni</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>troppo pochi tiri per dirlo</translation>
     </message>
 </context>
 </TS>

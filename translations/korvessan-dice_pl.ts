@@ -139,26 +139,6 @@
         <translation>Ta sesja: jeszcze bez rzutów</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 rzut</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n rzut</numerusform>
-            <numerusform>%n rzuty</numerusform>
-            <numerusform>%n rzutów</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>tak samo niskie lub niższe w %1 sesji</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>za mało rzutów, by ocenić</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Ta sesja: %1, średnie szczęście %2 (%3)</translation>
     </message>
@@ -1036,7 +1016,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Najwyższa suma %1</translation>
+        <translation>Maks. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1213,10 +1193,6 @@
         <translation>Stan</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Pokój</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Odcisk</translation>
     </message>
@@ -1257,10 +1233,6 @@
         <translation>Już nie przy stole: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Pokój: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Odcisk: %1</translation>
     </message>
@@ -1283,6 +1255,59 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Zamknąć stół dla wszystkich? Potem nie będzie można przy nim rzucać.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>&amp;Link dla graczy:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Link dla graczy</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Kopiuj link dla graczy</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Link mistrza &amp;gry:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Link mistrza gry</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>Kop&amp;iuj</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Kopiuj link mistrza gry</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>Miejsce nie zostanie zachowane do następnego uruchomienia: %1</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>Szczęście przy stole:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>Szczęście przy stole</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Jeszcze bez policzonych rzutów.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, średnie szczęście %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1469,26 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>wszystkie nazwy, pod którymi można go odłożyć na bok, są już zajęte</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 rzut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n rzut</numerusform>
+            <numerusform>%n rzuty</numerusform>
+            <numerusform>%n rzutów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>tak samo niskie lub niższe w %1 sesji</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>za mało rzutów, by ocenić</translation>
     </message>
 </context>
 </TS>

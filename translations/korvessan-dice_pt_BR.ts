@@ -139,25 +139,6 @@
         <translation>Esta sessão: nenhuma rolagem ainda</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 rolagem</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n rolagem</numerusform>
-            <numerusform>%n rolagens</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>igual ou menor em %1 das sessões</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>poucas rolagens para dizer</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Esta sessão: %1, sorte média de %2 (%3)</translation>
     </message>
@@ -1029,7 +1010,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Maior total %1</translation>
+        <translation>Máx. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1206,10 +1187,6 @@
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Sala</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Impressão digital</translation>
     </message>
@@ -1250,10 +1227,6 @@
         <translation>Não está mais na mesa: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Sala: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Impressão digital: %1</translation>
     </message>
@@ -1276,6 +1249,59 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Fechar a mesa para todos? Depois não será possível rolar nela.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>&amp;Link para jogadores:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Link para jogadores</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Copiar o link para jogadores</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Link do mes&amp;tre:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Link do mestre</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Copiar o link do mestre</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>O lugar não fica guardado para a próxima vez: %1</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>A sorte na mesa:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>A sorte na mesa</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Nenhuma rolagem contada ainda.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, sorte média de %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1463,25 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>todos os nomes com que poderia ser posto de lado já estão em uso</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 rolagem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n rolagem</numerusform>
+            <numerusform>%n rolagens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>igual ou menor em %1 das sessões</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>poucas rolagens para dizer</translation>
     </message>
 </context>
 </TS>

@@ -139,26 +139,6 @@
         <translation>Эта сессия: бросков пока нет</translation>
     </message>
     <message>
-        <source>1 roll</source>
-        <translation>1 бросок</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rolls</source>
-        <translation>
-            <numerusform>%n бросок</numerusform>
-            <numerusform>%n броска</numerusform>
-            <numerusform>%n бросков</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>as low or lower in %1 of sessions</source>
-        <translation>так же низко или ниже в %1 сессий</translation>
-    </message>
-    <message>
-        <source>too few rolls to tell</source>
-        <translation>слишком мало бросков для оценки</translation>
-    </message>
-    <message>
         <source>This session: %1, luck %2 on average (%3)</source>
         <translation>Эта сессия: %1, удача в среднем %2 (%3)</translation>
     </message>
@@ -1036,7 +1016,7 @@
     <message>
         <source>H %1</source>
         <comment>the highest total of an Open Test</comment>
-        <translation>Наибольшая сумма %1</translation>
+        <translation>Макс. %1</translation>
     </message>
     <message>
         <source>Asked of player %1</source>
@@ -1213,10 +1193,6 @@
         <translation>Состояние</translation>
     </message>
     <message>
-        <source>Room</source>
-        <translation>Комната</translation>
-    </message>
-    <message>
         <source>Fingerprint</source>
         <translation>Отпечаток</translation>
     </message>
@@ -1257,10 +1233,6 @@
         <translation>Больше не за столом: %1</translation>
     </message>
     <message>
-        <source>Room: %1</source>
-        <translation>Комната: %1</translation>
-    </message>
-    <message>
         <source>Fingerprint: %1</source>
         <translation>Отпечаток: %1</translation>
     </message>
@@ -1283,6 +1255,59 @@
     <message>
         <source>Close the table for everyone? Nothing can be rolled at it after.</source>
         <translation>Закрыть стол для всех? После этого за ним нельзя будет бросать.</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k for players:</source>
+        <translation>Ссылка для и&amp;гроков:</translation>
+    </message>
+    <message>
+        <source>Link for players</source>
+        <translation>Ссылка для игроков</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the link for players</source>
+        <translation>Копировать ссылку для игроков</translation>
+    </message>
+    <message>
+        <source>&amp;Game master&apos;s link:</source>
+        <translation>Ссылка &amp;ведущего:</translation>
+    </message>
+    <message>
+        <source>Game master&apos;s link</source>
+        <translation>Ссылка ведущего</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the game master&apos;s link</comment>
+        <translation>К&amp;опировать</translation>
+    </message>
+    <message>
+        <source>Copy the game master&apos;s link</source>
+        <translation>Копировать ссылку ведущего</translation>
+    </message>
+    <message>
+        <source>The seat is not kept for the next start: %1</source>
+        <translation>Место не сохраняется до следующего запуска: %1</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck:</source>
+        <translation>Удача за столом:</translation>
+    </message>
+    <message>
+        <source>The room&apos;s luck</source>
+        <translation>Удача за столом</translation>
+    </message>
+    <message>
+        <source>No counted rolls yet.</source>
+        <translation>Засчитанных бросков пока нет.</translation>
+    </message>
+    <message>
+        <source>%1: %2, luck %3 on average (%4)</source>
+        <translation>%1: %2, удача в среднем %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1469,26 @@
         <source>every name to set it aside under is taken</source>
         <comment>why a damaged roll log could not be set aside</comment>
         <translation>все имена, под которыми его можно отложить, уже заняты</translation>
+    </message>
+    <message>
+        <source>1 roll</source>
+        <translation>1 бросок</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls</source>
+        <translation>
+            <numerusform>%n бросок</numerusform>
+            <numerusform>%n броска</numerusform>
+            <numerusform>%n бросков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>as low or lower in %1 of sessions</source>
+        <translation>так же низко или ниже в %1 сессий</translation>
+    </message>
+    <message>
+        <source>too few rolls to tell</source>
+        <translation>слишком мало бросков для оценки</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -96,6 +97,10 @@ struct WindowServices {
     // The network a shared table is reached over (table_client/), where the
     // build has the table; none elsewhere, and the Table menu is left out.
     table_client::Network* tableNetwork = nullptr;
+    // The folder the seats' tokens are kept in, shared with korvessan-roll
+    // (table_client/seat_tokens.h); empty: a seat lasts as long as the
+    // program.
+    std::string tableTokenFolder{};
 };
 
 }  // namespace ui_common

@@ -62,11 +62,82 @@ function askText(request) {
 function timeText(ms) {
   return new Date(ms).toLocaleTimeString([], { hour: "2-digit", minute: "2-digit", second: "2-digit" });
 }
-function percent(value) {
-  return Math.round(value * 100) + "%";
+// A chance as a whole percentage, as the window program writes a luck: a
+// half up, after noise far below it is snapped away; never "0%" above 0
+// ("<1%") nor "100%" short of certain (">99%").
+function percentText(chance) {
+  if (!(chance > 0)) return "0%";
+  const percent = Math.round(chance * 100 * 1e8) / 1e8;
+  if (percent > 99) return ">99%";
+  const steps = Math.floor(percent + 0.5);
+  return steps === 0 ? "<1%" : `${steps}%`;
 }
 function successesText(n) {
   return n === 1 ? "1 success" : `${n} successes`;
+}
+
+// --- The room's luck, judged as the window program judges a session: under
+// fair dice each roll's luck has mean 1/2 and the variance the server sent
+// beside it, so a player's mean luck over n rolls is compared with the
+// normal distribution of mean 1/2 and deviation sqrt(sum of variances) / n,
+// from kSessionRollsToTell rolls on.
+const kSessionRollsToTell = 10;
+
+// A sum of many doubles with the rounding of each addition carried along
+// (Neumaier), as the program sums them.
+function exactSum(values) {
+  let sum = 0;
+  let carry = 0;
+  for (const x of values) {
+    const t = sum + x;
+    carry += Math.abs(sum) >= Math.abs(x) ? sum - t + x : x - t + sum;
+    sum = t;
+  }
+  return sum + carry;
+}
+
+// The complementary error function, which JavaScript lacks: the Taylor
+// series of erf near 0, Laplace's continued fraction (Lentz's method)
+// further out; within 1e-14 of the C library's, far below a whole percent.
+function erfc(x) {
+  if (x < 0) return 2 - erfc(-x);
+  if (x < 2.5) {
+    const x2 = x * x;
+    let term = x;
+    let sum = x;
+    for (let n = 1; n < 200; ++n) {
+      term *= -x2 / n;
+      const add = term / (2 * n + 1);
+      sum += add;
+      if (Math.abs(add) < 1e-17 * Math.abs(sum)) break;
+    }
+    return 1 - (2 / Math.sqrt(Math.PI)) * sum;
+  }
+  if (x > 27) return 0;
+  const tiny = 1e-300;
+  let f = x;
+  let c = x;
+  let d = 0;
+  for (let n = 1; n < 500; ++n) {
+    d = x + (n / 2) * d;
+    d = 1 / (Math.abs(d) < tiny ? tiny : d);
+    c = x + n / 2 / c;
+    c = Math.abs(c) < tiny ? tiny : c;
+    f *= c * d;
+    if (Math.abs(c * d - 1) < 1e-16) break;
+  }
+  return Math.exp(-x * x) / Math.sqrt(Math.PI) / f;
+}
+
+function sessionLuck(rolls) {
+  const n = rolls.length;
+  const meanLuck = n === 0 ? 0.5 : exactSum(rolls.map((r) => r.luck)) / n;
+  if (n < kSessionRollsToTell) return { rolls: n, meanLuck, asLowOrLower: null };
+  const spread = Math.sqrt(exactSum(rolls.map((r) => r.variance))) / n;
+  // Every roll certain: the session could not have come out otherwise.
+  if (!(spread > 0)) return { rolls: n, meanLuck, asLowOrLower: 1 };
+  const z = (meanLuck - 0.5) / spread;
+  return { rolls: n, meanLuck, asLowOrLower: 0.5 * erfc(-z / Math.SQRT2) };
 }
 
 // --- The room's state as the messages built it.
@@ -78,6 +149,7 @@ const state = {
   catchUpTimer: 0,
   probed: false,
   retryMs: 500,
+  retryTimer: 0,
   stopped: false,
   welcome: null,
   me: -1,
@@ -89,7 +161,7 @@ const state = {
   epochs: new Map(), // epoch -> {commitment, seed}
   rollItems: new Map(), // seq -> {record, item}
   asks: new Map(), // seq -> ask record (to me, unanswered)
-  luck: new Map(), // player -> {sum, count}
+  luck: new Map(), // player -> {name, rolls: [{luck, variance}]}
   work: Promise.resolve(), // messages are handled one after another
 };
 
@@ -176,6 +248,10 @@ function joinTable(event) {
 }
 
 async function enterRoom() {
+  // Sitting again after a refusal (a name taken): this seat reconnects like
+  // any other.
+  state.stopped = false;
+  state.retryMs = 500;
   $("start").hidden = true;
   $("room").hidden = false;
   $("roomCode").textContent = state.code;
@@ -201,6 +277,10 @@ async function enterRoom() {
 // --- The connection: joins (again) with `since`, and sends again the rolls
 // whose answers never came.
 function connect() {
+  // One connection at a time: a phone waking while a retry waits connects
+  // now, and the retry then has nothing to do.
+  clearTimeout(state.retryTimer);
+  if (state.socket) return;
   const scheme = location.protocol === "https:" ? "wss://" : "ws://";
   const socket = new WebSocket(scheme + location.host + "/api/rooms/" + state.code + "/socket");
   state.socket = socket;
@@ -230,7 +310,7 @@ function connect() {
     state.work = state.work.then(() => {
       if (!state.socket && !state.stopped) setStatus("Reconnecting...");
     });
-    setTimeout(connect, state.retryMs);
+    state.retryTimer = setTimeout(connect, state.retryMs);
     state.retryMs = Math.min(Math.max(state.retryMs * 2, 500), 5000);
   };
 }
@@ -312,6 +392,7 @@ function onWelcome(welcome) {
   $("roomName").textContent = welcome.roomName;
   $("myName").textContent = welcome.name;
   $("gmTools").hidden = !welcome.gameMaster;
+  $("jumpGm").hidden = !welcome.gameMaster;
   $("dice").max = String(welcome.maxDice);
   setStatus(welcome.closed ? "The table is closed." : "At the table.");
   clearInterval(state.pingTimer);
@@ -364,6 +445,9 @@ async function onRecord(message) {
   }
   state.lastSeq = record.seq;
   state.messages.push(message);
+  // What a join catches up on is the room's past: only what happens while
+  // seated is announced, or a long room would be read out roll by roll.
+  const live = state.welcome !== null && record.seq > state.welcome.latest;
   watchCatchUp();
   if (state.chain) {
     state.chain = await check.nextChain(state.chain, await check.entryOf(message));
@@ -373,7 +457,7 @@ async function onRecord(message) {
   if (message.type === "hidden") {
     clearPendingHidden(record);
     addFeedItem(record, hiddenItem(record));
-    announce(`${record.name} rolled (hidden)`);
+    if (live) announce(`${record.name} rolled (hidden)`);
     return;
   }
   switch (record.type) {
@@ -382,7 +466,7 @@ async function onRecord(message) {
       addFeedItem(record, eventItem(record, `Epoch ${record.epoch} begins: its seed is committed.`));
       return;
     case "roll":
-      return onRoll(record, message.luck);
+      return onRoll(record, message.luck, message.luckVariance, live);
     case "ask":
       return onAsk(record);
     case "reveal":
@@ -405,7 +489,7 @@ async function onRecord(message) {
   }
 }
 
-function onRoll(record, luck) {
+function onRoll(record, luck, luckVariance, live) {
   const request = record.request;
   let notMine = false;
   if (record.player === state.me) {
@@ -420,18 +504,20 @@ function onRoll(record, luck) {
     state.asks.delete(request.ask);
     renderAsks();
   }
-  if (typeof luck === "number") {
-    const sum = state.luck.get(record.player) || { sum: 0, count: 0, name: record.name };
-    sum.sum += luck;
-    sum.count += 1;
-    sum.name = record.name;
-    state.luck.set(record.player, sum);
+  // A player's luck at the table is judged over the rolls that carry both
+  // their luck and its variance, as the Roll Log judges a session.
+  if (typeof luck === "number" && typeof luckVariance === "number") {
+    const player = state.luck.get(record.player) || { name: record.name, rolls: [] };
+    player.name = record.name;
+    player.rolls.push({ luck, variance: luckVariance });
+    state.luck.set(record.player, player);
     renderLuck();
   }
   const item = rollItem(record, luck, notMine);
   state.rollItems.set(record.seq, { record, item });
   addFeedItem(record, item);
   const result = record.result;
+  if (!live) return;
   announce(
     result.error !== undefined
       ? `${record.name}: ${result.error}`
@@ -533,7 +619,7 @@ function rollItem(record, luck, notMine) {
     summary.append(element("span", successesText(result.successes), "successes"), ", ",
       element("span", `highest ${result.highest}`, "highest"));
     if (result.warning) summary.append(" ", element("strong", result.warning, "warning"));
-    if (typeof luck === "number") summary.append(", ", element("span", `luck ${percent(luck)}`, "roll-luck"));
+    if (typeof luck === "number") summary.append(", ", element("span", `luck ${percentText(luck)}`, "roll-luck"));
     item.append(summary);
   }
   const marks = element("div", undefined, "marks");
@@ -549,8 +635,13 @@ function setMark(item, text, className) {
   mark.className = "check " + className;
 }
 
+// Each announcement is an element of its own in the live region, so that two
+// rolls arriving together, or two alike, are each read out; the last few
+// stay.
 function announce(text) {
-  $("announce").textContent = text;
+  const region = $("announce");
+  region.append(element("p", text));
+  while (region.childElementCount > 3) region.firstElementChild.remove();
 }
 
 function renderFingerprint(message) {
@@ -612,13 +703,20 @@ function renderAsks() {
   $("asks").hidden = state.asks.size === 0;
 }
 
+// "Ada: 12 rolls, luck 41% on average (as low or lower in 12% of sessions)",
+// the words of the Roll Log's session line, for each player in seat order.
 function renderLuck() {
   const list = $("luck");
   list.replaceChildren();
-  for (const { sum, count, name } of state.luck.values()) {
-    const rolls = count === 1 ? "1 roll" : `${count} rolls`;
-    list.append(element("li", `${name}: ${rolls}, luck ${percent(sum / count)} on average`));
+  for (const [, { name, rolls }] of [...state.luck.entries()].sort((a, b) => a[0] - b[0])) {
+    const session = sessionLuck(rolls);
+    const count = session.rolls === 1 ? "1 roll" : `${session.rolls} rolls`;
+    const chance = session.asLowOrLower === null
+      ? "too few rolls to tell"
+      : `as low or lower in ${percentText(session.asLowOrLower)} of sessions`;
+    list.append(element("li", `${name}: ${count}, luck ${percentText(session.meanLuck)} on average (${chance})`));
   }
+  $("luckNone").hidden = state.luck.size > 0;
 }
 
 // --- The pool.
@@ -678,10 +776,12 @@ function renderPools() {
     box.append(element("h3", title));
     pools.forEach((pool, index) => {
       const text = poolText(pool) + (pool.label ? ": " + pool.label : "");
+      const row = element("div", undefined, "pool-row");
       const button = element("button", text, "pool-button");
       button.type = "button";
       button.addEventListener("click", () => applyPool(pool));
-      box.append(button);
+      row.append(button);
+      box.append(row);
       if (removable) {
         const remove = element("button", "\u00d7", "pool-remove");
         remove.type = "button";
@@ -692,7 +792,7 @@ function renderPools() {
           saveJson(kStorePrefix + "pools", saved);
           renderPools();
         });
-        box.append(remove);
+        row.append(remove);
       }
     });
   };
@@ -807,6 +907,11 @@ function setUp() {
     if (document.visibilityState === "visible") reconnectNow();
   });
   window.addEventListener("online", reconnectNow);
+  // The game master's link opened where the room's page already is changes
+  // only the address's fragment: the page starts again to take the seat.
+  window.addEventListener("hashchange", () => {
+    if (new URLSearchParams(location.hash.slice(1)).get("gm")) location.reload();
+  });
   start();
 }
 

@@ -32,9 +32,26 @@ e2e_start_xvfb() {
 
 e2e_stop() {
   [ -n "${E2E_APP_PID:-}" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+  [ -n "${E2E_TABLE_PID:-}" ] && kill "$E2E_TABLE_PID" 2>/dev/null || true
   [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
+}
+
+# What a test of what a screen reader hears begins with: skipped where
+# there is no session bus or AT-SPI bus launcher, else the script runs
+# again on a session bus of its own, on which the AT-SPI bus starts when
+# first asked for.
+#   e2e_in_own_session "$@"
+e2e_in_own_session() {
+  if ! command -v dbus-run-session >/dev/null 2>&1 ||
+    [ ! -e /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
+    echo "SKIPPED: no session bus or AT-SPI bus launcher (apt-get install dbus at-spi2-core)"
+    exit "$E2E_SKIP"
+  fi
+  if [ -z "${E2E_IN_SESSION:-}" ]; then
+    E2E_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  fi
 }
 
 # Where a control stands (left, top, width and height in pixels of its

@@ -11,16 +11,7 @@ source "$(dirname "$0")/../e2e/xvfb_lib.sh"
 export E2E_CONTROL_PLACE=$2
 
 e2e_require_tools
-if ! command -v dbus-run-session >/dev/null 2>&1 ||
-  [ ! -e /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
-  echo "SKIPPED: no session bus or AT-SPI bus launcher (apt-get install dbus at-spi2-core)"
-  exit "$E2E_SKIP"
-fi
-# A session bus of the test's own, on which the AT-SPI bus starts when
-# first asked for.
-if [ -z "${E2E_IN_SESSION:-}" ]; then
-  E2E_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+e2e_in_own_session "$@"
 
 e2e_start_xvfb
 heard="$E2E_TMP/heard.txt"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on its own Xvfb: the odds window's Plan tab, reached and
 # worked with the keyboard alone. At least 2 successes at 90% against 4
-# needs 7 dice; Use puts them into the main window, whose next roll the
-# roll log shows as 7 dice. The tab is photographed with its shaded table.
+# needs 7 dice; Use puts them into the main window, whose rolls after it
+# the roll log shows as 7 dice. The tab is photographed with its shaded
+# table.
 #   plan_e2e.sh KORVESSAN-DICE CONTROL_PLACE
 set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
@@ -30,12 +31,20 @@ colours=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -unique-color
   grep -o '#[0-9A-F]\{6\}' | sort -u)
 grep -qx '#104E8B' <<<"$colours" || e2e_fail "the Plan tab shows no shaded table"
 
+# Alt+U clicks Use as a mnemonic does, a moment later (Qt's animated
+# click): a roll may come before it. So the main window rolls until a roll
+# shows Use's dice; a Use that put nothing there shows none.
 xdotool windowfocus --sync "$E2E_WINDOW"
-xdotool key ctrl+r
-for _ in $(seq 1 50); do
+pool=""
+for _ in $(seq 1 20); do
+  logged=$("$roll_tool" --history 2>/dev/null | wc -l || true)
+  xdotool key ctrl+r
+  for _ in $(seq 1 50); do
+    [ "$("$roll_tool" --history 2>/dev/null | wc -l || true)" -gt "$logged" ] && break
+    xdotool sleep 0.1
+  done
   pool=$("$roll_tool" --history 1 2>/dev/null | cut -f3 || true)
-  [ -n "$pool" ] && break
-  xdotool sleep 0.1
+  [ "$pool" = "7 D6 vs 4" ] && break
 done
 [ "$pool" = "7 D6 vs 4" ] || e2e_fail "after Use the roll was $(printf '%q' "$pool")"
 echo "Plan tab: 2 successes at 90% against 4 need 7 dice; Use put them in the main window"

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The table's page in a real browser: headless Chromium driven by Selenium
 against a real korvessan-table on a free loopback port, started here and
-stopped by its PID. Two browser sessions sit at one room: the game master's
-and a player's.
+stopped by its PID. Two browser sessions sit at one room, the game master's
+and a player's, and korvessan-roll rolls there from a terminal.
 
-    page_browser_test.py KORVESSAN-TABLE [PART-OF-A-TEST-NAME...]
+    page_browser_test.py KORVESSAN-TABLE KORVESSAN-ROLL [PART-OF-A-TEST-NAME...]
 
 Exits 77 (skipped) where Chromium, its driver or Selenium are missing.
 PAGE_SHOTS_DIR, when set, is where the phone-sized and desktop screenshots
@@ -13,8 +13,10 @@ of a room with a few rolls are saved.
 import base64
 import hashlib
 import hmac
+import itertools
 import json
 import os
+import re
 import shutil
 import signal
 import socket
@@ -32,7 +34,9 @@ try:
     from selenium import webdriver
     from selenium.common.exceptions import TimeoutException
     from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import Select, WebDriverWait
 except ImportError:
     print("python3-selenium is missing: skipped")
@@ -48,6 +52,65 @@ def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
+
+# The page's controls as a user meets them: visible, enabled.
+CONTROLS = """
+    return [...document.querySelectorAll('button, input, select, textarea, a[href]')]
+      .filter(e => e.offsetParent !== null && !e.disabled);"""
+
+# What a finger touches of a control: a check box's, a radio button's or a
+# file's label, every other control itself; and where its focus shows: a
+# file's label (the input itself is out of sight), every other control.
+SHOWN = """
+    const shown = (e) => ['checkbox', 'radio', 'file'].includes(e.type) ? e.labels[0] : e;
+    const focused = (e) => e.type === 'file' ? e.labels[0] : e;"""
+
+# Controls smaller than a finger (44 px either way).
+SMALL_TARGETS = CONTROLS.replace("return ", SHOWN + "const controls = ", 1) + """
+    return controls.filter(e => {
+      const box = shown(e);
+      const r = box.getBoundingClientRect();
+      return r.width < 44 || r.height < 44;
+    }).map(e => e.id || e.textContent.trim().slice(0, 40));"""
+
+# Every text on screen whose contrast with what is behind it is below
+# WCAG's AA (4.5, or 3 for large text), and the body's luminance.
+LOW_CONTRAST = """
+    const parse = (c) => {
+      const m = c.match(/rgba?\\(([^)]*)\\)/);
+      if (!m) return null;
+      const p = m[1].split(/[ ,\\/]+/).filter(Boolean).map(Number);
+      return [p[0], p[1], p[2], p.length > 3 ? p[3] : 1];
+    };
+    const luminance = ([r, g, b]) => {
+      const f = (v) => (v /= 255) <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+      return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b);
+    };
+    const behind = (e) => {
+      for (; e; e = e.parentElement) {
+        const c = parse(getComputedStyle(e).backgroundColor);
+        if (c && c[3] > 0) return c;
+      }
+      return [255, 255, 255, 1];
+    };
+    const low = [];
+    for (const e of document.querySelectorAll('body *')) {
+      const text = [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim()) ||
+          (e.matches('input:not([type=checkbox]):not([type=radio]):not([type=file]), select') &&
+           e.value);
+      const r = e.getBoundingClientRect();
+      if (!text || r.width < 2 || r.height < 2 || e.offsetParent === null) continue;
+      const style = getComputedStyle(e);
+      const [a, b] = [luminance(parse(style.color)), luminance(behind(e))];
+      const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+      const size = parseFloat(style.fontSize);
+      const large = size >= 24 || (size >= 18.66 && Number(style.fontWeight) >= 700);
+      if (ratio < (large ? 3 : 4.5)) {
+        low.push(`${e.tagName} ${e.id || e.className} "${e.textContent.trim().slice(0, 30)}" ` +
+                 ratio.toFixed(2));
+      }
+    }
+    return [low, luminance(behind(document.body))];"""
 
 
 class Server:
@@ -103,7 +166,9 @@ def new_browser(profile):
                  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
                  "--window-size=1200,900", f"--user-data-dir={profile}"):
         options.add_argument(flag)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    options.add_experimental_option("perfLoggingPrefs", {"enableNetwork": True,
+                                                         "enablePage": False})
     return webdriver.Chrome(service=Service(DRIVER), options=options)
 
 
@@ -135,30 +200,61 @@ def derived_result(seed, code, player, nonce, dice, mode, target):
             "warning": ("Rule of Zero!" if mode == "D8" else "Rule of One!") if all_lowest else ""}
 
 
-class TamperingTable(socketserver.ThreadingTCPServer):
+class TableDouble(socketserver.ThreadingTCPServer):
     """A test double of the server: it serves the real page (taken from the
-    real server) and, on a WebSocket, a room log with one honest roll and
-    one whose totals were changed, then the epoch's seed (the first join
-    only part of it); it answers a roll with the record of another request
-    for the same nonce."""
+    real server) and holds each WebSocket's conversation in `talk`, after
+    keeping the page's join. Used as a context: serving inside it."""
     daemon_threads = True
     allow_reuse_address = True
-    code = "TAMPERED01"
-    seed = bytes(range(32))
+    code = "DOUBLE0001"
 
     def __init__(self, real_base):
         self.real_base = real_base
-        self.joins = 0
-        super().__init__(("127.0.0.1", 0), TamperingHandler)
+        self.joins = []
+        super().__init__(("127.0.0.1", 0), DoubleHandler)
+
+    def __enter__(self):
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+        return self
+
+    def __exit__(self, *_):
+        self.shutdown()
+        self.server_close()
+
+    @property
+    def room_link(self):
+        return f"http://127.0.0.1:{self.server_address[1]}/r/{self.code}"
+
+    def welcome(self, player, name, latest, people):
+        return [{"type": "welcome", "room": self.code, "roomName": "Double", "player": player,
+                 "name": name, "gameMaster": False, "locked": False, "closed": False,
+                 "latest": latest, "maxDice": 1000, "token": "double-token-0000000000"},
+                {"type": "presence", "people": [{"player": number, "name": who,
+                                                 "connected": True} for number, who in people]}]
+
+    def talk(self, handler, join):
+        raise NotImplementedError
+
+
+def roll_record(seq, player, name, nonce, dice, target, mode="D6", label="", result=None):
+    request = {"dice": dice, "target": target, "mode": mode, "openTest": False,
+               "allowSuccess": False, "overNum": 6, "label": label, "visibility": "public",
+               "nonce": nonce}
+    return {"seq": seq, "time": 1700000000000 + seq, "type": "roll", "epoch": 1,
+            "player": player, "name": name, "request": request, "result": result}
+
+
+class TamperingTable(TableDouble):
+    """A room log with one honest roll and one whose totals were changed,
+    then the epoch's seed (the first join only part of it); a roll of the
+    page's is answered with the record of another request for its nonce."""
+    code = "TAMPERED01"
+    seed = bytes(range(32))
 
     def messages(self):
         def roll(seq, nonce, dice, mode="D6"):
-            request = {"dice": dice, "target": 4, "mode": mode, "openTest": False,
-                       "allowSuccess": False, "overNum": 6, "label": f"seq {seq}",
-                       "visibility": "public", "nonce": nonce}
             result = derived_result(self.seed, self.code, 1, nonce, dice, mode, 4)
-            return {"seq": seq, "time": 1700000000000 + seq, "type": "roll", "epoch": 1,
-                    "player": 1, "name": "Ada", "request": request, "result": result}
+            return roll_record(seq, 1, "Ada", nonce, dice, 4, mode, f"seq {seq}", result)
         honest = roll(2, "honest-nonce-0000000000", 5)
         tampered = roll(3, "tampered-nonce-00000000", 5)
         tampered["result"]["totals"][-1] += 1  # one die shown one higher
@@ -172,17 +268,157 @@ class TamperingTable(socketserver.ThreadingTCPServer):
             {"seq": 5, "time": 1700000000005, "type": "reveal", "epoch": 1,
              "seed": self.seed.hex()},
         ]
-        return [
-            {"type": "welcome", "room": self.code, "roomName": "Double", "player": 2,
-             "name": "Bo", "gameMaster": False, "locked": False, "closed": False,
-             "latest": 5, "maxDice": 1000, "token": "double-token-0000000000"},
-            {"type": "presence", "people": [{"player": 0, "name": "Gamemaster",
-                                             "connected": True},
-                                            {"player": 2, "name": "Bo", "connected": True}]},
-        ] + [{"type": "record", "record": r} for r in records]
+        return self.welcome(2, "Bo", 5, [(0, "Gamemaster"), (2, "Bo")]) + [
+            {"type": "record", "record": r} for r in records]
+
+    def talk(self, handler, join):
+        since = join.get("since", 0)
+        # The first join is sent the log only to seq 3, as a server stops
+        # after 512 KB: the page must join again with `since` for the rest.
+        last = 3 if len(self.joins) == 1 else 10**9
+        for message in self.messages():
+            if "record" not in message or since < message["record"]["seq"] <= last:
+                handler.send(message)
+        seq = 6
+        # A roll is answered with a record of another request for its nonce.
+        while (frame := handler.read_frame()) is not None:
+            message = json.loads(frame)
+            if message.get("type") != "roll":
+                continue
+            request = {k: v for k, v in message.items() if k != "type"}
+            request["label"] = "Not what was sent"
+            result = derived_result(self.seed, self.code, 2, request["nonce"],
+                                    request["dice"], request["mode"], request["target"])
+            handler.send({"type": "record", "record": {
+                "seq": seq, "time": 1700000000000 + seq, "type": "roll", "epoch": 2,
+                "player": 2, "name": "Bo", "request": request, "result": result}})
+            seq += 1
 
 
-class TamperingHandler(socketserver.StreamRequestHandler):
+class LosingTable(TableDouble):
+    """The page's first roll is lost with its connection before the table
+    records it: only the same roll sent again is answered."""
+    epoch = {"seq": 1, "time": 1700000000001, "type": "epoch", "epoch": 1, "commitment": "0" * 64}
+
+    def __init__(self, real_base):
+        super().__init__(real_base)
+        self.rolls = []  # the roll messages the page sent, in order
+
+    def talk(self, handler, join):
+        first = len(self.joins) == 1
+        for message in self.welcome(2, "Bo", 1, [(2, "Bo")]):
+            handler.send(message)
+        if join.get("since", 0) < 1:
+            handler.send({"type": "record", "record": self.epoch})
+        while (frame := handler.read_frame()) is not None:
+            message = json.loads(frame)
+            if message.get("type") != "roll":
+                continue
+            self.rolls.append(message)
+            if first:
+                return  # the connection goes, and the roll with it
+            handler.send({"type": "record", "record": roll_record(
+                2, 2, "Bo", message["nonce"], message["dice"], message["target"],
+                label=message["label"], result={"totals": [5, 3], "faces": [[5], [3]],
+                                                "successes": 1, "highest": 5, "warning": ""})})
+
+
+# The room's luck in the Roll Log's words, worked out once by the engine: a
+# program linked with engine and ui_common took each roll's luck and variance
+# from engine::PoolLuck::of(pool, openTest)->luckOf(result) (a result with the
+# successes given, or with Open Test the highest total), each player's
+# engine::sessionLuck of them, and wrote the line as log_window::sessionText
+# does, the percentages by ui_common::percentText(x, {.decimals = 0}), the
+# doubles printed with %.17g. Rows: (times, dice, target, mode, Open Test,
+# successes or highest, luck, variance).
+SESSION_LUCK = [
+    ("Ada", "12 rolls, luck 36% on average (as low or lower in 4% of sessions)", [
+        (1, 5, 5, "D6", False, 1, 0.29629629629629628, 0.076818499137251361),
+        (1, 5, 5, "D6", False, 2, 0.62551440329218122, 0.076818499137251361),
+        (1, 7, 4, "D8", False, 3, 0.36328125, 0.07916259765625),
+        (1, 3, 5, "D6", False, 0, 0.14814814814814811, 0.072930955647005039),
+        (1, 6, 6, "D6", True, 8, 0.45049187338682994, 0.081534018140262912),
+        (1, 5, 5, "D6", False, 1, 0.29629629629629628, 0.076818499137251361),
+        (1, 10, 4, "D6", False, 4, 0.27441406250000011, 0.080371319316327572),
+        (1, 2, 3, "D8", False, 1, 0.37500000000000006, 0.069551467895507799),
+        (1, 4, 5, "D6", False, 1, 0.39506172839506171, 0.075304690454820009),
+        (1, 8, 5, "D8", False, 2, 0.25238841772079479, 0.079402662216030859),
+        (1, 5, 5, "D6", False, 0, 0.065843621399176933, 0.076818499137251361),
+        (1, 12, 5, "D6", False, 5, 0.72689912897198361, 0.08052784899470497),
+    ]),
+    ("Bo", "1 roll, luck 87% on average (too few rolls to tell)", [
+        (1, 5, 5, "D6", False, 3, 0.87242798353909479, 0.076818499137251361),
+    ]),
+    ("Cy", "9 rolls, luck 47% on average (too few rolls to tell)", [
+        (1, 4, 4, "D6", False, 2, 0.5, 0.0762939453125),
+        (1, 4, 4, "D6", False, 1, 0.18750000000000003, 0.0762939453125),
+        (1, 4, 4, "D6", False, 3, 0.8125, 0.0762939453125),
+        (1, 4, 4, "D6", False, 2, 0.5, 0.0762939453125),
+        (1, 4, 4, "D6", False, 0, 0.03125, 0.0762939453125),
+        (1, 4, 4, "D6", False, 2, 0.5, 0.0762939453125),
+        (1, 4, 4, "D6", False, 4, 0.96875, 0.0762939453125),
+        (1, 4, 4, "D6", False, 1, 0.18750000000000003, 0.0762939453125),
+        (1, 4, 4, "D6", False, 2, 0.5, 0.0762939453125),
+    ]),
+    ("Di", "10 rolls, luck 1% on average (as low or lower in <1% of sessions)", [
+        (10, 10, 4, "D6", False, 1, 0.0058593750000000009, 0.080371319316327572),
+    ]),
+    ("Ed", "10 rolls, luck >99% on average (as low or lower in >99% of sessions)", [
+        (10, 3, 6, "D8", True, 21, 0.99451693270384567, 0.081377234334127774),
+    ]),
+    ("Fay", "10 rolls, luck 50% on average (as low or lower in >99% of sessions)", [
+        (10, 0, 5, "D6", False, 0, 0.5, 0),
+    ]),
+    ("Gus", "10 rolls, luck <1% on average (as low or lower in <1% of sessions)", [
+        (10, 10, 4, "D6", False, 0, 0.00048828125, 0.080371319316327572),
+    ]),
+]
+
+
+class LuckTable(TableDouble):
+    """A room where seven players rolled, their rolls interleaved, each sent
+    with the luck and variance the engine gives it; besides them a roll with
+    luck but no variance (as an older server sends), a hidden roll and a
+    roll that could not be counted, none of which is judged."""
+    code = "LUCKROOM01"
+
+    def records(self):
+        rolls = [[(name, row) for row in rows for _ in range(row[0])]
+                 for name, _, rows in SESSION_LUCK]
+        rolls = [r for turn in itertools.zip_longest(*rolls) for r in turn if r]
+        players = {name: i + 1 for i, (name, _, _) in enumerate(SESSION_LUCK)}
+        messages = [{"type": "record", "record": {
+            "seq": 1, "time": 1700000000001, "type": "epoch", "epoch": 1,
+            "commitment": "0" * 64}}]
+
+        def roll(name, dice, target, mode, open_test, counted, result=None, **luck):
+            seq = len(messages) + 1
+            record = roll_record(seq, players[name], name, f"luck-nonce-{seq:012d}", dice,
+                                 target, mode, result=result or {
+                                     "totals": [counted] + [1] * (dice - 1),
+                                     "faces": [[counted]] + [[1]] * (dice - 1),
+                                     "successes": 0 if open_test else counted,
+                                     "highest": counted, "warning": ""})
+            record["request"]["openTest"] = open_test
+            messages.append({"type": "record", "record": record, **luck})
+        for name, (_, dice, target, mode, open_test, counted, luck, variance) in rolls:
+            roll(name, dice, target, mode, open_test, counted, luck=luck, luckVariance=variance)
+        roll("Ada", 5, 5, "D6", False, 5, luck=0.99)
+        messages.append({"type": "hidden", "seq": len(messages) + 1, "time": 1700000000000,
+                         "player": players["Ada"], "name": "Ada", "entry": "0" * 64})
+        roll("Bo", 1, 5, "D6", False, 0, result={"error": "A die exploded past 32767."})
+        return messages
+
+    def talk(self, handler, join):
+        records = self.records()
+        people = [(i + 1, name) for i, (name, _, _) in enumerate(SESSION_LUCK)] + [(8, "Hal")]
+        for message in self.welcome(8, "Hal", len(records), people) + records:
+            handler.send(message)
+        while handler.read_frame() is not None:
+            pass
+
+
+class DoubleHandler(socketserver.StreamRequestHandler):
     def handle(self):
         head = []
         while (line := self.rfile.readline()) not in (b"\r\n", b""):
@@ -212,33 +448,14 @@ class TamperingHandler(socketserver.StreamRequestHandler):
                           f"Connection: Upgrade\r\nSec-WebSocket-Accept: {accept}\r\n\r\n")
                          .encode())
         join = json.loads(self.read_frame())
-        since = join.get("since", 0)
-        # The first join is sent the log only to seq 3, as a server stops
-        # after 512 KB: the page must join again with `since` for the rest.
-        self.server.joins += 1
-        last = 3 if self.server.joins == 1 else 10**9
-        for message in self.server.messages():
-            if "record" not in message or since < message["record"]["seq"] <= last:
-                self.send(message)
-        seq = 6
-        # A roll is answered with a record of another request for its nonce.
-        while (frame := self.read_frame()) is not None:
-            message = json.loads(frame)
-            if message.get("type") != "roll":
-                continue
-            request = {k: v for k, v in message.items() if k != "type"}
-            request["label"] = "Not what was sent"
-            result = derived_result(self.server.seed, self.server.code, 2, request["nonce"],
-                                    request["dice"], request["mode"], request["target"])
-            self.send({"type": "record", "record": {
-                "seq": seq, "time": 1700000000000 + seq, "type": "roll", "epoch": 2,
-                "player": 2, "name": "Bo", "request": request, "result": result}})
-            seq += 1
+        self.server.joins.append(join)
+        self.server.talk(self, join)
 
     def send(self, message):
         data = json.dumps(message).encode()
         size = (bytes([len(data)]) if len(data) < 126
-                else bytes([126]) + len(data).to_bytes(2, "big"))
+                else bytes([126]) + len(data).to_bytes(2, "big") if len(data) < 65536
+                else bytes([127]) + len(data).to_bytes(8, "big"))
         self.wfile.write(bytes([0x81]) + size + data)
         self.wfile.flush()
 
@@ -321,7 +538,8 @@ class Seat:
         return self.wait(new_roll, "the roll to come back")
 
     def feed(self):
-        """The feed, newest first: seq, kind, who, label and check mark."""
+        """The feed, newest first: seq, kind, who, label, check mark, totals,
+    how many are marked as successes, and the successes' words."""
         return self.browser.execute_script("""
             return [...document.querySelectorAll('#feed > li')].map(li => ({
               seq: Number(li.dataset.seq),
@@ -330,6 +548,9 @@ class Seat:
               who: li.querySelector('.who') ? li.querySelector('.who').textContent : '',
               label: li.querySelector('.label') ? li.querySelector('.label').textContent : '',
               check: li.querySelector('.check') ? li.querySelector('.check').textContent : '',
+              totals: [...li.querySelectorAll('.total')].map(t => parseInt(t.textContent, 10)),
+              marked: li.querySelectorAll('.total.success').length,
+              successes: li.querySelector('.successes') ? li.querySelector('.successes').textContent : '',
               text: li.textContent}));""")
 
     def item(self, seq):
@@ -338,6 +559,7 @@ class Seat:
 
 class PageTest(unittest.TestCase):
     program = None
+    roll_program = None
 
     @classmethod
     def setUpClass(cls):
@@ -359,6 +581,15 @@ class PageTest(unittest.TestCase):
         self.gm = Seat(self.browsers[0], self.server)
         self.player = Seat(self.browsers[1], self.server)
 
+    def tearDown(self):
+        # Whatever the test did, the page never did what its policy forbids
+        # (an inline script or style, anything from another site): the
+        # browser says so in its console.
+        for browser in self.browsers:
+            refused = [e["message"] for e in browser.get_log("browser")
+                       if "Content Security Policy" in e["message"]]
+            self.assertEqual(refused, [])
+
     def sit(self, player_name="Ada"):
         code = self.gm.create("Thursday game", "Gamemaster")
         self.player.join(code, player_name)
@@ -368,46 +599,125 @@ class PageTest(unittest.TestCase):
         for seat in (self.gm, self.player):
             seat.wait(lambda s=seat: s.item(seq) is not None, f"seq {seq}")
 
-    def test_a_roll_from_each_is_seen_by_the_other_once_and_in_the_same_order(self):
-        self.sit()
+    def terminal(self, *args, status=0):
+        """korvessan-roll's output, run with a home of its own in the test's
+        folder (its roll log and the seat's token kept there)."""
+        home = os.path.join(self.tmp, "terminal-home")
+        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_STATE_HOME=os.path.join(home, "state"),
+                   XDG_CACHE_HOME=os.path.join(home, "cache"))
+        os.makedirs(home, exist_ok=True)
+        run = subprocess.run([self.roll_program, *args], env=env, capture_output=True,
+                             text=True, timeout=120, check=False)
+        self.assertEqual(run.returncode, status, run.stdout + run.stderr)
+        return run.stdout
+
+    def terminal_roll(self, code, name, dice, target, label, visibility="public"):
+        """Rolls from korvessan-roll: its seq and its totals as it printed
+        them (None for a blind roll, whose result it is not told)."""
+        out = self.terminal("--table", f"{self.server.base}/r/{code}", "--name", name,
+                            "--label", label, "--visibility", visibility, str(dice), str(target))
+        seq = re.search(r"^table \S+ seq (\d+) player \d+$", out, re.M)
+        self.assertIsNotNone(seq, out)
+        first = out.splitlines()[0]
+        totals = None if first.startswith("rolled blind") else [int(t) for t in first.split()]
+        return int(seq.group(1)), totals
+
+    def test_two_pages_and_the_terminal_see_each_roll_once_in_the_same_order(self):
+        code = self.sit()
         first = self.gm.roll(5, 4, label="Perception")
+        terminal, totals = self.terminal_roll(code, "Bo", 6, 4, "From the terminal")
         second = self.player.roll(3, 5, label="Climb")
-        third = self.gm.roll(2, 3)
-        self.both_hold(third)
+        self.both_hold(terminal)
         gm_feed, player_feed = self.gm.feed(), self.player.feed()
         self.assertEqual([i["seq"] for i in gm_feed], [i["seq"] for i in player_feed])
         seqs = [i["seq"] for i in gm_feed]
         self.assertEqual(seqs, sorted(set(seqs), reverse=True), "newest first, each once")
-        rolls = [(i["seq"], i["who"], i["label"]) for i in player_feed if i["kind"] == "roll"]
-        self.assertEqual(rolls, [(third, "Gamemaster", ""), (second, "Ada", "Climb"),
-                                 (first, "Gamemaster", "Perception")])
-        announced = self.player.el("announce").text or self.player.browser.execute_script(
-            "return document.getElementById('announce').textContent")
-        self.assertRegex(announced, r"^Gamemaster: \d+ successe?s?, highest \d+$")
-        self.assertEqual(self.gm.el("fingerprint").text, self.player.el("fingerprint").text)
+        for feed in (gm_feed, player_feed):
+            rolls = [(i["seq"], i["who"], i["label"]) for i in feed if i["kind"] == "roll"]
+            self.assertEqual(rolls, [(second, "Ada", "Climb"), (terminal, "Bo", "From the terminal"),
+                                     (first, "Gamemaster", "Perception")])
+            # The terminal's roll is the record it printed, its successes marked.
+            item = next(i for i in feed if i["seq"] == terminal)
+            self.assertEqual(item["totals"], totals)
+            self.assertEqual(item["marked"], sum(t >= 4 for t in totals))
+        # The terminal holds the same log: its checker lists the same rolls in
+        # the same order, and ends on the pages' fingerprint.
+        checked = self.terminal("--verify", f"{self.server.base}/r/{code}", status=3)
+        self.assertEqual(re.findall(r"^seq (\d+) (\w+): ", checked, re.M),
+                         [(str(first), "Gamemaster"), (str(terminal), "Bo"), (str(second), "Ada")])
+        fingerprint = re.search(r"fingerprint ([0-9a-f]{8})", checked).group(1)
+        self.assertEqual([s.el("fingerprint").text for s in (self.gm, self.player)],
+                         [fingerprint] * 2)
+        # The live region says each roll in words, in order.
+        words = self.player.browser.execute_script("""
+            const said = (seq) => {
+              const li = document.querySelector(`#feed li[data-seq="${seq}"]`);
+              return li.querySelector('.who').textContent + ': ' +
+                  li.querySelector('.successes').textContent + ', ' +
+                  li.querySelector('.highest').textContent;
+            };
+            return [[...document.querySelectorAll('#announce > *')].map(e => e.textContent),
+                    arguments[0].map(said)];""", [first, terminal, second])
+        self.assertEqual(words[0], words[1])
+        self.assertRegex(words[0][2], r"^Ada: \d+ success(es)?, highest \d+$")
+        # Who is at the table: the terminal came and went.
+        people = [e.text for e in self.gm.browser.find_elements(By.CSS_SELECTOR, "#people li")]
+        self.assertEqual(people, ["Gamemaster (game master, connected, you)", "Ada (connected)",
+                                  "Bo (away)"])
         for seat in (self.gm, self.player):
             self.assertFalse(seat.el("start").is_displayed(), "the start forms, once seated")
-        self.assertRegex(self.gm.el("fingerprint").text, r"^[0-9a-f]{8}$")
+
+    def test_creating_shows_the_links_and_the_game_masters_link_seats_the_game_master(self):
+        code = self.gm.create("Thursday game", "Gamemaster")
+        self.assertRegex(code, r"^[A-HJKMNP-Z2-9]{10}$")
+        token = self.gm.browser.execute_script(
+            "return JSON.parse(localStorage.getItem(arguments[0])).token",
+            f"korvessan-table:room:{code}")
+        self.assertRegex(token, r"^[A-Za-z0-9_-]{43}$")
+        self.assertEqual(self.gm.el("roomName").text, "Thursday game")
+        self.assertEqual(self.gm.el("playerLink").get_attribute("value"),
+                         f"{self.server.base}/r/{code}")
+        gm_link = self.gm.el("gmLink").get_attribute("value")
+        self.assertEqual(gm_link, f"{self.server.base}/r/{code}#gm={token}")
+        self.assertEqual(self.gm.browser.current_url, f"{self.server.base}/r/{code}")
+        self.player.join(code, "Ada")
+        self.assertFalse(self.player.el("gmLinkLine").is_displayed())
+        self.assertFalse(self.player.el("gmTools").is_displayed())
+        # The game master's link, opened in another browser, is the game
+        # master's seat, and leaves the address without its token.
+        self.player.browser.get(gm_link)
+        self.player.wait(lambda: self.player.el("gmTools").is_displayed(), "the game master's seat")
+        self.assertEqual(self.player.el("myName").text, "Gamemaster")
+        self.assertEqual(self.player.browser.current_url, f"{self.server.base}/r/{code}")
 
     def test_each_visibility_from_each_seat(self):
-        self.sit()
-        sees = {  # visibility: (roller is the game master, roller is a player) -> who sees
-            "public": {"gm": {"gm", "player"}, "player": {"gm", "player"}},
-            "gm": {"gm": {"gm"}, "player": {"gm", "player"}},
-            "blind": {"gm": {"gm"}, "player": {"gm"}},
-            "self": {"gm": {"gm"}, "player": {"player"}},
+        code = self.sit()
+        sees = {  # visibility: roller (the game master, a player, a player at a
+            # terminal) -> the pages that see the roll
+            "public": {"gm": {"gm", "player"}, "player": {"gm", "player"},
+                       "terminal": {"gm", "player"}},
+            "gm": {"gm": {"gm"}, "player": {"gm", "player"}, "terminal": {"gm"}},
+            "blind": {"gm": {"gm"}, "player": {"gm"}, "terminal": {"gm"}},
+            "self": {"gm": {"gm"}, "player": {"player"}, "terminal": set()},
         }
         seats = {"gm": self.gm, "player": self.player}
         for visibility, by_roller in sees.items():
             for roller, seers in by_roller.items():
                 with self.subTest(visibility=visibility, roller=roller):
-                    seq = seats[roller].roll(2, 4, visibility, f"{roller} {visibility}")
+                    label = f"{roller} {visibility}"
+                    if roller == "terminal":
+                        seq, totals = self.terminal_roll(code, "Bo", 2, 4, label, visibility)
+                        self.assertEqual(totals is None, visibility == "blind")
+                    else:
+                        seq = seats[roller].roll(2, 4, visibility, label)
                     self.both_hold(seq)
                     for name, seat in seats.items():
                         item = seat.item(seq)
                         if name in seers:
                             self.assertEqual(item["kind"], "roll", name)
-                            self.assertEqual(item["label"], f"{roller} {visibility}")
+                            self.assertEqual(item["label"], label)
                         else:
                             self.assertEqual(item["kind"], "hidden", name)
                             self.assertIn("rolled (hidden)", item["text"])
@@ -416,9 +726,17 @@ class PageTest(unittest.TestCase):
     def test_a_reveal_marks_every_roll_checked_in_every_page(self):
         self.sit()
         self.gm.roll(6, 4)
-        self.player.roll(4, 5, label="Dodge")
+        # Bonus successes, 2 points each: the page works them out as the table.
+        self.player.el("allowSuccess").click()
+        self.player.type_into("overNum", "2")
+        bonus = self.player.roll(8, 2, label="Dodge")
+        self.player.el("allowSuccess").click()
         last = self.player.roll(3, 3, visibility="gm")
         self.both_hold(last)
+        item = self.gm.item(bonus)
+        self.assertIn("8 D6 vs 2", item["text"])
+        self.assertEqual(item["successes"], "%d successes" % sum(
+            1 + (t - 2) // 2 for t in item["totals"] if t >= 2))
         for seat in (self.gm, self.player):
             self.assertTrue(all(i["check"] == "" for i in seat.feed() if i["kind"] == "roll"))
         self.gm.el("revealButton").click()
@@ -445,56 +763,147 @@ class PageTest(unittest.TestCase):
                 "return [document.scripts.length, document.querySelectorAll('#room b, #room img')"
                 ".length, window.pwned === undefined]")
             self.assertEqual(counts, [1, 0, True])
+            # Nothing inline, nothing from another site.
+            loaded = seat.browser.execute_script("""
+                return [document.querySelectorAll('script:not([src]), style, [style]').length,
+                        [...performance.getEntriesByType('resource')].map(e => e.name)
+                          .filter(name => !name.startsWith(location.origin + '/'))]""")
+            self.assertEqual(loaded, [0, []])
 
-    def test_a_phone_sized_window_has_no_horizontal_scroll(self):
-        self.sit()
-        for dice, target, label in ((7, 5, "Perception"), (12, 4, "A long label that goes on "
-                                                           "and on past the width of a phone")):
-            self.player.roll(dice, target, label=label)
+    def emulate(self, seat, width, height, dark=False):
+        seat.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 760})
+        seat.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
+
+    def plain(self, seat):
+        seat.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        seat.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    def test_the_page_on_a_phone_and_a_desktop_in_light_and_dark(self):
+        code = self.sit()
+        for i in range(10):
+            self.terminal_roll(code, "Bo", 4 + i % 3, 4, f"From the terminal {i + 1}")
+        self.player.roll(7, 5, label="Perception")
+        self.player.roll(12, 4, label="A long label that goes on and on past the width of a phone")
+        self.player.roll(3, 4, visibility="self", label="Only for me")
         last = self.gm.roll(40, 3, label="Many dice")
         self.both_hold(last)
         self.gm.el("revealButton").click()
-        self.player.wait(lambda: self.player.item(last)["check"] == "checked", "the reveal")
-        shots = os.environ.get("PAGE_SHOTS_DIR")
         for seat in (self.gm, self.player):
-            seat.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
-            try:
-                widths = seat.browser.execute_script(
-                    "return [document.documentElement.scrollWidth, window.innerWidth,"
-                    " document.getElementById('rollButton').getBoundingClientRect().height]")
-                self.assertEqual(widths[1], 360)
-                self.assertLessEqual(widths[0], 360)
-                self.assertGreaterEqual(widths[2], 44)
-                small = seat.browser.execute_script("""
-                    return [...document.querySelectorAll('#room button, #room input, #room select')]
-                      .filter(e => e.offsetParent !== null && e.type !== 'checkbox' && e.type !== 'radio')
-                      .filter(e => e.getBoundingClientRect().height < 44).map(e => e.id)""")
-                self.assertEqual(small, [])
-                if shots:
-                    os.makedirs(shots, exist_ok=True)
-                    who = "gm" if seat is self.gm else "player"
-                    seat.browser.save_screenshot(os.path.join(shots, f"page-phone-{who}.png"))
-                    seat.browser.execute_script(
-                        "document.getElementById('feedCard').scrollIntoView()")
-                    seat.browser.save_screenshot(
-                        os.path.join(shots, f"page-phone-{who}-feed.png"))
-                    seat.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-                        "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
-                    seat.browser.save_screenshot(
-                        os.path.join(shots, f"page-phone-{who}-feed-dark.png"))
-                    seat.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
-            finally:
-                seat.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            seat.wait(lambda s=seat: {i["check"] for i in s.feed() if i["kind"] == "roll"} ==
+                      {"checked"}, "every roll checked")
+        # The room's luck over the rolls each seat sees: Bo judged over his
+        # ten, Ada's roll for herself counted on her page only.
+        lines = {seat: [e.text for e in seat.browser.find_elements(By.CSS_SELECTOR, "#luck li")]
+                 for seat in (self.gm, self.player)}
+        judged = r"luck (<1|>99|\d+)% on average \(as low or lower in (<1|>99|\d+)% of sessions\)$"
+        few = r"luck (<1|>99|\d+)% on average \(too few rolls to tell\)$"
+        for seat, ada in ((self.gm, 2), (self.player, 3)):
+            self.assertEqual(len(lines[seat]), 3, lines[seat])
+            self.assertRegex(lines[seat][0], r"^Gamemaster: 1 roll, " + few)
+            self.assertRegex(lines[seat][1], rf"^Ada: {ada} rolls, " + few)
+            self.assertRegex(lines[seat][2], r"^Bo: 10 rolls, " + judged)
+        self.assertEqual(lines[self.gm][::2], lines[self.player][::2])
+
+        shots = os.environ.get("PAGE_SHOTS_DIR")
         if shots:
-            self.gm.browser.set_window_size(1280, 1000)
-            self.gm.browser.execute_script("window.scrollTo(0, 0)")
-            self.gm.browser.save_screenshot(os.path.join(shots, "page-desktop-gm.png"))
-            self.gm.browser.get(self.server.base + "/")
-            self.gm.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
-            self.gm.browser.save_screenshot(os.path.join(shots, "page-phone-start.png"))
-            self.gm.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            os.makedirs(shots, exist_ok=True)
+        for seat in (self.gm, self.player):
+            try:
+                for dark in (False, True):
+                    self.emulate(seat, 360, 740, dark)
+                    widths = seat.browser.execute_script(
+                        "return [document.documentElement.scrollWidth, window.innerWidth]")
+                    self.assertEqual(widths, [360, 360], "no horizontal scroll")
+                    self.assertEqual(seat.browser.execute_script(SMALL_TARGETS), [])
+                    low, body = seat.browser.execute_script(LOW_CONTRAST)
+                    self.assertEqual(low, [], f"dark {dark}")
+                    self.assertLess(body, 0.05) if dark else self.assertGreater(body, 0.8)
+                    if shots and seat is self.player:
+                        self.save_shots(seat, shots, "phone" + ("-dark" if dark else ""), (
+                            ("-top", None), ("", "feedCard"), ("-people", "peopleCard")))
+                if shots and seat is self.gm:
+                    for dark in (False, True):
+                        self.emulate(seat, 1280, 900, dark)
+                        self.save_shots(seat, shots, "desktop" + ("-dark" if dark else ""))
+            finally:
+                self.plain(seat)
+        # The start, too.
+        self.gm.browser.get(self.server.base + "/")
+        try:
+            self.emulate(self.gm, 360, 740)
+            self.assertEqual(self.gm.browser.execute_script(SMALL_TARGETS), [])
+            self.assertEqual(self.gm.browser.execute_script(LOW_CONTRAST)[0], [])
+            if shots:
+                self.save_shots(self.gm, shots, "phone-start")
+        finally:
+            self.plain(self.gm)
+
+    def save_shots(self, seat, folder, name, parts=(("", None),)):
+        """The window's view at each part (from the top, or scrolled to an
+        element), and the whole page's length."""
+        for suffix, where in parts:
+            seat.browser.execute_script(
+                "if (arguments[0]) document.getElementById(arguments[0]).scrollIntoView();"
+                "else window.scrollTo(0, 0);", where)
+            seat.browser.save_screenshot(os.path.join(folder, f"page-{name}{suffix}.png"))
+        whole = seat.browser.execute_cdp_cmd("Page.captureScreenshot", {
+            "captureBeyondViewport": True, "format": "png"})
+        with open(os.path.join(folder, f"page-{name}-whole.png"), "wb") as f:
+            f.write(base64.b64decode(whole["data"]))
+
+    def test_every_control_is_named_and_works_from_the_keyboard(self):
+        self.sit()
+        Select(self.gm.el("gmPlayer")).select_by_visible_text("Ada")
+        self.gm.el("askButton").click()
+        self.player.wait(lambda: self.player.el("asks").is_displayed(), "the ask")
+        self.both_hold(self.player.roll(2, 4))  # a last pool, one tap away
+        for seat in (self.gm, self.player):
+            controls = seat.browser.execute_script(CONTROLS)
+            self.assertEqual([c.get_attribute("id") or c.get_attribute("outerHTML")
+                              for c in controls if not c.accessible_name.strip()], [])
+            # Tab from the top reaches every control (a group of radio
+            # buttons once, at the one chosen), its focus shown.
+            expected = {i for i, c in enumerate(controls)
+                        if c.get_attribute("type") != "radio" or c.is_selected()}
+            reached, unmarked = set(), []
+            ActionChains(seat.browser).move_to_element(
+                seat.browser.find_element(By.TAG_NAME, "h1")).click().perform()
+            for _ in range(len(controls) + 3):
+                ActionChains(seat.browser).send_keys(Keys.TAB).perform()
+                index, outline = seat.browser.execute_script(
+                    CONTROLS.replace("return ", SHOWN + "const controls = ", 1) +
+                    "const a = document.activeElement;"
+                    "return [controls.indexOf(a), getComputedStyle(focused(a)).outlineStyle];")
+                if index >= 0:
+                    reached.add(index)
+                    if outline == "none":
+                        unmarked.append(controls[index].get_attribute("id"))
+            self.assertEqual(sorted(expected - reached), [])
+            self.assertEqual(unmarked, [])
+        # A roll from the keys alone: a number typed, a stepper pressed, D8
+        # chosen with an arrow, a label typed and Enter.
+        seat = self.player
+
+        def tab_to(element_id):
+            for _ in range(60):
+                ActionChains(seat.browser).send_keys(Keys.TAB).perform()
+                if seat.browser.switch_to.active_element.get_attribute("id") == element_id:
+                    return
+            self.fail(f"Tab never reached {element_id}")
+        ActionChains(seat.browser).move_to_element(
+            seat.browser.find_element(By.TAG_NAME, "h1")).click().perform()
+        tab_to("dice")
+        ActionChains(seat.browser).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL) \
+            .send_keys("3").send_keys(Keys.TAB).send_keys(Keys.SPACE).perform()
+        tab_to("modeD6")
+        ActionChains(seat.browser).send_keys(Keys.ARROW_RIGHT).perform()
+        tab_to("label")
+        ActionChains(seat.browser).send_keys("By keys", Keys.ENTER).perform()
+        for s in (self.gm, self.player):
+            s.wait(lambda s=s: any(i["label"] == "By keys" and "4 D8 vs 4" in i["text"]
+                                   for i in s.feed()), "the roll made by keys")
 
     def test_the_pages_checker_gives_the_protocols_vectors(self):
         # check.js as the page loads it, against the vectors of docs/table.md
@@ -554,11 +963,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual([got["agrees"], got["tamperedAgrees"]], [True, False])
 
     def test_a_tampered_roll_does_not_match_and_a_changed_request_is_not_mine(self):
-        double = TamperingTable(self.server.base)
-        threading.Thread(target=double.serve_forever, daemon=True).start()
-        try:
+        with TamperingTable(self.server.base) as double:
             seat = Seat(self.player.browser, self.server)
-            seat.browser.get(f"http://127.0.0.1:{double.server_address[1]}/r/{double.code}")
+            seat.browser.get(double.room_link)
             seat.type_into("joinName", "Bo")
             seat.el("joinButton").click()
             seat.wait(lambda: all(i["check"] for i in seat.feed() if i["kind"] == "roll") and
@@ -566,7 +973,8 @@ class PageTest(unittest.TestCase):
             self.assertEqual(seat.item(2)["check"], "checked")
             self.assertEqual(seat.item(3)["check"], "does not match")
             self.assertEqual(seat.item(4)["check"], "checked")
-            self.assertEqual(double.joins, 2, "joined again for the rest of the log")
+            self.assertEqual([j.get("since") for j in double.joins], [None, 3],
+                             "joined again for the rest of the log")
             self.assertEqual([i["seq"] for i in seat.feed()], [5, 4, 3, 2, 1])
             chips = [e.text for e in seat.browser.find_elements(
                 By.CSS_SELECTOR, '#feed li[data-seq="4"] .total')]
@@ -579,11 +987,45 @@ class PageTest(unittest.TestCase):
             self.assertEqual(seat.item(seq)["label"], "Not what was sent")
             self.assertIn("not my request", seat.item(seq)["text"])
             self.assertNotIn("not my request", seat.item(2)["text"])
-        finally:
-            double.shutdown()
-            double.server_close()
 
-    def test_the_game_master_asks_locks_and_removes(self):
+    def test_a_roll_whose_answer_was_lost_is_sent_again_with_its_nonce(self):
+        with LosingTable(self.server.base) as double:
+            seat = Seat(self.player.browser, self.server)
+            seat.browser.get(double.room_link)
+            seat.type_into("joinName", "Bo")
+            seat.el("joinButton").click()
+            seat.wait(lambda: seat.status() == "At the table." and seat.feed(), "the seat")
+            self.assertEqual(seat.roll(2, 4, label="Once"), 2)
+            first, again = double.rolls
+            self.assertRegex(first["nonce"], r"^[A-Za-z0-9_-]{24}$")
+            self.assertEqual(again, first, "the same request, nonce and all")
+            self.assertEqual([(j.get("since"), j.get("token")) for j in double.joins],
+                             [(None, None), (1, "double-token-0000000000")])
+            self.assertEqual([i["seq"] for i in seat.feed()], [2, 1])
+            waiting = seat.browser.execute_script(
+                "return JSON.parse(localStorage.getItem(arguments[0])).pending",
+                f"korvessan-table:room:{double.code}")
+            self.assertEqual(waiting, {})
+
+    def test_the_rooms_luck_in_the_roll_logs_words(self):
+        with LuckTable(self.server.base) as double:
+            seat = Seat(self.player.browser, self.server)
+            seat.browser.get(double.room_link)
+            seat.type_into("joinName", "Hal")
+            seat.el("joinButton").click()
+            held = len(double.records())
+            seat.wait(lambda: len(seat.feed()) == held, "the room's records")
+            lines = [e.text for e in seat.browser.find_elements(By.CSS_SELECTOR, "#luck li")]
+            self.assertEqual(lines, [f"{name}: {line}" for name, line, _ in SESSION_LUCK])
+            self.assertFalse(seat.el("luckNone").is_displayed())
+            # Each roll's own luck in the same words as the Roll Log's column.
+            shown = {e.text for e in seat.browser.find_elements(By.CSS_SELECTOR, ".roll-luck")}
+            self.assertLessEqual({"luck <1%", "luck 1%", "luck 30%", "luck >99%"}, shown)
+            # Only what is said while seated is announced, not the room's past.
+            self.assertEqual(seat.browser.execute_script(
+                "return document.getElementById('announce').childElementCount"), 0)
+
+    def test_the_game_master_asks_locks_removes_and_closes(self):
         self.sit()
         Select(self.gm.el("gmPlayer")).select_by_visible_text("Ada")
         self.gm.type_into("dice", "4")
@@ -608,6 +1050,11 @@ class PageTest(unittest.TestCase):
                          "removed" in self.player.status().lower(), "the removed player told")
         self.assertNotIn("Ada", [e.text for e in self.gm.browser.find_elements(
             By.CSS_SELECTOR, "#people .who")])
+        self.gm.el("closeButton").click()
+        self.gm.browser.switch_to.alert.accept()
+        self.gm.wait(lambda: self.gm.status() == "The table is closed." and
+                     "The game master closed the table." in self.gm.feed()[0]["text"],
+                     "the table closed")
 
     def test_pools_saved_imported_and_one_tap_away(self):
         self.sit()
@@ -656,9 +1103,20 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.player.el("room").is_displayed())
 
     def test_z_reconnects_after_the_connection_is_cut_losing_and_doubling_nothing(self):
-        self.sit()
+        code = self.gm.create("Thursday game", "Gamemaster")
+        # A name taken first: the seat taken with another reconnects as any.
+        self.player.browser.get(self.server.base + "/r/" + code)
+        self.player.type_into("joinName", "GAMEMASTER")
+        self.player.el("joinButton").click()
+        self.player.wait(lambda: self.player.status() == "Someone in this room has that name.",
+                         "the name refused")
+        self.player.type_into("joinName", "Ada")
+        self.player.el("joinButton").click()
+        self.player.wait(lambda: self.player.status() == "At the table.", "the seat")
         before = self.player.roll(3, 4, label="Before")
         self.both_hold(before)
+        for seat in (self.gm, self.player):
+            seat.browser.get_log("performance")  # the sockets from here on
         self.server.stop()
         for seat in (self.gm, self.player):
             seat.wait(lambda s=seat: s.status() == "Reconnecting...", "Reconnecting...")
@@ -666,6 +1124,11 @@ class PageTest(unittest.TestCase):
         self.player.type_into("label", "While away")
         self.player.el("rollButton").click()
         self.server.start()
+        for seat in (self.gm, self.player):
+            # A phone waking, the network back: at once, while a retry waits.
+            seat.browser.execute_script("""
+                document.dispatchEvent(new Event('visibilitychange'));
+                window.dispatchEvent(new Event('online'));""")
         for seat in (self.gm, self.player):
             seat.wait(lambda s=seat: s.status() == "At the table.", "the seat again")
         after = self.gm.roll(4, 4, label="After")
@@ -679,20 +1142,31 @@ class PageTest(unittest.TestCase):
             self.assertEqual(seat.item(before)["label"], "Before")
             labels = [i["label"] for i in seat.feed() if i["kind"] == "roll"]
             self.assertEqual(sorted(labels), ["After", "Before", "While away"])
+            # However many tries, one connection is open at the end.
+            opened = set()
+            for entry in seat.browser.get_log("performance"):
+                event = json.loads(entry["message"])["message"]
+                if event["method"] == "Network.webSocketHandshakeResponseReceived":
+                    opened.add(event["params"]["requestId"])
+                elif event["method"] == "Network.webSocketClosed":
+                    opened.discard(event["params"]["requestId"])
+            self.assertEqual(len(opened), 1)
 
 
 def main():
-    if len(sys.argv) < 2:
-        print("usage: page_browser_test.py KORVESSAN-TABLE", file=sys.stderr)
+    if len(sys.argv) < 3:
+        print("usage: page_browser_test.py KORVESSAN-TABLE KORVESSAN-ROLL [PART...]",
+              file=sys.stderr)
         return 2
     if not CHROMIUM or not DRIVER:
         print("chromium or chromium-driver is missing: skipped")
         return 77
     PageTest.program = sys.argv[1]
+    PageTest.roll_program = sys.argv[2]
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(PageTest)
     # Further arguments pick the tests whose names hold one of them.
-    if len(sys.argv) > 2:
-        suite = unittest.TestSuite(t for t in suite if any(a in t.id() for a in sys.argv[2:]))
+    if len(sys.argv) > 3:
+        suite = unittest.TestSuite(t for t in suite if any(a in t.id() for a in sys.argv[3:]))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 

@@ -16,25 +16,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "support/atspi_bus.h"
+
 namespace {
 
 constexpr const char* kBusName = "a11y";
-
-// The AT-SPI bus's address, from its launcher on the session bus.
-QString atspiBusAddress() {
-    QDBusMessage ask = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                      "org.a11y.Bus", "GetAddress");
-    const QDBusReply<QString> reply = QDBusConnection::sessionBus().call(ask);
-    return reply.isValid() ? reply.value() : QString();
-}
-
-bool enableAssistiveTechnology() {
-    QDBusMessage set = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                      "org.freedesktop.DBus.Properties", "Set");
-    set << QString("org.a11y.Status") << QString("IsEnabled")
-        << QVariant::fromValue(QDBusVariant(true));
-    return QDBusConnection::sessionBus().call(set).type() == QDBusMessage::ReplyMessage;
-}
 
 void printLine(const QString& line) {
     std::fputs(qPrintable(line + '\n'), stdout);
@@ -61,8 +47,8 @@ class NameListener final : public QObject {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? QString(argv[1]).toInt() : 60;
-    const QString address = atspiBusAddress();
-    if (address.isEmpty() || !enableAssistiveTechnology()) {
+    const QString address = testing_support::atspiBusAddress();
+    if (address.isEmpty() || !testing_support::enableAssistiveTechnology()) {
         std::fputs("no AT-SPI bus on the session bus\n", stderr);
         return 2;
     }

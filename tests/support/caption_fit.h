@@ -6,12 +6,16 @@
 // against: its size hint adds a focus frame's margin around the caption
 // besides, which the main window's small option buttons, drawn to their
 // specified sizes, have no room for even in English. Checked the same way
-// for every window and every language.
+// for every window and every language; a table's columns likewise
+// (columnMisfits).
 #pragma once
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QRadioButton>
@@ -19,7 +23,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QWidget>
 
 namespace testing_support {
@@ -109,6 +115,39 @@ inline QStringList captionMisfits(const QMap<QString, CaptionRoom>& rooms,
                            .arg(room.needed.height())
                            .arg(allowed.width())
                            .arg(allowed.height());
+        }
+    }
+    return misfits;
+}
+
+// What of a table's columns cannot be read without scrolling, one line
+// each: the columns side by side wider than the view shows, and each
+// column narrower than its header or the rows it shows need (a stretched
+// column is given what the others leave, and only its header is
+// measured: its texts are anyone's, cut short with the whole in their
+// tooltips).
+inline QStringList columnMisfits(const QTableView* view) {
+    QStringList misfits;
+    const QHeaderView* header = view->horizontalHeader();
+    if (header->length() > view->viewport()->width() || view->horizontalScrollBar()->isVisible()) {
+        misfits << QStringLiteral("%1: the columns need %2 pixels, the view shows %3")
+                       .arg(view->objectName())
+                       .arg(header->length())
+                       .arg(view->viewport()->width());
+    }
+    const auto* items = static_cast<const QAbstractItemView*>(view);
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) continue;
+        int needed = header->sectionSizeHint(column);
+        if (header->sectionResizeMode(column) != QHeaderView::Stretch) {
+            needed = std::max(needed, items->sizeHintForColumn(column));
+        }
+        if (needed > header->sectionSize(column)) {
+            misfits << QStringLiteral("%1: the column \"%2\" needs %3 pixels, has %4")
+                           .arg(view->objectName(),
+                                view->model()->headerData(column, Qt::Horizontal).toString())
+                           .arg(needed)
+                           .arg(header->sectionSize(column));
         }
     }
     return misfits;

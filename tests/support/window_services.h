@@ -128,7 +128,8 @@ struct FakeWindowServices {
                 .rollLog = rollLog,
                 .files = *files,
                 .translator = translator,
-                .tableNetwork = tableNetwork};
+                .tableNetwork = tableNetwork,
+                .tableTokenFolder = tableTokenFolder};
     }
 
     TempFolder folder;
@@ -150,6 +151,9 @@ struct FakeWindowServices {
     // The shared table's network: none, so no Table menu, unless a test of
     // the table gives one.
     table_client::Network* tableNetwork = nullptr;
+    // Where the seats' tokens are kept: the test's own folder, unless a
+    // test gives one that outlives these services.
+    std::string tableTokenFolder = folder.file("data/table-tokens");
 };
 
 }  // namespace testing_support

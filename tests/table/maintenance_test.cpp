@@ -206,6 +206,37 @@ TEST_F(MaintenanceTest, OnlyTheServerHoldingTheLeaseRevealsAndAnotherTakesOverWh
     EXPECT_EQ(typesOf(code), (std::vector<std::string>{"epoch", "reveal", "epoch"}));
 }
 
+TEST_F(MaintenanceTest, ARoomQuietHereIsLetGoOfAndReadAgainWhenSomeoneComes) {
+    const CreatedRoom created = m_rooms.create("Thursday game");
+    const CreatedRoom busy = m_rooms.create("Busy");
+    const auto held = m_rooms.find(busy.code);  // a connection still holds it
+    {
+        const auto room = m_rooms.find(created.code);
+        const auto peer = std::make_shared<HeldPeer>();
+        ASSERT_TRUE(room->join(peer, {"Gamemaster", created.gameMasterToken, std::nullopt}).player);
+        pass(std::chrono::minutes(20));
+        const auto before = [this] {
+            return m_clock.now() - duration_cast<milliseconds>(kQuietRoomLifetime).count();
+        };
+        EXPECT_TRUE(m_rooms.forgetQuiet(before()).empty()) << "someone is connected";
+        room->leave(0, peer.get());
+        pass(std::chrono::minutes(5));
+        EXPECT_TRUE(m_rooms.forgetQuiet(before()).empty()) << "quiet for five minutes only";
+        pass(std::chrono::minutes(6));
+    }
+    EXPECT_EQ(m_rooms.forgetQuiet(m_clock.now() -
+                                  duration_cast<milliseconds>(kQuietRoomLifetime).count()),
+              std::vector<std::string>{created.code});
+    EXPECT_FALSE(m_rooms.held(created.code));
+    EXPECT_TRUE(m_rooms.held(busy.code));
+    // Found again, as the store keeps it.
+    const auto again = m_rooms.find(created.code);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->lastSeq(), 1);
+    const auto peer = std::make_shared<HeldPeer>();
+    EXPECT_TRUE(again->join(peer, {"Gamemaster", created.gameMasterToken, std::nullopt}).player);
+}
+
 TEST_F(MaintenanceTest, ARoomQuietForThirtyDaysIsRevealedClosedAndDeleted) {
     const std::string quiet = m_rooms.create("Quiet").code;
     pass(kIdle - kWeek);

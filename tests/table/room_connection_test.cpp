@@ -11,6 +11,7 @@
 
 #include "table/table_fixture.h"
 #include "table_client/beast_network.h"
+#include "table_client/seat_tokens.h"
 #include "table_client/table_session.h"
 
 namespace {
@@ -278,6 +279,43 @@ TEST_F(RoomConnectionTest, TheGameMastersCommandsAndAPlayersAttemptAtThem) {
         [](Recorder& r) { return endsIn(r, LinkState::Ended); }));
     EXPECT_EQ(m_player.read([](Recorder& r) { return r.refusals.back().code; }), "removed");
     EXPECT_TRUE(m_gm.waitFor([](Recorder& r) { return r.people.size() == 1; }));
+}
+
+// A seat kept in its file: written once the table gives it, read by the
+// next connection that brings no token, which is then the same player; a
+// file that holds no token leaves the join without one.
+TEST_F(RoomConnectionTest, ASeatKeptInItsFileIsTakenAgainByTheNextConnection) {
+    testing_support::TempFolder home;
+    const std::string file = home.file("table-tokens/seat");
+    auto join = joinAs("Ada");
+    join.tokenFile = file;
+    std::string token;
+    {
+        RoomConnection first(m_playerNetwork, m_player, join, kQuick);
+        ASSERT_TRUE(m_player.waitFor(connected));
+        token = m_player.read([](Recorder& r) { return r.welcomes.at(0).token; });
+        EXPECT_TRUE(m_player.read([](Recorder& r) { return r.welcomes.at(0).tokenProblem; }).empty());
+    }
+    EXPECT_EQ(table_client::readToken(file), token);
+
+    Recorder again;
+    {
+        RoomConnection second(m_playerNetwork, again, join, kQuick);
+        ASSERT_TRUE(again.waitFor(connected));
+        const auto welcome = again.read([](Recorder& r) { return r.welcomes.at(0); });
+        EXPECT_EQ(welcome.player, 1);
+        EXPECT_EQ(welcome.token, token);
+    }
+
+    home.write("table-tokens/seat", "not a token\n");
+    Recorder fresh;
+    auto bo = joinAs("Bo");
+    bo.tokenFile = file;
+    RoomConnection third(m_playerNetwork, fresh, bo, kQuick);
+    ASSERT_TRUE(fresh.waitFor(connected));
+    EXPECT_EQ(fresh.read([](Recorder& r) { return r.welcomes.at(0).player; }), 2);
+    EXPECT_EQ(table_client::readToken(file),
+              fresh.read([](Recorder& r) { return r.welcomes.at(0).token; }));
 }
 
 TEST_F(RoomConnectionTest, ARoomThatDoesNotExistEndsWithASentence) {

@@ -79,6 +79,39 @@ TEST(RoomLinkText, OneSpellingAndTheHeaders) {
     EXPECT_EQ(table_client::originOf(v6), "http://[::1]:8470");
     EXPECT_TRUE(table_client::parseServerLink("http://[::1]:8470/").ok());
     EXPECT_FALSE(table_client::parseServerLink("http://h:1/r/ABC").ok());
+    // Typed by hand, without its scheme, a server's address is http's.
+    const auto typed = table_client::parseServerLink("Table.Example.org:8470");
+    ASSERT_TRUE(typed.ok()) << typed.error;
+    EXPECT_EQ(*typed.link, (RoomLink{"table.example.org", 8470, ""}));
+    EXPECT_EQ(table_client::parseServerLink("[::1]").link->port, 80);
+    EXPECT_FALSE(table_client::parseServerLink("h:1/r/ABC").ok());
+    EXPECT_FALSE(table_client::parseServerLink("ftp://h:1/").ok());
+}
+
+// The game master's link, as the page and the Table window give it: the
+// room's link and its token after "#gm=", read back into both; any other
+// fragment, or a token of the wrong shape, is refused.
+TEST(GameMasterLink, WrittenAndReadBack) {
+    const RoomLink room{"127.0.0.1", 8470, "ABCDEFGHJK"};
+    const std::string token = "Gm-token_of_the_room_0123456789abcdefghijkl";
+    const std::string text = table_client::gameMasterLinkText(room, token);
+    EXPECT_EQ(text, "http://127.0.0.1:8470/r/ABCDEFGHJK#gm=" + token);
+    std::string read;
+    const auto parsed = table_client::parseGameMasterLink(text, read);
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(*parsed.link, room);
+    EXPECT_EQ(read, token);
+    for (const char* refused : {"http://127.0.0.1:8470/r/ABCDEFGHJK",
+                                "http://127.0.0.1:8470/r/ABCDEFGHJK#top",
+                                "http://127.0.0.1:8470/r/ABCDEFGHJK#gm=short",
+                                "http://127.0.0.1:8470/r/ABCDEFGHJK#gm=Gm-token_of_the_room_01234567"
+                                "89abcdefghijkl&x=1",
+                                "https://127.0.0.1:8470/r/ABCDEFGHJK#gm=Gm-token_of_the_room_0123456789"
+                                "abcdefghijkl"}) {
+        std::string none;
+        EXPECT_FALSE(table_client::parseGameMasterLink(refused, none).ok()) << refused;
+        EXPECT_TRUE(none.empty()) << refused;
+    }
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ class TwoServers : public ::testing::Test {
         ASSERT_TRUE(m_cluster.running()) << m_cluster.failure();
         m_uri = m_cluster.newDatabase();
         beforeServers();
+        if (IsSkipped() || HasFatalFailure()) return;
         for (std::size_t i = 0; i < m_servers.size(); ++i) startServer(i);
     }
 

@@ -35,7 +35,9 @@
 #include "support/window_services.h"
 #include "translations/languages.h"
 #ifdef KORVESSAN_TABLE_WINDOW
-#include "table_client/network.h"
+#include <QTimer>
+
+#include "support/scripted_table.h"
 #include "table_window/join_dialog.h"
 #include "table_window/table_window.h"
 #endif
@@ -189,23 +191,6 @@ const std::vector<LibraryCase>& libraryCases() {
     return cases;
 }
 
-#ifdef KORVESSAN_TABLE_WINDOW
-// A network that reaches nothing: the Table menu and windows are measured
-// as a player sees them before joining.
-class NoNetwork final : public table_client::Network {
-  public:
-    table_client::NetworkResult<table_client::HttpResponse> http(
-        const table_client::RoomLink&, const table_client::HttpRequest&) override {
-        return {.error = {.sentence = "no network in this test"}};
-    }
-    table_client::NetworkResult<std::unique_ptr<table_client::Socket>> openSocket(
-        const table_client::RoomLink&) override {
-        return {.error = {.sentence = "no network in this test"}};
-    }
-    void pause(std::chrono::milliseconds) override {}
-};
-#endif
-
 QStringList languageCodes() {
     QStringList codes;
     for (const translations::Language& language : translations::kLanguages) {
@@ -221,7 +206,9 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
 
   private:
 #ifdef KORVESSAN_TABLE_WINDOW
-    NoNetwork m_noNetwork;
+    // The Table window is measured before joining, and as the game master
+    // of a room with every kind of row in its feed.
+    ScriptedTableNetwork m_table;
 #endif
     // Chooses `code` from the main window's Language menu, as a player does,
     // and lets the windows hear of it.
@@ -314,6 +301,24 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
         auto* table = openWithShortcut<table_window::TableWindow>(Qt::Key_J, "frmTable");
         QVERIFY(table);
         look("table", table);
+        QTimer::singleShot(0, [] {
+            QWidget* join = QApplication::activeModalWidget();
+            QVERIFY(join);
+            find<QLineEdit>(join, "txtServer")->setText(QStringLiteral("http://127.0.0.1:8470"));
+            // The game master's link, which brings the seat's token.
+            find<QLineEdit>(join, "txtRoom")
+                ->setText(QStringLiteral("http://127.0.0.1:8470/r/%1#gm=%2")
+                              .arg(ScriptedTableNetwork::kCode, ScriptedTableNetwork::kToken));
+            find<QLineEdit>(join, "txtName")->setText(QStringLiteral("Gamemaster"));
+            click(join, "cmdOK");
+        });
+        window->findChild<QAction*>(QStringLiteral("JoinTable"))->trigger();
+        auto* feed = find<QTableView>(table, "grdFeed");
+        QTRY_COMPARE(feed->model()->rowCount(), 8);
+        QTRY_VERIFY(find<QWidget>(table, "cmdReveal")->isVisible());
+        QTRY_VERIFY(find<QWidget>(table, "txtGameMasterLink")->isVisible());
+        look("table, game master", table);
+        window->findChild<QAction*>(QStringLiteral("LeaveTable"))->trigger();
         table->close();
         for (const auto kind : {table_window::JoinDialog::Kind::Create,
                                 table_window::JoinDialog::Kind::Join}) {
@@ -328,7 +333,7 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
   private slots:
     void init() {
 #ifdef KORVESSAN_TABLE_WINDOW
-        tableNetwork = &m_noNetwork;
+        tableNetwork = &m_table;
 #endif
         QVERIFY(openWindow());
     }
@@ -354,6 +359,11 @@ class TranslatedWindowsTest : public QObject, private MainWindowFixture {
                 faults << state + QStringLiteral(": ") + misfit;
             }
             for (const QString& fault : accessibilityFaults(w)) faults << state + ": " + fault;
+            // Every column of a table's feed is read without scrolling.
+            if (auto* feed = w->findChild<QTableView*>(QStringLiteral("grdFeed"));
+                feed && feed->isVisible()) {
+                for (const QString& misfit : columnMisfits(feed)) faults << state + ": " + misfit;
+            }
             QList<QMenu*> menus;
             if (w == window.get()) {
                 for (const char* name : {"Shortcuts", "Language", "Pools"}) {

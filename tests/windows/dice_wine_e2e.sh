@@ -11,11 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/../e2e/xvfb_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 
-e2e_require_tools
-if ! command -v openbox >/dev/null; then
-  echo "SKIPPED: openbox is not installed (apt-get install openbox)"
-  exit "$E2E_SKIP"
-fi
+wine_require_tools
 program=$1 profile_value=$2 marker_tool=$3
 export E2E_CONTROL_PLACE=$4
 

@@ -6,40 +6,18 @@
 set -euo pipefail
 server=$1 windows_roll=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/table_lib.sh"
 work=$(mktemp -d)
-server_pid=""
 cleanup() {
-  [ -n "$server_pid" ] && kill -TERM "$server_pid" 2>/dev/null && wait "$server_pid" || true
+  [ -n "${E2E_TABLE_PID:-}" ] && kill -TERM "$E2E_TABLE_PID" 2>/dev/null && wait "$E2E_TABLE_PID" || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'echo "FAILED at line $LINENO: $BASH_COMMAND"' ERR
 
-# Port 0: the server takes a free one and says which.
-"$server" --listen 127.0.0.1:0 --data "$work/data" 2>"$work/server.log" &
-server_pid=$!
-port=""
-for _ in $(seq 1 200); do
-  port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log" | head -n1)
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
-
-# A room, made as the page makes it.
-created=$(python3 - "$port" <<'PY'
-import json, sys, urllib.request
-port = sys.argv[1]
-request = urllib.request.Request(
-    f"http://127.0.0.1:{port}/api/rooms", data=json.dumps({"name": "Wine night"}).encode(),
-    headers={"Content-Type": "application/json"}, method="POST")
-with urllib.request.urlopen(request, timeout=10) as answer:
-    room = json.load(answer)
-print(room["room"], room["gmToken"])
-PY
-)
-read -r code gm_token <<<"$created"
-link="http://127.0.0.1:$port/r/$code"
+e2e_start_table "$server" "$work/data"
+e2e_create_room "Wine night"
+code=$E2E_ROOM_CODE gm_token=$E2E_GM_TOKEN link=$E2E_ROOM_LINK
 
 # The tool's per-user data folder (the token's and the log's) is the
 # prefix's own.
@@ -55,16 +33,7 @@ echo "$second"
 grep -q 'seq 3' <<<"$second" || { echo "the second roll is not next"; exit 1; }
 
 # Both rolls are Ada's: the second came with the kept token, as player 1.
-log=$(python3 - "$port" "$code" "$gm_token" <<'PY'
-import json, sys, urllib.request
-port, code, token = sys.argv[1:]
-request = urllib.request.Request(f"http://127.0.0.1:{port}/api/rooms/{code}/log?from=1&limit=500",
-                                 headers={"Authorization": "Bearer " + token})
-with urllib.request.urlopen(request, timeout=10) as answer:
-    records = json.load(answer)["records"]
-print(" ".join(str(r["record"]["player"]) for r in records if r["record"]["type"] == "roll"))
-PY
-)
+log=$(e2e_room_rolls "$code" "$gm_token" | awk '{ print $1 }' | paste -sd' ')
 [ "$log" = "1 1" ] || { echo "rolls by players '$log', not '1 1'"; exit 1; }
 
 # Checked from Windows: nothing revealed yet, so nothing proven (status 3).

@@ -2,12 +2,22 @@
 # Xvfb of their own (after xvfb_lib.sh's e2e_start_xvfb).
 # shellcheck shell=bash
 
+# The X tools and a window manager, or the test is skipped.
+wine_require_tools() {
+  e2e_require_tools
+  if ! command -v openbox >/dev/null; then
+    echo "SKIPPED: openbox is not installed (apt-get install openbox)"
+    exit "$E2E_SKIP"
+  fi
+}
+
 # A window manager (Wine's windows want one for focus and activation), and
 # Wine's environment: WINEPREFIX when set, else a prefix of the test's own.
 wine_setup() {
   # A step that fails under set -e says which one it was.
   trap 'echo "FAILED at line $LINENO: $BASH_COMMAND"' ERR
   openbox --sm-disable >/dev/null 2>&1 &
+  export E2E_ACTIVATE=windowactivate
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   if [ -z "${WINEPREFIX:-}" ]; then
     export WINEPREFIX="$E2E_TMP/wine"

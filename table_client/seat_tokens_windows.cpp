@@ -3,10 +3,10 @@
 // whole, as every file of the program is, and needs no rights of its own.
 
 #include "base/paths.h"
-#include "roll_cli/table_tokens.h"
+#include "table_client/seat_tokens.h"
 #include "startup/file_layer.h"
 
-namespace roll_cli {
+namespace table_client {
 
 std::string writeToken(const std::string& path, const std::string& token) {
     const std::string folder = path.substr(0, path.find_last_of(base::kFolderSeparator));
@@ -20,4 +20,4 @@ std::string writeToken(const std::string& path, const std::string& token) {
     return {};
 }
 
-}  // namespace roll_cli
+}  // namespace table_client

@@ -1,11 +1,11 @@
-#include "roll_cli/table_tokens.h"
+#include "table_client/seat_tokens.h"
 
 #include <cstdio>
 
 #include "base/paths.h"
 #include "table_core/roll_spec.h"
 
-namespace roll_cli {
+namespace table_client {
 
 namespace {
 
@@ -21,10 +21,13 @@ std::string fileNamePart(const std::string& text) {
 
 }  // namespace
 
-std::string tokenPath(const std::string& folder, const std::string& host, int port,
-                      const std::string& code) {
-    return base::joinFolder(
-        folder, fileNamePart(host) + "_" + std::to_string(port) + "_" + fileNamePart(code));
+std::string tokenFolder(const std::string& dataFolder) {
+    return base::joinFolder(dataFolder, "table-tokens");
+}
+
+std::string tokenPath(const std::string& folder, const RoomLink& room) {
+    return base::joinFolder(folder, fileNamePart(room.host) + "_" + std::to_string(room.port) +
+                                        "_" + fileNamePart(room.code));
 }
 
 std::optional<std::string> readToken(const std::string& path) {
@@ -40,4 +43,4 @@ std::optional<std::string> readToken(const std::string& path) {
     return token;
 }
 
-}  // namespace roll_cli
+}  // namespace table_client

@@ -9,9 +9,9 @@
 #include <system_error>
 
 #include "base/paths.h"
-#include "roll_cli/table_tokens.h"
+#include "table_client/seat_tokens.h"
 
-namespace roll_cli {
+namespace table_client {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string writeToken(const std::string& path, const std::string& token) {
     return {};
 }
 
-}  // namespace roll_cli
+}  // namespace table_client
