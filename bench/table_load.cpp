@@ -775,9 +775,22 @@ std::optional<Settings> parseOptions(int argc, char** argv, int& status) {
 
 void printProgress(Load& load, Clock::time_point start) {
     const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    // Not holding their room's highest seq (or waiting for a roll of
+    // their own): where a room's news is slow to reach a server, this
+    // says when.
+    int behind = 0;
+    std::string first;
+    for (const RoomState& room : load.rooms) {
+        for (const auto& member : room.members) {
+            if (member->settled()) continue;
+            if (behind++ == 0) first = " (" + member->describe() + ")";
+        }
+    }
     std::printf(
-        "progress %.0f s: rolls sent %ld, acknowledged %ld, reconnections %ld, errors %s\n",
-        elapsed, load.rollsSent, load.acknowledged, load.reconnections, load.errorsText().c_str());
+        "progress %.0f s: rolls sent %ld, acknowledged %ld, reconnections %ld, clients behind "
+        "%d%s, errors %s\n",
+        elapsed, load.rollsSent, load.acknowledged, load.reconnections, behind,
+        behind > 0 ? first.c_str() : "", load.errorsText().c_str());
     std::fflush(stdout);
 }
 

@@ -10,25 +10,28 @@
 // roll anyone was told about, with its seq and nonce, once, in an
 // unbroken chain. Nothing told may be lost.
 //
-// The same tests run with a bus between the servers (the row "redis"):
-// tableOptions() gives the servers `--bus`, and while korvessan-table
-// refuses it ("this korvessan-table has no bus") those rows are skipped.
+// Each test runs with a Redis bus between the servers (the rows "redis",
+// whose servers tableOptions() gives `--bus`) and without one (the servers
+// then find each other's rolls by reading the database every second).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "load_program.h"
 #include "postgres_cluster.h"
-#include "redis_server.h"
+#include "support/row_name.h"
 #include "table/table_fixture.h"
+#include "table_redis/redis_server.h"
 #include "two_servers.h"
 
 namespace table_postgres_test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::PrintTo;
 
 // 40 rooms of 5 rolling twice a second for 10 s: 800 rolls, with the
 // fault coming after a quarter of them.
@@ -45,38 +48,24 @@ class LoadFaults : public TwoServers {
     // Whether the servers talk through a Redis bus of the test's own.
     virtual bool withBus() const { return false; }
 
+    void beforeServers() override {
+        if (!withBus()) return;
+        if (!table_redis_test::RedisServer::missing().empty()) {
+            GTEST_SKIP() << table_redis_test::RedisServer::missing();
+        }
+        m_redis = std::make_unique<table_redis_test::RedisServer>();
+        ASSERT_TRUE(m_redis->running()) << m_redis->failure();
+    }
     std::vector<std::string> tableOptions() const override {
-        if (!withBus()) return {};
+        if (!m_redis) return {};
         return {"--bus", m_redis->uri()};
     }
 
     void SetUp() override {
-        if (withBus()) {
-            ASSERT_TRUE(m_cluster.running()) << m_cluster.failure();
-            m_redis = std::make_unique<RedisServer>();
-            ASSERT_TRUE(m_redis->running()) << m_redis->failure();
-            if (const std::string refusal = busRefusal(); !refusal.empty()) {
-                GTEST_SKIP() << "korvessan-table refuses --bus for now: " << refusal;
-            }
-        }
         TwoServers::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // Kept: a killed server's port is still the load program's.
         m_ports = std::to_string(port(0)) + "," + std::to_string(port(1));
-    }
-
-    // Why a korvessan-table given the bus does not start, when it says it
-    // has none; empty when it starts.
-    std::string busRefusal() {
-        testing_support::TempFolder data;
-        table_test::TableProcess probe(KORVESSAN_TABLE_PROGRAM, data.path(),
-                                       {"--database", m_cluster.newDatabase(), "--bus",
-                                        m_redis->uri()});
-        if (probe.running()) return {};
-        const std::string said = probe.errors();
-        const std::string refusal = "this korvessan-table has no bus";
-        if (said.find(refusal) != std::string::npos) return refusal;
-        ADD_FAILURE() << "korvessan-table with a bus did not start: " << said;
-        return {};
     }
 
     const std::string& ports() const { return m_ports; }
@@ -121,19 +110,35 @@ class LoadFaults : public TwoServers {
     int health(std::size_t server) {
         return table_test::httpRequest(port(server), table_test::http::verb::get, "/healthz").status;
     }
+    // Until both servers' health says the bus is `state` ("ok",
+    // "unreachable"), each answering 200 all along.
+    bool busHealthIs(const std::string& state) {
+        const auto says = [&](std::size_t i) {
+            const table_test::HttpReply reply =
+                table_test::httpRequest(port(i), table_test::http::verb::get, "/healthz");
+            return reply.status == 200 && reply.json().value("bus", "") == state;
+        };
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (!(says(0) && says(1))) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
+    }
 
     testing_support::TempFolder m_work;
-    std::unique_ptr<RedisServer> m_redis;
+    std::unique_ptr<table_redis_test::RedisServer> m_redis;
     std::string m_ports;
 };
 
-enum class Bus { None, Redis };
+struct Between {
+    const char* name;
+    bool bus;
+};
 
-void PrintTo(Bus bus, std::ostream* out) { *out << (bus == Bus::None ? "no bus" : "Redis"); }
-
-class LoadFaultsTest : public LoadFaults, public ::testing::WithParamInterface<Bus> {
+class LoadFaultsTest : public LoadFaults, public ::testing::WithParamInterface<Between> {
   protected:
-    bool withBus() const override { return GetParam() == Bus::Redis; }
+    bool withBus() const override { return GetParam().bus; }
 };
 
 TEST_P(LoadFaultsTest, AServerKilledUnderLoadLosesNothingItsClientsWereTold) {
@@ -185,10 +190,10 @@ TEST_P(LoadFaultsTest, PostgresCrashedUnderLoadRefusesRollsThenSettlesThoseInFli
     EXPECT_EQ(health(1), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buses, LoadFaultsTest, ::testing::Values(Bus::None, Bus::Redis),
-                         [](const ::testing::TestParamInfo<Bus>& row) {
-                             return row.param == Bus::None ? "none" : "redis";
-                         });
+INSTANTIATE_TEST_SUITE_P(Buses, LoadFaultsTest,
+                         ::testing::Values(Between{.name = "none", .bus = false},
+                                           Between{.name = "redis", .bus = true}),
+                         testing_support::RowName{});
 
 class RedisFaultsTest : public LoadFaults {
   protected:
@@ -198,13 +203,16 @@ class RedisFaultsTest : public LoadFaults {
 TEST_F(RedisFaultsTest, RedisKilledUnderLoadLeavesTheRoomsToTheDatabasePollAndLosesNothing) {
     auto load = startLoad();
     ASSERT_TRUE(load->waitForAcknowledged(kBeforeTheFault, kLoadTimeLimit)) << load->output();
-    m_redis->kill(SIGKILL);
+    m_redis->kill();
     // The rolls go on while it is away, each server reading the rooms of
-    // its clients from the database every second.
+    // its clients from the database every second; a load balancer keeps
+    // both (200, the bus unreachable).
+    EXPECT_TRUE(busHealthIs("unreachable"));
     const long before = LoadProgram::acknowledged(load->output());
     EXPECT_TRUE(load->waitForAcknowledged(before + kBeforeTheFault / 2, 30s)) << load->output();
     m_redis->start();
     ASSERT_TRUE(m_redis->running()) << m_redis->failure();
+    EXPECT_TRUE(busHealthIs("ok"));
     expectNothingLost(*load);
 }
 

@@ -7,9 +7,11 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +23,6 @@
 #include <thread>
 #include <vector>
 
-#include "loopback_port.h"
 #include "support/temp_folder.h"
 #include "table/store.h"
 #include "table_postgres/pq.h"
@@ -80,7 +81,7 @@ class PostgresCluster {
     // it takes connections.
     void start() {
         for (int attempt = 0; attempt < 3 && m_pid <= 0; ++attempt) {
-            if (m_port == 0 || attempt > 0) m_port = freeLoopbackPort();
+            if (m_port == 0 || attempt > 0) m_port = freePort();
             m_pid = spawn({bin("postgres"), "-D", dataFolder(), "-k", m_folder.path(), "-h",
                            "127.0.0.1", "-p", std::to_string(m_port), "-c", "fsync=off", "-c",
                            "max_connections=40"},
@@ -129,6 +130,19 @@ class PostgresCluster {
                 return;
             }
         }
+    }
+
+    // Loopback port nobody listens on now.
+    static std::uint16_t freePort() {
+        const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        ::bind(sock, reinterpret_cast<sockaddr*>(&address), size);
+        ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
+        ::close(sock);
+        return ntohs(address.sin_port);
     }
 
     pid_t spawn(std::vector<std::string> args, const std::string& output) const {
