@@ -113,6 +113,7 @@ struct Settings {
     int dice = 10;
     std::vector<long> serverPids{};
     long postgresPid = 0;
+    long redisPid = 0;
     int rollsPerSecond = 1;
     int settleSeconds = 15;
     bool progress = false;
@@ -758,6 +759,8 @@ std::optional<Settings> parseOptions(int argc, char** argv, int& status) {
     app.add_option("--postgres-pid", s.postgresPid,
                    "PostgreSQL's postmaster, for its and its backends' CPU")
         ->check(CLI::PositiveNumber);
+    app.add_option("--redis-pid", s.redisPid, "the bus's redis-server, for its CPU")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--progress", s.progress, "a line a second while it runs");
     auto* acksOption = app.add_option("--acks", s.acks, "write every roll told, and fail on a fault");
     app.add_option("--check", s.check, "look for the rolls an acks file holds in the rooms' logs")
@@ -863,6 +866,7 @@ int main(int argc, char** argv) {
     for (const long pid : s.serverPids) serverCpu0.push_back(cpuSeconds(pid));
     int postgresProcesses = 0;
     const double postgresCpu0 = s.postgresPid != 0 ? treeCpuSeconds(s.postgresPid) : 0;
+    const double redisCpu0 = s.redisPid != 0 ? cpuSeconds(s.redisPid) : 0;
     const double ownCpu0 = cpuSeconds(0);
     const auto rollsFrom = Clock::now();
     const auto start = rollsFrom + std::chrono::milliseconds(100);
@@ -926,6 +930,7 @@ int main(int argc, char** argv) {
     }
     const double postgresCpu =
         s.postgresPid != 0 ? treeCpuSeconds(s.postgresPid, &postgresProcesses) - postgresCpu0 : 0;
+    const double redisCpu = s.redisPid != 0 ? cpuSeconds(s.redisPid) - redisCpu0 : 0;
     const double ownCpu = cpuSeconds(0) - ownCpu0;
 
     // The last rolls' answers, and the clients still coming back.
@@ -962,6 +967,7 @@ int main(int argc, char** argv) {
         std::printf("CPU: PostgreSQL %.0f %% (its postmaster and %d processes under it)\n",
                     100 * postgresCpu / wall, postgresProcesses - 1);
     }
+    if (s.redisPid != 0) std::printf("CPU: Redis %.0f %%\n", 100 * redisCpu / wall);
     for (std::size_t i = 0; i < s.serverPids.size(); ++i) {
         // The clients a server started with.
         const int here = clients / static_cast<int>(servers) +

@@ -14,8 +14,8 @@
 # It prints table_load's lines: rolls a second answered to every member,
 # the delay from a roll's time to its last member's receiving it (median,
 # 99th percentile, max), the CPU of each server, of PostgreSQL (its
-# postmaster and every backend) and of the load program, each as a
-# percentage of one core.
+# postmaster and every backend), of Redis when there is one, and of the
+# load program, each as a percentage of one core.
 #
 # The environment may set: ROOMS (400), PER_ROOM (5), DICE (10), SECONDS
 # of rolls (30); the cores, CORES="SERVER1 SERVER2 LOAD POSTGRES"
@@ -77,11 +77,12 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# A loopback port nobody listens on now.
+# A loopback port no socket uses now, below Linux's ephemeral ports (from
+# 32768), which outgoing connections take.
 free_port() {
     while :; do
-        port=$((20000 + $(od -An -N2 -tu2 /dev/urandom) % 40000))
-        [ -z "$(ss -Htln "sport = :$port")" ] && break
+        port=$((20000 + $(od -An -N2 -tu2 /dev/urandom) % 12000))
+        [ -z "$(ss -Htan "sport = :$port")" ] && break
     done
     echo "$port"
 }
@@ -97,16 +98,21 @@ if [ "$mode" != sqlite ]; then
     fi
     $as_postgres "$pg_bin/initdb" -D "$work/pg/data" --auth=trust --username=korvessan \
         --encoding=UTF8 --locale=C --no-instructions >"$work/pg/initdb.log"
-    pg_port=$(free_port)
     # Each server holds a few connections; fsync and synchronous_commit
-    # stay on, as a real table has them.
-    $as_postgres taskset -c "$postgres_core" "$pg_bin/postgres" -D "$work/pg/data" \
-        -k "$work/pg" -h 127.0.0.1 -p "$pg_port" -c max_connections=100 \
-        >"$work/pg/postgres.log" 2>&1 &
-    starter=$!
-    until "$pg_bin/pg_isready" -q -h 127.0.0.1 -p "$pg_port"; do
-        kill -0 "$starter" 2>/dev/null || { cat "$work/pg/postgres.log" >&2; exit 1; }
-        sleep 0.1
+    # stay on, as a real table has them. Another port if the one chosen
+    # was taken meanwhile.
+    for attempt in 1 2 3; do
+        pg_port=$(free_port)
+        $as_postgres taskset -c "$postgres_core" "$pg_bin/postgres" -D "$work/pg/data" \
+            -k "$work/pg" -h 127.0.0.1 -p "$pg_port" -c max_connections=100 \
+            >"$work/pg/postgres.log" 2>&1 &
+        starter=$!
+        until "$pg_bin/pg_isready" -q -h 127.0.0.1 -p "$pg_port" ||
+            ! kill -0 "$starter" 2>/dev/null; do
+            sleep 0.1
+        done
+        kill -0 "$starter" 2>/dev/null && break
+        [ "$attempt" = 3 ] && { cat "$work/pg/postgres.log" >&2; exit 1; }
     done
     # The postmaster itself (runuser waits as its parent), whose children
     # are the backends.
@@ -116,13 +122,18 @@ if [ "$mode" != sqlite ]; then
 fi
 
 bus_option=""
+redis_pid=""
 if [ -n "${BUS:-}" ]; then
     redis_port=$(free_port)
     mkdir -p "$work/redis"
     taskset -c "$redis_core" redis-server --port "$redis_port" --bind 127.0.0.1 --save "" \
         --appendonly no --dir "$work/redis" >"$work/redis/redis.log" 2>&1 &
     pids="$pids $!"
-    until redis-cli -p "$redis_port" ping >/dev/null 2>&1; do sleep 0.1; done
+    redis_pid=$!
+    until redis-cli -p "$redis_port" ping >/dev/null 2>&1; do
+        kill -0 "$redis_pid" 2>/dev/null || { cat "$work/redis/redis.log" >&2; exit 1; }
+        sleep 0.1
+    done
     bus_option="--bus redis://127.0.0.1:$redis_port"
 fi
 
@@ -163,8 +174,9 @@ echo "$mode${BUS:+ with a Redis bus}: $rooms rooms of $per_room, $dice dice a ro
     "$rate rolls a room a second, $seconds s; $cores, the load program on $load_core"
 status=0
 taskset -c "$load_core" "$build/bench/table_load" --ports "$ports" --server-pid "$server_pids" \
-    ${postgres_pid:+--postgres-pid "$postgres_pid"} --rooms "$rooms" --per-room "$per_room" \
-    --dice "$dice" --seconds "$seconds" --rolls-per-second "$rate" || status=$?
+    ${postgres_pid:+--postgres-pid "$postgres_pid"} ${redis_pid:+--redis-pid "$redis_pid"} \
+    --rooms "$rooms" --per-room "$per_room" --dice "$dice" --seconds "$seconds" \
+    --rolls-per-second "$rate" || status=$?
 # The servers' stop lines: their rooms' changes and commits.
 for pid in $(echo "$server_pids" | tr , ' '); do kill -TERM "$pid"; done
 for pid in $(echo "$server_pids" | tr , ' '); do wait "$pid" || true; done
