@@ -187,9 +187,13 @@ void RedisBus::State::run() {
         const int publisherFd = fds[2].fd;
         if (::poll(fds, 3, timeout) < 0) continue;  // EINTR
         if (fds[0].revents != 0) {
-            wakePending.store(false);
+            // Drained first, then open to wake-ups again: a wake-up written
+            // between the two would otherwise be drained while the flag
+            // still said one was pending, and every wake-up after it skipped.
+            // What was queued before the flag clears is taken just below.
             std::uint64_t count = 0;
             [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
+            wakePending.store(false);
         }
         // What callers asked before these replies came is done first: an
         // unsubscribe() that returned is not to see its room's message.
