@@ -11,6 +11,9 @@
 // It prints the rolls a second, the delay's median and 99th percentile,
 // each side's CPU, and the server's memory a client. --rolls-per-second N
 // has each room roll N times a second, to find the highest sustained rate.
+// --server-pid takes the PIDs of several servers (P1,P2), --postgres-pid
+// PostgreSQL's postmaster (its CPU counts every backend's) and
+// --redis-pid the bus's redis-server.
 // bench/table_servers.sh sets up one of the configurations measured in
 // docs/table.md (SQLite, PostgreSQL, two servers) and runs it.
 //
@@ -47,7 +50,8 @@
 // --verify); it exits with 1 on anything lost or doubled.
 //
 // --progress prints a line a second while it runs (rolls sent and
-// acknowledged, reconnections, errors), for a test to act on.
+// acknowledged, reconnections, the clients behind their room, errors), for
+// a test to act on.
 #include <sys/resource.h>
 #include <unistd.h>
 
