@@ -6,9 +6,12 @@
 // only at the next presence message, up to ten seconds later.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "table_redis/heard.h"
@@ -20,9 +23,34 @@ namespace {
 
 using table_redis::RedisBus;
 
+// What the listener heard, looked up by the message: the bursts are tens
+// of thousands of messages, which Heard's list would be searched through
+// at every one (minutes under the sanitizers).
+class HeardSet {
+  public:
+    table::Bus::Handlers handlers() {
+        return {.message =
+                    [this](const std::string&, const std::string& message) {
+                        const std::lock_guard lock(m_mutex);
+                        m_messages.insert(message);
+                        m_changed.notify_all();
+                    },
+                .reconnected = [] {}};
+    }
+    bool waitFor(const std::string& message) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, kWait, [&] { return m_messages.contains(message); });
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::unordered_set<std::string> m_messages;
+};
+
 struct Member {
     explicit Member(const std::string& uri) : bus(uri) { bus.start(heard.handlers()); }
-    Heard heard;
+    HeardSet heard;
     RedisBus bus;
 };
 
@@ -59,14 +87,14 @@ TEST_F(BusWakeTest, AMessagePublishedAloneAfterABurstFromManyThreadsGoesOutAtOnc
         for (int t = 0; t < kThreads; ++t) {
             const std::string last = std::to_string(round) + "-" + std::to_string(t) + "-" +
                                      std::to_string(kEach - 1);
-            ASSERT_TRUE(listener.heard.waitForMessage("ROOM", last)) << "round " << round;
+            ASSERT_TRUE(listener.heard.waitFor(last)) << "round " << round;
         }
         // The burst's last replies may still wake the bus once; the second
         // message alone has nothing but its own wake-up.
         for (const char* alone : {"first", "second"}) {
             const std::string message = std::to_string(round) + "-" + alone;
             publisher.bus.publish("ROOM", message);
-            if (!listener.heard.waitForMessage("ROOM", message)) {
+            if (!listener.heard.waitFor(message)) {
                 // A bus that hears no wake-up would not hear stop()'s
                 // either: Redis going away wakes it, so that the test ends.
                 m_redis->kill();
