@@ -274,6 +274,12 @@ JoinOutcome Room::join(const std::shared_ptr<Peer>& peer, const table_core::Join
         peer->send(
             errorReply(errors::kStorage, "The room's earlier records cannot be read just now."));
     }
+    // A connection that holds more than this server has sent (it came from
+    // another server of the table, and this one has not read the room that
+    // far, being at the store with a change of its own) is not sent again
+    // what it holds when this server reads it.
+    m_heldAhead.erase(peer.get());
+    if (after > m_state.lastSeq) m_heldAhead[peer.get()] = after;
     // Its first connection here: the others hear of it (unless it was
     // connected through another server already), and so do the servers.
     tellPresenceChanges(before, !wasHere);
@@ -287,6 +293,7 @@ void Room::leave(std::int64_t player, const Peer* peer) {
     Seat& seat = found->second;
     const bool wasHere = connectedHere(seat);
     const auto before = whoIsConnected();
+    m_heldAhead.erase(peer);
     std::erase_if(seat.peers, [peer](const std::weak_ptr<Peer>& held) {
         const auto alive = held.lock();
         return !alive || alive.get() == peer;
@@ -310,26 +317,33 @@ void Room::sendView(const std::shared_ptr<Peer>& peer, std::int64_t viewer,
 
 void Room::sendRecord(const StoredRecord& stored) {
     const auto* roll = std::get_if<table_core::RollRecord>(&stored.record.body);
-    if (roll == nullptr) {
-        sendToAll(messageFor(stored.record, stored));
-        return;
-    }
     // Serialised once for those who see it and once for those who do not.
     Message seen;
     Message hidden;
     for (auto& [number, seat] : m_seats) {
         if (seat.peers.empty()) continue;
-        const bool sees =
-            table_core::canSee(roll->request.dicePool.visibility, roll->player, number);
+        const bool sees = roll == nullptr || table_core::canSee(roll->request.dicePool.visibility,
+                                                                roll->player, number);
         Message& message = sees ? seen : hidden;
         if (!message) {
             message = sees ? messageFor(stored.record, stored)
                            : messageFor(table_core::hiddenView(stored.record, *roll), stored);
         }
         for (const auto& held : seat.peers) {
-            if (const auto peer = held.lock()) peer->send(message);
+            const auto peer = held.lock();
+            if (peer && !holdsAlready(peer.get(), stored.record.seq)) peer->send(message);
         }
     }
+}
+
+bool Room::holdsAlready(const Peer* peer, std::int64_t seq) {
+    if (m_heldAhead.empty()) return false;
+    const auto held = m_heldAhead.find(peer);
+    if (held == m_heldAhead.end()) return false;
+    if (seq <= held->second) return true;
+    // Past what it held: everything from here on is new to it.
+    m_heldAhead.erase(held);
+    return false;
 }
 
 void Room::submit(Change change) {

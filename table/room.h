@@ -178,6 +178,8 @@ class Room : public std::enable_shared_from_this<Room> {
     void tellSeat(std::int64_t player, const Message& message);
     void closeAll(const Message& lastMessage);
     void sendRecord(const StoredRecord& stored);
+    // Whether `peer` holds the record of `seq` already (m_heldAhead).
+    bool holdsAlready(const Peer* peer, std::int64_t seq);
     void sendToAll(const Message& message, std::optional<std::int64_t> except = std::nullopt);
     void sendView(const std::shared_ptr<Peer>& peer, std::int64_t viewer,
                   const StoredRecord& stored);
@@ -219,6 +221,9 @@ class Room : public std::enable_shared_from_this<Room> {
         std::int64_t until = 0;
     };
     std::map<std::string, SeatsThere> m_elsewhere;
+    // Connections that joined holding records past the room's seq here,
+    // with the last seq each holds.
+    std::map<const Peer*, std::int64_t> m_heldAhead;
     // When the room last had a connection here (or was loaded).
     std::int64_t m_lastHere = 0;
 };
