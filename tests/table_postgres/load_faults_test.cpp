@@ -11,7 +11,7 @@
 // unbroken chain. Nothing told may be lost.
 //
 // Each test runs with a Redis bus between the servers (the rows "redis",
-// whose servers tableOptions() gives `--bus`) and without one (the servers
+// whose servers TwoServers::tableOptions() gives `--bus`) and without one (the servers
 // then find each other's rolls by reading the database every second).
 #include <gtest/gtest.h>
 
@@ -49,16 +49,7 @@ class LoadFaults : public TwoServers {
     virtual bool withBus() const { return false; }
 
     void beforeServers() override {
-        if (!withBus()) return;
-        if (!table_redis_test::RedisServer::missing().empty()) {
-            GTEST_SKIP() << table_redis_test::RedisServer::missing();
-        }
-        m_redis = std::make_unique<table_redis_test::RedisServer>();
-        ASSERT_TRUE(m_redis->running()) << m_redis->failure();
-    }
-    std::vector<std::string> tableOptions() const override {
-        if (!m_redis) return {};
-        return {"--bus", m_redis->uri()};
+        if (withBus()) startBus();
     }
 
     void SetUp() override {
@@ -127,7 +118,6 @@ class LoadFaults : public TwoServers {
     }
 
     testing_support::TempFolder m_work;
-    std::unique_ptr<table_redis_test::RedisServer> m_redis;
     std::string m_ports;
 };
 

@@ -23,7 +23,6 @@
 namespace table_postgres_test {
 namespace {
 
-using table_test::Json;
 using namespace std::chrono_literals;
 
 constexpr const char* kHeld = "hold-me-at-the-database-0001";
@@ -91,21 +90,12 @@ TEST_F(MovedSeatTest, ASeatAheadOfTheServerItMovesToGetsOnlyWhatFollowsItsSince)
             ASSERT_TRUE(someoneWaitsForALock());
             held = true;
         }
-        // Seq 3 through server 1; then the game master's ask through server
-        // 0, handed to its committer (the pong comes after it), which
-        // waits behind the held transaction.
+        // Seq 3 through server 1; then the game master's reveal through
+        // server 0, handed to its committer as the message is read (the
+        // pong comes after it), which waits behind the held transaction.
         ada.client->send(table_test::rollRequest(2, "public", table_test::nonceFor("a2-" + n)));
         ASSERT_TRUE(ada.readUntil(3)) << ada.heldText();
-        gm.client->send({{"type", "ask"},
-                         {"player", ada.player},
-                         {"dice", 3},
-                         {"target", 4},
-                         {"mode", "D6"},
-                         {"openTest", false},
-                         {"allowSuccess", false},
-                         {"overNum", 6},
-                         {"label", "Perception"},
-                         {"visibility", "public"}});
+        gm.client->send({{"type", "reveal"}});
         gm.client->send({{"type", "ping"}});
         ASSERT_TRUE(gm.client->receiveType("pong"));
 
@@ -119,16 +109,17 @@ TEST_F(MovedSeatTest, ASeatAheadOfTheServerItMovesToGetsOnlyWhatFollowsItsSince)
         ASSERT_TRUE(client->receiveType("presence"));
         if ((*welcome)["latest"] >= 3) continue;  // server 0 had read seq 3 already
 
-        // The held transaction goes on; the ask's change then meets seq 3
-        // in the store, and the ask is recorded as seq 4.
+        // The held transaction goes on; the reveal's change then meets seq
+        // 3 in the store, and the reveal and the next epoch are recorded as
+        // seqs 4 and 5.
         lock.runOnce("SELECT pg_advisory_unlock(7)");
         Seat back;
         back.name = "Ada";
         back.client = std::move(client);
-        ASSERT_TRUE(back.readUntil(4)) << back.heldText();
-        ASSERT_TRUE(gm.readUntil(4)) << gm.heldText();
-        EXPECT_EQ(gm.heldText(), "1 2 3 4");
-        EXPECT_EQ(back.heldText(), "4") << "the records sent to a seat that joined with since 3";
+        ASSERT_TRUE(back.readUntil(5)) << back.heldText();
+        ASSERT_TRUE(gm.readUntil(5)) << gm.heldText();
+        EXPECT_EQ(gm.heldText(), "1 2 3 4 5");
+        EXPECT_EQ(back.heldText(), "4 5") << "the records sent to a seat that joined with since 3";
         return;
     }
     lock.runOnce("SELECT pg_advisory_unlock(7)");

@@ -1,6 +1,6 @@
 // Two korvessan-table processes of one table, on one PostgreSQL database
-// of a cluster of the test's own (and, for a fixture that gives them one,
-// a bus): seats taken through either, and each seat's records kept as they
+// of a cluster of the test's own (and, for a fixture that asks for one, a
+// Redis bus): seats taken through either, and each seat's records kept as they
 // come, to hold them to the room's order.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "support/temp_folder.h"
 #include "table/table_client.h"
 #include "table/table_process.h"
+#include "table_redis/redis_server.h"
 
 namespace table_postgres_test {
 
@@ -69,10 +70,24 @@ struct Seat {
 
 class TwoServers : public ::testing::Test {
   protected:
-    // Options the servers get besides the database (a bus).
-    virtual std::vector<std::string> tableOptions() const { return {}; }
-    // Ready before the servers start (a bus for them).
+    // Options the servers get besides the database: the bus, once
+    // startBus() has started one.
+    virtual std::vector<std::string> tableOptions() const {
+        if (!m_redis) return {};
+        return {"--bus", m_redis->uri()};
+    }
+    // Ready before the servers start (a bus for them: startBus()).
     virtual void beforeServers() {}
+
+    // A Redis of the test's own for the servers to talk through; the test
+    // is skipped where redis-server is not installed.
+    void startBus() {
+        if (!table_redis_test::RedisServer::missing().empty()) {
+            GTEST_SKIP() << table_redis_test::RedisServer::missing();
+        }
+        m_redis = std::make_unique<table_redis_test::RedisServer>();
+        ASSERT_TRUE(m_redis->running()) << m_redis->failure();
+    }
 
     void SetUp() override {
         ASSERT_TRUE(m_cluster.running()) << m_cluster.failure();
@@ -123,6 +138,7 @@ class TwoServers : public ::testing::Test {
     }
 
     PostgresCluster m_cluster;
+    std::unique_ptr<table_redis_test::RedisServer> m_redis;
     std::string m_uri;
     std::array<testing_support::TempFolder, 2> m_data;
     std::array<std::unique_ptr<table_test::TableProcess>, 2> m_servers;

@@ -37,18 +37,8 @@ struct Between {
 class TwoServersTest : public TwoServers, public testing::WithParamInterface<Between> {
   protected:
     void beforeServers() override {
-        if (!GetParam().bus) return;
-        if (!table_redis_test::RedisServer::missing().empty()) {
-            GTEST_SKIP() << table_redis_test::RedisServer::missing();
-        }
-        m_redis = std::make_unique<table_redis_test::RedisServer>();
-        ASSERT_TRUE(m_redis->running()) << m_redis->failure();
+        if (GetParam().bus) startBus();
     }
-    std::vector<std::string> tableOptions() const override {
-        if (!m_redis) return {};
-        return {"--bus", m_redis->uri()};
-    }
-    std::unique_ptr<table_redis_test::RedisServer> m_redis;
 };
 
 TEST_P(TwoServersTest, EveryRollReachesEverySeatOnceAndInOrderWhicheverServerTookIt) {
