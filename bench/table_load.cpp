@@ -18,7 +18,9 @@
 // docs/table.md (SQLite, PostgreSQL, two servers) and runs it.
 //
 // Several servers of one table (--ports P1,P2,...): member m of room r
-// starts on server (r + m) mod n, as a load balancer would spread them.
+// starts on server (r + m) mod n, as a load balancer would spread them
+// (with --room-per-server, every member of room r on server r mod n, as a
+// balancer that hashes the room's code sends them).
 // Each client does what the page does: a connection that drops (or cannot
 // be made) is made again after a short delay to the next server of the
 // list, round robin and without end; it joins with its seat's token and
@@ -119,6 +121,9 @@ struct Settings {
     long postgresPid = 0;
     long redisPid = 0;
     int rollsPerSecond = 1;
+    // Each room's members all on server r mod n, as a balancer that hashes
+    // the room's code sends them, instead of over every server.
+    bool roomPerServer = false;
     int settleSeconds = 15;
     bool progress = false;
     std::string acks{};
@@ -765,6 +770,9 @@ std::optional<Settings> parseOptions(int argc, char** argv, int& status) {
         ->check(CLI::PositiveNumber);
     app.add_option("--redis-pid", s.redisPid, "the bus's redis-server, for its CPU")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--room-per-server", s.roomPerServer,
+                 "every member of room r on server r mod n, as a balancer hashing the room's code "
+                 "sends them (by default member m on server (r + m) mod n)");
     app.add_flag("--progress", s.progress, "a line a second while it runs");
     auto* acksOption = app.add_option("--acks", s.acks, "write every roll told, and fail on a fault");
     app.add_option("--check", s.check, "look for the rolls an acks file holds in the rooms' logs")
@@ -851,9 +859,10 @@ int main(int argc, char** argv) {
             std::fprintf(load.acks, "room %s %s\n", room.code.c_str(), room.gmToken.c_str());
         }
         for (int m = 0; m < s.perRoom; ++m) {
+            const std::size_t spread = s.roomPerServer ? 0 : static_cast<std::size_t>(m);
             room.members.push_back(std::make_shared<Client>(
                 load, r, m, m == 0 ? room.gmToken : "",
-                (static_cast<std::size_t>(r) + static_cast<std::size_t>(m)) % servers));
+                (static_cast<std::size_t>(r) + spread) % servers));
             room.members.back()->connect();
         }
     }

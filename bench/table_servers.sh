@@ -25,7 +25,9 @@
 # 5) and give the servers `--bus redis://...`: the same two-server figures
 # with the servers told of each other's rolls through Redis instead of
 # reading the database every second. Without BUS, two servers find each
-# other's rolls by that reading, which shows in the delay.
+# other's rolls by that reading, which shows in the delay. ROOM_PER_SERVER=1
+# puts every member of a room on one of the two servers (room r on server
+# r mod 2), as a balancer that hashes the room's code does.
 #
 # As root (CI), PostgreSQL runs as the user postgres (or nobody).
 set -eu
@@ -176,7 +178,7 @@ status=0
 taskset -c "$load_core" "$build/bench/table_load" --ports "$ports" --server-pid "$server_pids" \
     ${postgres_pid:+--postgres-pid "$postgres_pid"} ${redis_pid:+--redis-pid "$redis_pid"} \
     --rooms "$rooms" --per-room "$per_room" --dice "$dice" --seconds "$seconds" \
-    --rolls-per-second "$rate" || status=$?
+    --rolls-per-second "$rate" ${ROOM_PER_SERVER:+--room-per-server} || status=$?
 # The servers' stop lines: their rooms' changes and commits.
 for pid in $(echo "$server_pids" | tr , ' '); do kill -TERM "$pid"; done
 for pid in $(echo "$server_pids" | tr , ' '); do wait "$pid" || true; done
