@@ -552,6 +552,10 @@ bool RedisBus::subscribe(const std::string& room, std::chrono::milliseconds wait
     State& s = *m_state;
     std::unique_lock lock(s.mutex);
     if (!s.running || s.stopping) return false;
+    // A room that stands with nothing still waiting for the bus's thread is
+    // heard already: no wait, however short, can tell it otherwise. With an
+    // op still queued (an unsubscribe of this room, say), it waits its turn.
+    if (s.doneTicket == s.lastTicket && s.standing.count(room) > 0) return true;
     const std::uint64_t ticket = ++s.lastTicket;
     s.ops.push_back({.subscribe = true, .room = room, .ticket = ticket});
     s.opsWaiting.store(true);
