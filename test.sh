@@ -24,6 +24,7 @@ end_stage() {
 }
 stage() {
   end_stage
+  finish_clang_tidy
   echo "=== $1"
   stage_name=$1
   stage_start=$SECONDS
@@ -51,6 +52,45 @@ on_exit() {
 }
 trap on_exit EXIT
 
+# clang-tidy's pass (tools/clang_tidy.sh) reads only the release build's
+# compile database and the sources, and a cold one takes both cores for
+# minutes. So it runs in the background from the release build on, in the
+# idle scheduling class: no stage waits for it, and it gets only the time
+# the stages leave (the tests, Wine and the installer wait more than they
+# compute). Its verdict stops the run at the first stage after it ends; the
+# last stage waits for what is left of it.
+tidy_pid=""
+tidy_log=""
+tidy_started=0
+start_clang_tidy() {
+  tidy_log=$(mktemp)
+  tidy_started=$SECONDS
+  # A session of its own, so that a run that stops stops all of it.
+  setsid chrt --idle 0 tools/clang_tidy.sh build/release >"$tidy_log" 2>&1 &
+  tidy_pid=$!
+  cleanups+=('if [ -n "$tidy_pid" ]; then kill -- "-$tidy_pid" 2>/dev/null || true; fi')
+}
+# The background pass's output and verdict once it has ended (with "wait":
+# once it ends); a failure stops the run.
+finish_clang_tidy() {
+  local status=0
+  [ -n "$tidy_pid" ] || return 0
+  if [ "${1:-}" != wait ] && kill -0 "$tidy_pid" 2>/dev/null; then
+    return 0
+  fi
+  wait "$tidy_pid" || status=$?
+  tidy_pid=""
+  cat "$tidy_log"
+  rm -f "$tidy_log"
+  echo "=== clang-tidy ran in the background for $((SECONDS - tidy_started)) s"
+  if [ "$status" -ne 0 ]; then
+    end_stage
+    stage_name="clang-tidy (in the background since the release build)"
+    stage_start=$tidy_started
+    exit 1
+  fi
+}
+
 stage "packages"
 install_missing_packages "${KORVESSAN_PACKAGES[@]}" "${KORVESSAN_TEST_PACKAGES[@]}" \
   "${KORVESSAN_PACKAGE_TOOLS[@]}"
@@ -64,14 +104,13 @@ chmod 700 "$XDG_RUNTIME_DIR"
 stage "release build"
 build_release
 
+start_clang_tidy
+
 stage "release tests"
 ctest --preset release -j "$(nproc)"
 
-stage "clang-tidy"
-tools/clang_tidy.sh build/release
-
 stage "sanitizer build"
-cmake --preset sanitize
+configure_preset sanitize
 cmake --build --preset sanitize -j "$(nproc)"
 
 stage "sanitizer tests"
@@ -83,12 +122,35 @@ LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
 stage "fuzzing"
 fuzz_seconds=${KORVESSAN_FUZZ_SECONDS:-10}
 mapfile -t fuzz_targets <fuzz/targets.txt
-for target in "${fuzz_targets[@]}"; do
-  work=$(mktemp -d)
+# A fuzz target runs on one core for its whole time: as many run at once as
+# there are cores, each for the full time.
+fuzz_work=()
+fuzz_pids=()
+fuzz_one() {
+  local status=0
   # New inputs go to the scratch folder; the committed seeds stay as they are.
-  if ! build/sanitize/fuzz/${target}_fuzz -max_total_time="$fuzz_seconds" -timeout=10 \
-       -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" "fuzz/corpus/$target" \
-       >"$work/log" 2>&1; then
+  build/sanitize/fuzz/${1}_fuzz -max_total_time="$fuzz_seconds" -timeout=10 \
+    -rss_limit_mb=2048 -artifact_prefix="$2/" "$2" "fuzz/corpus/$1" >"$2/log" 2>&1 || status=$?
+  echo "$status" >"$2/status"
+}
+fuzz_running() {
+  local pid count=0
+  for pid in "${fuzz_pids[@]}"; do
+    if kill -0 "$pid" 2>/dev/null; then count=$((count + 1)); fi
+  done
+  echo "$count"
+}
+for target in "${fuzz_targets[@]}"; do
+  while [ "$(fuzz_running)" -ge "$(nproc)" ]; do wait -n "${fuzz_pids[@]}" || true; done
+  work=$(mktemp -d)
+  fuzz_work+=("$work")
+  fuzz_one "$target" "$work" &
+  fuzz_pids+=($!)
+done
+wait "${fuzz_pids[@]}"
+for i in "${!fuzz_targets[@]}"; do
+  target=${fuzz_targets[$i]} work=${fuzz_work[$i]}
+  if [ "$(cat "$work/status")" != 0 ]; then
     tail -n 40 "$work/log"
     echo "fuzz target $target failed; the input is in $work" >&2
     exit 1
@@ -129,17 +191,24 @@ else
          "tools/build_qt_windows.sh builds it once (about 40 minutes on 2 cores)."
   fi
 
-  # SQLite for the roll log: a minute the first time, then from its cache.
-  stage "sqlite for windows"
-  KORVESSAN_WINDOWS_SQLITE=$(tools/build_sqlite_windows.sh)
-  export KORVESSAN_WINDOWS_SQLITE
-
-  stage "libsodium for windows"
+  # SQLite for the roll log and libsodium for the table: half a minute the
+  # first time, then from their caches. Made side by side: SQLite's one
+  # source takes one core, libsodium's configure script mostly one too.
+  # What they need is installed first, by one apt at a time.
+  stage "sqlite and libsodium for windows"
+  install_missing_packages "${KORVESSAN_WINDOWS_SQLITE_PACKAGES[@]}" \
+    "${KORVESSAN_WINDOWS_SODIUM_PACKAGES[@]}"
+  sqlite_out=$(mktemp)
+  tools/build_sqlite_windows.sh >"$sqlite_out" &
+  sqlite_pid=$!
   KORVESSAN_WINDOWS_SODIUM=$(tools/build_sodium_windows.sh)
-  export KORVESSAN_WINDOWS_SODIUM
+  wait "$sqlite_pid"
+  KORVESSAN_WINDOWS_SQLITE=$(tail -n1 "$sqlite_out")
+  rm -f "$sqlite_out"
+  export KORVESSAN_WINDOWS_SQLITE KORVESSAN_WINDOWS_SODIUM
 
   stage "windows build"
-  cmake --preset windows
+  configure_preset windows
   cmake --build --preset windows -j "$(nproc)"
 
   stage "windows tests under Wine"
@@ -166,6 +235,9 @@ else
       build/windows/tests/control_place.exe
   fi
 fi
+
+stage "clang-tidy (what the stages left of it)"
+finish_clang_tidy wait
 
 end_stage
 echo "All stages passed."
