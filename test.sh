@@ -25,6 +25,7 @@ end_stage() {
 stage() {
   end_stage
   finish_clang_tidy
+  pause_clang_tidy
   echo "=== $1"
   stage_name=$1
   stage_start=$SECONDS
@@ -46,6 +47,9 @@ print_stage_times() {
 cleanups=()
 on_exit() {
   local status=$? cleanup
+  # Every cleanup runs, and the times print, whatever fails on the way (with
+  # -e, the "(exit $status)" below would end the shell before they print).
+  set +e
   for cleanup in "${cleanups[@]}"; do eval "$cleanup"; done
   (exit $status)
   print_stage_times
@@ -54,21 +58,33 @@ trap on_exit EXIT
 
 # clang-tidy's pass (tools/clang_tidy.sh) reads only the release build's
 # compile database and the sources, and a cold one takes both cores for
-# minutes. So it runs in the background from the release build on, in the
-# idle scheduling class: no stage waits for it, and it gets only the time
-# the stages leave (the tests, Wine and the installer wait more than they
-# compute). Its verdict stops the run at the first stage after it ends; the
-# last stage waits for what is left of it.
+# minutes. So it runs in the background, started after the release build,
+# while the stages that mostly wait run (the tests, Wine, the installer:
+# waiting_stage), in the idle scheduling class so that they come first; the
+# other stages stop it until they end (even an idle task slows a build that
+# shares its core). Its verdict stops the run at the first stage after it
+# ends; the last stage lets it finish.
 tidy_pid=""
 tidy_log=""
 tidy_started=0
 start_clang_tidy() {
   tidy_log=$(mktemp)
   tidy_started=$SECONDS
-  # A session of its own, so that a run that stops stops all of it.
-  setsid chrt --idle 0 tools/clang_tidy.sh build/release >"$tidy_log" 2>&1 &
+  # A process group of its own (job control on for this one job), to stop
+  # and go on as one. Not a session of its own: the kernel shares the cores
+  # fairly between sessions, whatever their tasks' class.
+  set -m
+  chrt --idle 0 tools/clang_tidy.sh build/release >"$tidy_log" 2>&1 &
   tidy_pid=$!
-  cleanups+=('if [ -n "$tidy_pid" ]; then kill -- "-$tidy_pid" 2>/dev/null || true; fi')
+  set +m
+  cleanups+=('if [ -n "$tidy_pid" ]; then kill -TERM -- "-$tidy_pid" 2>/dev/null; kill -CONT -- "-$tidy_pid" 2>/dev/null || true; fi')
+}
+# Stops the background pass until a waiting stage (or the end) lets it go on.
+pause_clang_tidy() {
+  if [ -n "$tidy_pid" ]; then kill -STOP -- "-$tidy_pid" 2>/dev/null || true; fi
+}
+resume_clang_tidy() {
+  if [ -n "$tidy_pid" ]; then kill -CONT -- "-$tidy_pid" 2>/dev/null || true; fi
 }
 # The background pass's output and verdict once it has ended (with "wait":
 # once it ends); a failure stops the run.
@@ -78,17 +94,23 @@ finish_clang_tidy() {
   if [ "${1:-}" != wait ] && kill -0 "$tidy_pid" 2>/dev/null; then
     return 0
   fi
+  resume_clang_tidy
   wait "$tidy_pid" || status=$?
   tidy_pid=""
   cat "$tidy_log"
   rm -f "$tidy_log"
-  echo "=== clang-tidy ran in the background for $((SECONDS - tidy_started)) s"
   if [ "$status" -ne 0 ]; then
     end_stage
     stage_name="clang-tidy (in the background since the release build)"
     stage_start=$tidy_started
     exit 1
   fi
+}
+# A stage that leaves the cores idle much of its time: the background
+# clang-tidy goes on meanwhile.
+waiting_stage() {
+  stage "$1"
+  resume_clang_tidy
 }
 
 stage "packages"
@@ -97,7 +119,10 @@ install_missing_packages "${KORVESSAN_PACKAGES[@]}" "${KORVESSAN_TEST_PACKAGES[@
 
 export QT_QPA_PLATFORM=offscreen
 # ccache hits whatever folder the clone is in (CI and fresh clones differ).
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+# Its depend mode takes the headers from the compiler's dependency output
+# instead of running the preprocessor once more before each compile that
+# misses, which cost a cold build a twentieth of its time.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -106,14 +131,14 @@ build_release
 
 start_clang_tidy
 
-stage "release tests"
+waiting_stage "release tests"
 ctest --preset release -j "$(nproc)"
 
 stage "sanitizer build"
 configure_preset sanitize
 cmake --build --preset sanitize -j "$(nproc)"
 
-stage "sanitizer tests"
+waiting_stage "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
@@ -211,7 +236,7 @@ else
   configure_preset windows
   cmake --build --preset windows -j "$(nproc)"
 
-  stage "windows tests under Wine"
+  waiting_stage "windows tests under Wine"
   WINEPREFIX=$(mktemp -d)
   export WINEPREFIX
   # The prefix and its wineserver go away however the stage ends.
@@ -229,7 +254,7 @@ else
   fi
 
   if [ -n "${KORVESSAN_WINDOWS_QT:-}" ]; then
-    stage "windows installer"
+    waiting_stage "windows installer"
     tools/package_windows.sh build/windows
     tests/windows/installer_wine_test.sh build/packages/korvessan-dice-*-setup.exe \
       build/windows/tests/control_place.exe
