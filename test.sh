@@ -243,6 +243,10 @@ else
   cleanups+=('/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"')
   tools/wine_run.sh wineboot --init >/dev/null 2>&1 || true
   ctest --preset windows -j "$(nproc)"
+  # The tests' Wine session ends before the next program starts one: a
+  # program that starts while the server is shutting down is refused
+  # ("recvmsg: Connection reset by peer").
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
   tests/windows/roll_settings_parity.sh build/release/korvessan-roll \
     build/windows/korvessan-roll.exe build/release/tests/windows/write_profile_cases
   tests/windows/roll_table_wine.sh build/release/korvessan-table build/windows/korvessan-roll.exe
