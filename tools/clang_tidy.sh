@@ -4,8 +4,8 @@
 #
 # A file found clean is remembered in a cache folder by a key made of
 # everything its result depends on: clang-tidy's version, .clang-tidy, the
-# target's compile flags and every file the compiler read for it (the
-# build's own dependency file lists them, system headers included). Only
+# file's compile command and every file the compiler read for it (the
+# build's own record of them, system headers included). Only
 # files whose key is new are checked again, so a run after a small change,
 # or a fresh clone of an unchanged tree, costs seconds instead of minutes.
 # Usage: tools/clang_tidy.sh BUILD_DIR   (a build with compile_commands.json)
@@ -24,39 +24,68 @@ mapfile -t sources < <(ls base/*.cpp engine/*.cpp startup/*.cpp launcher/*.cpp s
 
 common=$( { clang-tidy --version; cat .clang-tidy; } | sha256sum | cut -d' ' -f1)
 
-# The dependency file the build wrote for a source, if it was compiled.
-depfile_of() {
-  local source=$1
-  find "$build/$(dirname "$source")" -path "*/CMakeFiles/*.dir/$(basename "$source").o.d" 2>/dev/null | head -n1
-}
+# The compile database without the precompiled headers: clang-tidy reads
+# each source with what it includes itself (and cannot read GCC's
+# precompiled headers).
+database=$(mktemp -d)
+trap 'rm -rf "$database"' EXIT
+sed -E -e 's/ -Winvalid-pch//g' -e 's/ -include [^ ]*cmake_pch\.hxx//g' \
+       -e 's/ -Xclang -include-pch -Xclang [^ ]*cmake_pch\.hxx\.pch//g' \
+       -e 's/ -Xclang -include -Xclang [^ ]*cmake_pch\.hxx//g' \
+       "$build/compile_commands.json" >"$database/compile_commands.json"
 
-# The files a dependency file names, one a line, as absolute paths.
+# Each source's folder and command in it, as CMake writes the database (a
+# field a line).
+declare -A folder_of=() command_of=()
+while IFS=$'\t' read -r file folder command; do
+  folder_of[$file]=$folder
+  command_of[$file]=$command
+done < <(awk '
+  function value(line) { sub(/^ *"[a-z]+": "/, "", line); sub(/",?$/, "", line); return line }
+  /^ *"directory": / { folder = value($0) }
+  /^ *"command": / { command = value($0) }
+  /^ *"file": / { print value($0) "\t" folder "\t" command }' "$database/compile_commands.json")
+
+# The files the compiler read for a source when the build compiled it, one
+# a line as absolute paths (none if it was not compiled): from Ninja's log
+# of them, or from the dependency file beside the object. The precompiled
+# headers are left out (the headers in them are listed).
 dependencies_of() {
-  local depfile=$1 object_dir
-  # Paths in it are relative to the target's folder in the build.
-  object_dir=$(dirname "$depfile")
-  object_dir=${object_dir%%/CMakeFiles/*}
-  sed -e '1s/^[^:]*://' -e 's/\\$//' "$depfile" | tr ' ' '\n' | sed '/^$/d' |
-    while read -r path; do
-      case $path in
-        /*) printf '%s\n' "$path" ;;
-        *) printf '%s\n' "$object_dir/$path" ;;
-      esac
-    done
+  local source=$1 folder command object
+  folder=${folder_of[$source]:-}
+  command=${command_of[$source]:-}
+  [ -n "$command" ] || return 0
+  object=${command#* -o }
+  object=$folder/${object%% *}
+  {
+    if [ -f "$build/.ninja_deps" ]; then
+      # Paths in it are relative to the build's top folder.
+      ninja -C "$build" -t deps "${object#"$build"/}" 2>/dev/null |
+        awk -v top="$build" 'NR == 1 && !/\(VALID\)/ { exit } NR > 1 && NF { print ($1 ~ /^\// ? "" : top "/") $1 }'
+    elif [ -f "$object.d" ]; then
+      # Paths in it are relative to the compiler's folder.
+      sed -e '1s/^[^:]*://' -e 's/\\$//' "$object.d" | tr ' ' '\n' | sed '/^$/d' |
+        while read -r path; do
+          case $path in
+            /*) printf '%s\n' "$path" ;;
+            *) printf '%s\n' "$folder/$path" ;;
+          esac
+        done
+    fi
+  } | grep -v -E '\.(gch|pch)$' || true
 }
 
 declare -A key_of=()
 to_check=()
 for source in "${sources[@]}"; do
-  depfile=$(depfile_of "$source")
-  if [ -z "$depfile" ]; then
+  dependencies=$(dependencies_of "$root/$source")
+  if [ -z "$dependencies" ]; then
     to_check+=("$source")
     continue
   fi
-  flags="$(dirname "$depfile")/flags.make"
-  # The flags name the clone's folder: a fresh clone elsewhere is the same.
-  key=$( { echo "$common"; echo "$source"; sed "s|$root|@ROOT@|g" "$flags";
-           dependencies_of "$depfile" | xargs -d '\n' sha256sum 2>&1 | cut -d' ' -f1; } |
+  # The command names the clone's folder: a fresh clone elsewhere is the same.
+  key=$( { echo "$common"; echo "$source"; echo "${command_of[$root/$source]}" | sed "s|$root|@ROOT@|g";
+           printf '%s\n' "$dependencies" | xargs -d '\n' sha256sum 2>&1 | cut -d' ' -f1; } |
          sha256sum | cut -d' ' -f1)
   key_of[$source]=$key
   if [ ! -f "$cache/$key" ]; then
@@ -83,7 +112,7 @@ check_one() {
 }
 export -f check_one
 printf '%s\n' "${to_check[@]}" |
-  xargs -P "$(nproc)" -I{} bash -c 'check_one "$@"' _ {} "$build" >>"$log" 2>&1
+  xargs -P "$(nproc)" -I{} bash -c 'check_one "$@"' _ {} "$database" >>"$log" 2>&1
 mapfile -t failed < <(sed -n 's/^clang-tidy-failed: //p' "$log")
 
 for source in "${to_check[@]}"; do

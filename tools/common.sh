@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 KORVESSAN_PACKAGES=(
-  build-essential cmake ccache xz-utils qt6-base-dev qt6-tools-dev qt6-l10n-tools
+  build-essential cmake ninja-build ccache xz-utils qt6-base-dev qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev libcli11-dev libgtest-dev libbenchmark-dev
   pkg-config nlohmann-json3-dev libsodium-dev libicu-dev libboost-dev libpq-dev libhiredis-dev
   xvfb xauth xfonts-base xdotool xclip x11-utils imagemagick fonts-wine
@@ -47,8 +47,21 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Configures the build folder of the preset NAME. A folder that another
+# generator made (the presets used Makefiles before Ninja) cannot be
+# configured again, so it is made anew.
+configure_preset() {
+  local folder="build/$1"
+  if [ -f "$folder/CMakeCache.txt" ] &&
+     ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$folder/CMakeCache.txt"; then
+    echo "$folder was made by another generator than Ninja: making it anew"
+    rm -rf "$folder"
+  fi
+  cmake --preset "$1"
+}
+
 build_release() {
-  cmake --preset release
+  configure_preset release
   cmake --build --preset release -j "$(nproc)"
 }
 
