@@ -33,7 +33,7 @@ e2e_start_program "$1"
 # Shortcuts menu (its title is at the menu bar's left), then its last item.
 xdotool mousemove --sync $((E2E_LEFT + 30)) $((E2E_CLIENT_TOP - 10)) click 1
 xdotool sleep 0.3 key Up Return
-dialog=$(xdotool search --sync --onlyvisible --name '^About Korvessan Dice Roller$' | head -n1)
+dialog=$(e2e_wait_window 30 '^About Korvessan Dice Roller$')
 xdotool windowfocus --sync "$dialog"
 
 xdotool key alt+s

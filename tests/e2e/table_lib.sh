@@ -76,7 +76,7 @@ e2e_table_dialog() {
   xdotool key alt+a
   xdotool sleep 0.5
   xdotool key "$item"
-  dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
+  dialog=$(e2e_wait_window 30 "^$title\$") || true
   [ -n "$dialog" ] || e2e_fail "Table > $title opened no dialog"
   xdotool "${E2E_ACTIVATE:-windowfocus}" --sync "$dialog"
   xdotool sleep 0.3
@@ -86,7 +86,6 @@ e2e_table_dialog() {
     shift 2
   done
   xdotool key Return
-  E2E_TABLE_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible \
-                     --name '^Table - Korvessan Dice Roller$' | head -n1) || true
+  E2E_TABLE_WINDOW=$(e2e_wait_window 30 '^Table - Korvessan Dice Roller$') || true
   [ -n "$E2E_TABLE_WINDOW" ] || e2e_fail "$title showed no Table window"
 }

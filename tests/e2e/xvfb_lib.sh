@@ -80,6 +80,26 @@ e2e_find_client_top() {
   E2E_CLIENT_TOP=$(($1 + $2 - client_height))
 }
 
+# The first visible window whose title matches the regular expression
+# TITLE, waited for up to SECONDS; prints nothing if none comes in time.
+# Asked again every tenth of a second, not with xdotool's --sync: xdotool
+# exits on the X error (BadWindow) it gets when a window it is looking at
+# goes away during the search (a menu's popup closing as its item opens a
+# dialog), and a --sync search ends with it, the dialog not yet found.
+#   dialog=$(e2e_wait_window 30 '^Save Pool$')
+e2e_wait_window() {
+  local deadline=$((SECONDS + $1)) found
+  while :; do
+    found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1) || true
+    if [ -n "$found" ]; then
+      printf '%s\n' "$found"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || return 0
+    sleep 0.1
+  done
+}
+
 # Copies the program into a folder of the test's own (its settings file
 # lives beside it) and starts it; waits for its main window.
 e2e_start_program() {
@@ -93,7 +113,8 @@ e2e_start_program() {
   (cd "$E2E_TMP/app" && HOME="$E2E_TMP/home" XDG_DATA_HOME= exec ./korvessan-dice "$@") \
     >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
-  E2E_WINDOW=$(xdotool search --sync --onlyvisible --name '^Korvessan Dice Roller$' | head -n1)
+  E2E_WINDOW=$(e2e_wait_window 60 '^Korvessan Dice Roller$')
+  [ -n "$E2E_WINDOW" ] || e2e_fail "the main window did not appear"
   xdotool windowfocus --sync "$E2E_WINDOW"
   # The window's client origin: the menu bar sits above the client area.
   eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"

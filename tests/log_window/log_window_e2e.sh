@@ -11,7 +11,7 @@ roll_tool=$E2E_ROLL_TOOL
 xdotool type --delay 20 "3"
 for _ in 1 2 3; do xdotool key ctrl+r; done
 xdotool key ctrl+l
-log=$(timeout 20 xdotool search --sync --onlyvisible --name '^Roll Log - Korvessan Dice Roller$' | head -n1)
+log=$(e2e_wait_window 20 '^Roll Log - Korvessan Dice Roller$')
 [ -n "$log" ] || e2e_fail "Ctrl+L opened no roll log"
 xdotool windowfocus --sync "$log"
 
@@ -28,7 +28,7 @@ echo "three rolls and a repeat are in the log"
 
 xdotool windowfocus --sync "$log"
 xdotool key alt+e
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Export the Roll Log$' | head -n1)
+dialog=$(e2e_wait_window 20 '^Export the Roll Log$')
 [ -n "$dialog" ] || e2e_fail "Export... opened no file dialog"
 xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a

@@ -34,7 +34,7 @@ echo "shortcut button, click into the box, 8 typed: the box reads $dice"
 
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key ctrl+o
-odds=$(timeout 20 xdotool search --sync --onlyvisible --name '^Odds - Korvessan Dice Roller$' | head -n1)
+odds=$(e2e_wait_window 20 '^Odds - Korvessan Dice Roller$')
 [ -n "$odds" ] || e2e_fail "Ctrl+O opened no odds window"
 xdotool sleep 0.5
 import -silent -window root "$E2E_TMP/screen.png"

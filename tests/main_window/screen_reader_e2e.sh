@@ -34,7 +34,7 @@ e2e_wait_to_hear() {
 }
 
 xdotool key ctrl+l
-log=$(timeout 20 xdotool search --sync --onlyvisible --name '^Roll Log - Korvessan Dice Roller$' | head -n1)
+log=$(e2e_wait_window 20 '^Roll Log - Korvessan Dice Roller$')
 [ -n "$log" ] || e2e_fail "Ctrl+L opened no roll log"
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key ctrl+r
@@ -42,7 +42,7 @@ e2e_wait_to_hear 'This session: 1 roll, luck [0-9]+% on average \(too few rolls 
 echo "heard the roll log's session line"
 
 xdotool key ctrl+o
-odds=$(timeout 20 xdotool search --sync --onlyvisible --name '^Odds - Korvessan Dice Roller$' | head -n1)
+odds=$(e2e_wait_window 20 '^Odds - Korvessan Dice Roller$')
 [ -n "$odds" ] || e2e_fail "Ctrl+O opened no odds window"
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key ctrl+n

@@ -11,7 +11,7 @@ e2e_start_with_roll_tool "$1" "$2"
 roll_tool=$E2E_ROLL_TOOL
 
 xdotool key ctrl+o
-odds=$(timeout 20 xdotool search --sync --onlyvisible --name '^Odds - Korvessan Dice Roller$' | head -n1)
+odds=$(e2e_wait_window 20 '^Odds - Korvessan Dice Roller$')
 [ -n "$odds" ] || e2e_fail "Ctrl+O opened no odds window"
 xdotool windowfocus --sync "$odds"
 # The tab by its mnemonic, then the goal's first box by its label's.

@@ -22,7 +22,7 @@ xdotool type --delay 20 "7"
 xdotool key Tab
 xdotool type --delay 20 "5"
 xdotool key ctrl+s
-ask=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save Pool$' | head -n1)
+ask=$(e2e_wait_window 20 '^Save Pool$')
 [ -n "$ask" ] || e2e_fail "Ctrl+S asked for no name"
 xdotool windowfocus --sync "$ask"
 xdotool key Return
@@ -59,7 +59,7 @@ import -silent -window root "${E2E_SCREENSHOTS:-$E2E_TMP}/pools-menu.png"
 xdotool key Escape
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key alt+p m
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pools - Korvessan Dice Roller$' | head -n1)
+dialog=$(e2e_wait_window 20 '^Pools - Korvessan Dice Roller$')
 [ -n "$dialog" ] || e2e_fail "Manage Pools opened no dialog"
 xdotool sleep 0.5
 import -silent -window root "${E2E_SCREENSHOTS:-$E2E_TMP}/pools-dialog.png"

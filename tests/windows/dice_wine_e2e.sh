@@ -57,8 +57,7 @@ done
 
 xdotool windowactivate --sync "$E2E_WINDOW"
 xdotool key ctrl+o
-odds=$(timeout 30 xdotool search --sync --onlyvisible --name '^Odds - Korvessan Dice Roller$' |
-       head -n1) || true
+odds=$(e2e_wait_window 30 '^Odds - Korvessan Dice Roller$') || true
 [ -n "$odds" ] || { screenshot; e2e_fail "Ctrl+O opened no odds window"; }
 xdotool sleep 1
 screenshot

@@ -40,8 +40,7 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 wine_start_program() {
   (cd "$1" && exec /usr/lib/wine/wine64 "$2") >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
-  E2E_WINDOW=$(timeout 120 xdotool search --sync --onlyvisible --name '^Korvessan Dice Roller$' |
-               head -n1) || true
+  E2E_WINDOW=$(e2e_wait_window 120 '^Korvessan Dice Roller$') || true
   [ -n "$E2E_WINDOW" ] || e2e_fail "the main window did not appear"
   xdotool windowactivate --sync "$E2E_WINDOW"
   # xwininfo's absolute place: xdotool's is off by the frame here.
@@ -63,8 +62,7 @@ e2e_place() {
 wine_open_about() {
   xdotool mousemove --sync $((E2E_LEFT + 30)) $((E2E_CLIENT_TOP - 10)) click 1
   xdotool sleep 0.5 key Up Return
-  WINE_DIALOG=$(timeout 30 xdotool search --sync --onlyvisible \
-                --name '^About Korvessan Dice Roller$' | head -n1) || true
+  WINE_DIALOG=$(e2e_wait_window 30 '^About Korvessan Dice Roller$') || true
   [ -n "$WINE_DIALOG" ] || e2e_fail "the menu did not open About and Options"
   xdotool windowactivate --sync "$WINE_DIALOG"
 }
