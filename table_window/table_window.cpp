@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -42,6 +43,10 @@ TableWindow::TableWindow(ui_common::WindowServices services,
                          std::function<table_core::RollSpec()> currentPool, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(services), m_currentPool(std::move(currentPool)) {
     setObjectName("frmTable");
+    // Esc closes it as it closes the Roll Log and the Odds window; the seat
+    // stays taken (Leave Table leaves), and Ctrl+J brings the window back.
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     auto label = [this](const char* name) {
         auto* l = new QLabel(this);

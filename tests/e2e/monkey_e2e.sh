@@ -115,7 +115,9 @@ for attempt in $(seq 1 30); do
   # Message boxes carry the program's title; the other window is the About
   # dialog, in whatever language the monkey may have chosen from the menu.
   if [ "$(xdotool getwindowname "$win" 2>/dev/null)" != "Korvessan Dice Roller" ] && ((attempt > 3)); then
-    xdotool mousemove --sync "$over_x" "$over_y" click 1 key ctrl+a type 6
+    # Not --sync (nor below): a --sync move was seen waiting for ever with
+    # the pointer already where it was sent.
+    xdotool mousemove "$over_x" "$over_y" click 1 key ctrl+a type 6
   fi
   xdotool key Escape
   xdotool sleep 0.2
@@ -136,7 +138,7 @@ dice=$(read_clipboard)
 normal_form "$dice" || e2e_fail "dice box holds '$dice' (seed $seed)"
 
 # Points per bonus success 6 (so no setting makes the roll fail), then 3 dice.
-xdotool mousemove --sync $((main_x + 30)) $((main_y + 10)) click 1
+xdotool mousemove $((main_x + 30)) $((main_y + 10)) click 1
 xdotool sleep 0.3 key Up Return
 dialog=""
 for _ in $(seq 1 50); do
@@ -146,7 +148,7 @@ for _ in $(seq 1 50); do
 done
 [ -n "$dialog" ] || e2e_fail "About and Options did not open from the menu"
 xdotool windowfocus --sync "$dialog"
-xdotool mousemove --sync "$over_x" "$over_y" click 1 key ctrl+a type 6
+xdotool mousemove "$over_x" "$over_y" click 1 key ctrl+a type 6
 xdotool key Escape
 xdotool sleep 0.3
 [ -z "$(others)" ] || e2e_fail "the dialog did not close with Esc: $(list_windows)"

@@ -306,6 +306,19 @@ class TableWindowTest : public QObject, public testing_support::MainWindowFixtur
         QCOMPARE(find<QLineEdit>(window.get(), "txtHighest")->text(), QString("4"));
     }
 
+    void escClosesTheWindowAndTheSeatStays() {
+        const table_client::CreatedRoom room = newRoom();
+        joinAs(QString::fromStdString(room.code), "Eve");
+        QWidget* table = tableWindow();
+        table->activateWindow();
+        QTest::keyClick(find<QComboBox>(table, "cboVisibility"), Qt::Key_Escape);
+        QTRY_VERIFY(!table->isVisible());
+        QVERIFY(window->findChild<QAction*>("LeaveTable")->isEnabled());
+        window->findChild<QAction*>("TableWindow")->trigger();
+        QTRY_VERIFY(tableWindow()->isVisible());
+        QCOMPARE(status(), QString("At the table as Eve."));
+    }
+
     // At its opening size, in English and in the longest language, every
     // column of the feed shows whole beside a narrow column of people and
     // commands.
