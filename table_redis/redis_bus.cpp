@@ -542,7 +542,9 @@ void RedisBus::stop() {
     s.running = false;
     s.isConnected.store(false);
     s.standing.clear();
+    // The ops dropped count as done: a bus started again takes only new ones.
     s.ops.clear();
+    s.doneTicket = s.lastTicket;
     s.publishes.clear();
     s.opsWaiting.store(false);
     s.problem = "the bus to " + s.where + " is stopped";

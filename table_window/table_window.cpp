@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <variant>
 #include <vector>
@@ -306,13 +307,12 @@ void TableWindow::refresh() {
     // master alone, and only here (never written to a log).
     const bool gmLink =
         m_session && m_session->welcome().gameMaster && !m_session->welcome().token.empty();
-    for (QWidget* w : {static_cast<QWidget*>(m_roomLinkCaption), static_cast<QWidget*>(m_roomLink),
-                       static_cast<QWidget*>(m_copyRoomLink)}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_roomLinkCaption, m_roomLink, m_copyRoomLink}) {
         w->setVisible(m_session != nullptr);
     }
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_gameMasterLinkCaption), static_cast<QWidget*>(m_gameMasterLink),
-          static_cast<QWidget*>(m_copyGameMasterLink)}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{m_gameMasterLinkCaption, m_gameMasterLink,
+                                                      m_copyGameMasterLink}) {
         w->setVisible(gmLink);
     }
     if (!m_session) {
@@ -332,7 +332,7 @@ void TableWindow::refresh() {
     const QString why = m_session->stateSentence();
     switch (m_session->state()) {
         case LinkState::Connecting:
-            setStatus(tr("Connecting to %1...").arg(m_session->roomLink()));
+            setStatus(tr("Connecting to %1...").arg(link));
             break;
         case LinkState::Connected: {
             const QString name = fromStd(m_session->welcome().name);

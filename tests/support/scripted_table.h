@@ -88,8 +88,8 @@ class ScriptedTableNetwork final : public table_client::Network {
                                             .label = label,
                                             .visibility = visibility};
             };
-            const auto request = [](table_core::RollSpec spec, const char* nonce) {
-                return table_core::RollRequest{.dicePool = std::move(spec), .nonce = nonce};
+            const auto request = [](table_core::RollSpec asked, const char* nonce) {
+                return table_core::RollRequest{.dicePool = std::move(asked), .nonce = nonce};
             };
             using table_core::Visibility;
             room.startEpoch(seed);
